@@ -1,0 +1,52 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/core.h>
+
+namespace gorvane {
+
+/// Without white space at either end, the ideographic space included.
+std::string_view Trim(std::string_view text);
+inline bool IsBlank(std::string_view text) {
+    return Trim(text).empty();
+}
+
+/// The pieces between separators, empty ones kept. They view `text`.
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator);
+std::string Join(std::span<const std::string> pieces, std::string_view separator);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// Turns the two characters backslash and n, as tables write a line break, into one.
+inline std::string WithLineBreaks(std::string_view text) {
+    return ReplaceAll(text, "\\n", "\n");
+}
+
+/// Case is folded for ASCII letters only.
+std::string ToLower(std::string_view text);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+/// An optional sign and decimal digits, white space around them allowed.
+std::optional<int> ParseInt(std::string_view text);
+/// A finite decimal number with "." as its point, whatever the locale.
+std::optional<float> ParseFloat(std::string_view text);
+
+/// "Images/Ally/hero.png" gives "hero". Both kinds of slash separate folders.
+std::string_view FileStem(std::string_view path);
+/// 1234567 gives "1,234,567".
+std::string WithThousands(int value);
+
+std::string FillPlaceholders(std::string_view pattern, std::initializer_list<std::string> values);
+
+/// Fills "{0}", "{1}"... of a pattern that comes from a table. Values are never read as patterns themselves,
+/// and a placeholder without a value stays as it is.
+template <class... Values>
+std::string Format(std::string_view pattern, const Values&... values) {
+    return FillPlaceholders(pattern, {fmt::format("{}", values)...});
+}
+
+}  // namespace gorvane

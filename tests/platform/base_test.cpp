@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "platform/base/numbers.h"
+#include "platform/base/random.h"
+#include "platform/base/settings_store.h"
+#include "platform/base/signal.h"
+#include "platform/base/text.h"
+#include "platform/base/unicode.h"
+#include "platform/base/utc.h"
+#include "support/folders.h"
+
+namespace gorvane::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(Numbers, RoundHalvesToEvenAndStopAtTheLimits) {
+    const std::pair<double, int> cases[] = {{2.5, 2},        {3.5, 4},         {-2.5, -2},
+                                            {1e30, INT_MAX}, {-1e30, INT_MIN}, {NAN, 0}};
+    for (const auto& [value, rounded] : cases) EXPECT_EQ(RoundToInt(value), rounded) << value;
+    EXPECT_EQ(SaturatingAdd(INT_MAX, 5), INT_MAX);
+    EXPECT_EQ(Wrap(-1, 4), 3);
+}
+
+TEST(Random, RangesExcludeTheirUpperBoundAndReachEverythingBelow) {
+    Random random(7);
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(random.Range(-1, 3));
+    EXPECT_THAT(seen, ElementsAre(-1, 0, 1, 2));
+    EXPECT_EQ(random.Range(4, 4), 4);
+}
+
+TEST(Text, NumbersAreParsedWholeOrNotAtAll) {
+    EXPECT_EQ(ParseInt(" +12　"), 12);
+    EXPECT_EQ(ParseFloat("-0.5"), -0.5f);
+    for (const char* bad : {"", "1x", "1.0", "+-1", "2147483648"}) EXPECT_EQ(ParseInt(bad), std::nullopt) << bad;
+    for (const char* bad : {"nan", "inf", "1e99", "1,5"}) EXPECT_EQ(ParseFloat(bad), std::nullopt) << bad;
+}
+
+TEST(Text, AValueIsNeverReadAsAPattern) {
+    EXPECT_EQ(Format("{1} met {0} {2} {x} {", "{1}", 7), "7 met {1} {2} {x} {");
+}
+
+TEST(Text, SmallConversions) {
+    EXPECT_EQ(WithThousands(-123456), "-123,456");
+    EXPECT_EQ(FileStem("a.b\\c/hero.1.png"), "hero.1");
+    EXPECT_THAT(Split("a,,b,", ","), ElementsAre("a", "", "b", ""));
+    EXPECT_EQ(UtcTimestamp(std::chrono::system_clock::from_time_t(86400) + std::chrono::milliseconds(5)),
+              "1970-01-02T00:00:00.0050000Z");
+}
+
+TEST(Unicode, DecodesMarksAndMalformedBytes) {
+    EXPECT_EQ(unicode::Decode("a\xFF城"), U"a\uFFFD城");
+    EXPECT_EQ(unicode::FromFileBytes("\xFF\xFE\xCE\x57"), "城");
+    EXPECT_EQ(unicode::FromFileBytes("\xEF\xBB\xBFid"), "id");
+    EXPECT_EQ(unicode::Nfkc("Ａｶﾞ"), "Aガ");
+    EXPECT_LT(unicode::CollationKey("アサイ"), unicode::CollationKey("いまがわ"));
+}
+
+TEST(Unicode, NoLineBeginsWithClosingPunctuation) {
+    EXPECT_THAT(unicode::LineBreakOpportunities(U"城だ。a b"), ElementsAre(false, true, false, true, false, true));
+}
+
+TEST(Signal, AHandlerDroppedDuringTheEventIsNotCalled) {
+    Signal<> signal;
+    int calls = 0;
+    Subscription second;
+    const Subscription first = signal.Subscribe([&] { ++calls, second.reset(); });
+    second = signal.Subscribe([&] { calls += 10; });
+    signal.Raise();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(SettingsStore, ACorruptFileFallsBackToItsBackupThenToDefaults) {
+    const TemporaryFolder folder;
+    FileSystem files;
+    const auto reopened = [&] { return SettingsStore(files, folder / "settings.json"); };
+
+    SettingsStore store = reopened();
+    store.SetFloat("volume", 0.25f);
+    store.Save();
+    store.SetFloat("volume", 1);
+    store.Save();
+    EXPECT_EQ(reopened().GetFloat("volume"), 1);
+
+    folder.Write("settings.json", "{\"volume\": ");
+    EXPECT_EQ(reopened().GetFloat("volume"), 0.25f);
+    folder.Write("settings.json.bak", "[]");
+    EXPECT_EQ(reopened().GetFloat("volume", 0.5f), 0.5f);
+}
+
+}  // namespace
+}  // namespace gorvane::testing
