@@ -1,9 +1,10 @@
 """Frames, ornaments, icons, the controls illustrations and the battle effects."""
-from interface import frames, ornaments, touch
+from interface import controls, effects, frames, icons, ornaments, touch
 from interface.sheet import Sheet
 from kit import press
 
-PICTURES = frames.PICTURES | ornaments.PICTURES | touch.PICTURES
+PICTURES = {name: picture for module in (frames, ornaments, touch, controls, icons, effects)
+            for name, picture in module.PICTURES.items()}
 LARGEST_EXACT = 400 * 400
 
 
