@@ -33,15 +33,15 @@ def stonework(p, at, low, high, foot, top, shade, line, rng):
     p.shape(face, "none", line * 1.3)
 
 
-def wall(p, at, low, high, d, shade, line):
+def wall(p, at, low, high, d, shade, line, cladding=20):
     def slab(u0, u1, h0, h1):
         return corners([at(u0, h0, d), at(u1, h0, d), at(u1, h1, d), at(u0, h1, d)])
     plaster = mix(SHELL, INDIGO, shade)
     p.shape(slab(-d, d, low, high), p.bokashi((.1, mix(plaster, INDIGO, .5)), (.55, plaster)), line)
     if line < 4:
-        p.shape(slab(-d, d, low, low + 20), dark(INDIGO, .55), line * .7)
+        p.shape(slab(-d, d, low, low + cladding), dark(INDIGO, .55), line * .7)
         for u in range(int(-d) + 6, int(d), 11):
-            p.line([at(u, low + 2, d), at(u, low + 18, d)], .8, ASAGI, .4)
+            p.line([at(u, low + 2, d), at(u, low + cladding - 2, d)], .8, ASAGI, .4)
     count = max(2, int(d / (24 if line < 4 else 40)))
     for i in range(count):
         u = d * (2 * (i + .5) / count - 1)
@@ -84,8 +84,11 @@ def gable(p, at, u, h, d, half, rise, ink, shade, line):
     p.dot(*at(u, h + rise + 8, d)[:2], 4.5, GOLD)
 
 
-def keep(p, x, y, scale, rng, tiles=mix(PINE, PRUSSIAN, .55), halves=(170, 136, 104, 74), line=2.2):
-    """`x, y` is the centre of the foot of the stone base; a `line` of 4 or more gives the icon version."""
+def keep(p, x, y, scale, rng, tiles=mix(PINE, PRUSSIAN, .55), halves=(170, 136, 104, 74), line=2.2, cladding=20):
+    """`x, y` is the centre of the foot of the stone base; a `line` of 4 or more gives the icon version.
+
+    `cladding` is the height of the black boards on each storey: 50 makes a black keep.
+    """
     faces = ((view(True), .3), (view(False), 0))
     h = 130 if line < 4 else 70
     with p.at(x, y, scale):
@@ -94,7 +97,7 @@ def keep(p, x, y, scale, rng, tiles=mix(PINE, PRUSSIAN, .55), halves=(170, 136, 
         for tier, d in enumerate(halves):
             top = tier == len(halves) - 1
             for at, shade in faces:
-                wall(p, at, h, h + 72, d, shade, line)
+                wall(p, at, h, h + 72, d, shade, line, cladding)
             if tier:
                 for side, (at, shade) in enumerate(faces):
                     pair = (tier + side) % 2 == 0 and d > 120

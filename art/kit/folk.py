@@ -103,3 +103,58 @@ def hero(p):
     p.shape("-40,-152! -28,-180 0,-190 28,-180 38,-152! 0,-157", dark(INDIGO), 4)
     p.shape("-36,-206! -22,-176 4,-164 30,-176 42,-206! 26,-186 4,-179 -18,-186", GOLD, 2.6)
     p.shape(oval(4, -190, 9), VERMILION, 2.4)
+
+
+def traveller(p, ink=INDIGO):
+    """Striding to the left with a staff, his striped cape blown out behind."""
+    p.brush("-4,-104 34,-88 78,-76", 5, SUMI, .5, .9, .8)
+    legs(p)
+    p.shape("-20,-110! 20,-110! 26,-58! 0,-62 -26,-58!", dark(BARK, .2), 1.8)
+    p.line("-44,-178 -58,0", 3.4, dark(BARK, .3))
+    p.brush("-14,-140 -30,-120 -46,-128", 14, dark(BARK, .2), .2, 1, .6, key=1.4)
+    p.shape(oval(-48, -129, 5.5), SKIN, 1.2)
+    p.shape("-14,-172! -15,-160 -9,-151 6,-154 8,-172!", SKIN, 1.3)
+    cape = "-14,-154! 10,-161! 32,-138 66,-100! 44,-92 22,-80 -4,-84 -25,-88! -25,-128"
+    p.shape(cape, ink, 2.2)
+    with p.clip(cape):
+        for i in range(9):
+            p.brush([(-13 + i * 3, -158), (-21 + i * 6.4, -126), (-21 + i * 11, -80)], 2, pale(ink, .6), .7, .4, .8)
+    with p.at(-16, 0, 1, 4):
+        sedge_hat(p)
+
+
+def monk(p, ink=dark(INDIGO, .6), stole=OCHRE):
+    """A pilgrim monk facing left, under a bowl hat, with a ringed staff."""
+    legs(p)
+    p.line("-42,-200 -46,0", 3, BARK)
+    for x, y, r in ((-42, -210, 10), (-52, -200, 4), (-32, -200, 4)):
+        p.line(oval(x, y, r), 2, GOLD, closed=True)
+    p.shape("-22,-70! 22,-70! 27,-28! -27,-26!", WASHI, 1.6)
+    p.shape("-10,-164! -24,-146 -24,-100 -30,-42! 0,-38 32,-44! 24,-100 24,-146 10,-165!", ink, 2)
+    p.shape("8,-162! 22,-152! 24,-84! -24,-76! -23,-112!", p.pattern("lattice", stole, dark(stole), .6), 1.5)
+    p.shape("-8,-152! -24,-136 -40,-130! -38,-88 -22,-78 -8,-112", ink, 1.8)
+    p.shape(oval(-43, -131, 5), SKIN, 1)
+    p.shape("-36,-162! -26,-186 0,-197 26,-186 36,-162! 0,-158", STRAW, 2)
+    for y, half in ((-170, 31), (-179, 27), (-188, 17)):
+        p.brush([(-half, y), (0, y + 3), (half, y)], 1.3, BARK)
+
+
+def seated(p, ink=INDIGO, kind=0):
+    """A retainer on the floor with his back to us, in a winged vest; about 130 tall."""
+    p.shape("-34,-50! -60,-22 -66,-2! 0,5 66,-2! 60,-22 34,-50!", dark(ink, .2), 2)
+    for side in (-1, 1):
+        p.shape([(side * 26, -90), (side * 46, -76), (side * 58, -36, 1), (side * 40, -22), (side * 24, -40)],
+                p.pattern("lattice", dark(ink, .45), pale(ink, .4), .35), 1.8)
+    p.shape(oval(0, -108, 13, 16), SKIN, 1.4)
+    p.shape("-14,-116! 0,-110 14,-116! 12,-101 0,-96 -12,-101", SUMI, 1)
+    p.brush("0,-108 0,-122 2,-134", 7, SUMI, .5, .7, .8)
+    p.shape("-9,-95! -52,-90! -30,-66 -22,-36! 22,-36! 30,-66 52,-90! 9,-95!", ink, 2)
+    p.shape("-18,-46! 18,-46! 23,-30! -23,-30!", dark(ink, .3), 1.5)
+    crest(p, 0, -76, 8, kind, SHELL)
+
+
+def put(p, x, y, scale, figure, *dress, flip=False, **more):
+    """Stand any figure on `x, y`, over its shadow."""
+    with p.at(x, y, scale, flip=flip):
+        p.fill(oval(0, 0, 50, 7), INDIGO, .28)
+        figure(p, *dress, **more)

@@ -1,19 +1,15 @@
-"""The town screen: a merchant street at dusk, in one-point perspective."""
-import random
-
+"""A merchant street at dusk, in one-point perspective."""
 from kit import folk
 from kit.castle import keep
 from kit.ink import box, corners, oval
 from kit.palette import *
 from kit.scenery import *
-from kit.ui import blossom, crest, panel, rule
+from kit.ui import crest
 
 VANISH_X, HORIZON, FOCAL, EYE, KERB = 1130, 650, 1000, 2.3, 4.6
 DUSK = mix(WASHI, VERMILION, .42)
 LAMP = mix(GOLD, SHELL, .35)
 TIMBER = mix(BARK, MADDER, .2)
-MENU = ("内政", "宿屋", "酒場", "武将一覧", "装備", "鍛冶屋", "特訓", "指南", "町を出る")
-BONUSES = (("農業", "Lv 3", "HP +6%"), ("商業", "Lv 4", "収入 +12%"), ("兵舎", "Lv 2", "攻撃 +4%"), ("城壁", "Lv 1", "防御 +2%"))
 
 
 def spot(x, y, z):
@@ -162,29 +158,3 @@ def street(p, rng):
         t = rng.random()
         with p.at(1700 - 900 * t + rng.uniform(-140, 140), 120 + 640 * t * t + rng.uniform(-70, 120), rng.uniform(.6, 1.2), rng.uniform(0, 360)):
             p.fill("0,6! -4,-1 -1,-7! 0,-5! 2,-7! 4,-1", mix(SHELL, VERMILION, .2))
-
-
-def draw(p):
-    street(p, random.Random(5))
-    p.grain()
-    panel(p, 44, 40, 400, 128)
-    crest(p, 108, 104, 34, 0, GOLD)
-    p.text(284, 114, "霞ヶ原", 62, SHELL, BRUSH, "middle", 0, 1, SHELL)
-    p.text(286, 148, "城下町", 22, GOLD, MINCHO, "middle", 10)
-    panel(p, 44, 196, 400, 736)
-    for i, label in enumerate(MENU):
-        y = 218 + i * 77
-        if i == 2:
-            panel(p, 60, y + 4, 368, 69, True, False)
-        elif i not in (1, 8):
-            rule(p, 70, y + 76, 348, .4)
-        blossom(p, 102, y + 39, 13 if i == 2 else 7, GOLD, MADDER if i == 2 else LACQUER)
-        p.text(138, y + 52, label, 36, TEXT_YELLOW if i == 2 else WASHI, spacing=4)
-    panel(p, 1436, 796, 440, 244)
-    for i, (name, level, effect) in enumerate(BONUSES):
-        y = 850 + i * 53
-        p.text(1472, y, name, 28)
-        p.text(1566, y, level, 26, TEXT_YELLOW)
-        p.text(1840, y, effect, 26, TEXT_CYAN, anchor="end")
-        if i < 3:
-            rule(p, 1460, y + 16, 392, .4)
