@@ -1,0 +1,66 @@
+#include "core/localization/localization.h"
+
+#include <utility>
+
+#include "core/masterdata/csv.h"
+#include "core/masterdata/data_files.h"
+#include "platform/base/log.h"
+#include "platform/base/settings_store.h"
+#include "platform/base/text.h"
+
+namespace gorvane {
+
+void Localization::Bootstrap(GameLanguage systemLanguage) {
+    try {
+        LoadAllCsv();
+    } catch (const IoError& error) {
+        log::Error("Localization CSV load failed: {}", error.what());
+        dictJa.clear();
+        dictEn.clear();
+    }
+    SetLanguage(static_cast<GameLanguage>(settings.GetInt(kLanguageSetting, static_cast<int>(systemLanguage))));
+}
+
+void Localization::LoadAllCsv() {
+    constexpr std::string_view kFolder = "Localization";
+    const std::vector<std::string> paths = files.GetDataFolderFiles(kFolder, ".csv");
+    if (paths.empty()) log::Warning("Localization dir not found: {}", files.PathOf(kFolder));
+    for (const std::string& path : paths) LoadCsv(path);
+}
+
+void Localization::LoadCsv(const std::string& path) {
+    bool isHeader = true;
+    for (const std::string& line : files.SafeReadAllLines(path)) {
+        if (IsBlank(line) || Trim(line).starts_with('#') || std::exchange(isHeader, false)) continue;
+        std::vector<std::string> cells = SplitCsv(line);
+        cells.resize(3);
+        const std::string& key = cells[0];
+        if (key.empty()) continue;
+        if (!cells[1].empty()) dictJa[key] = std::move(cells[1]);
+        if (!cells[2].empty()) dictEn[key] = std::move(cells[2]);
+    }
+}
+
+std::string Localization::Tr(std::string_view key) const {
+    const Dictionary& texts = current == GameLanguage::Japanese ? dictJa : dictEn;
+    const auto found = texts.find(key);
+    return found == texts.end() ? std::string(key) : found->second;
+}
+
+void Localization::SetLanguage(GameLanguage language) {
+    if (language == current) return;
+    current = language;
+    settings.SetInt(kLanguageSetting, static_cast<int>(language));
+    settings.Save();
+    OnLanguageChanged.Raise();
+}
+
+std::string Localization::DifficultyTag(int difficulty) {
+    switch (difficulty) {
+        case 0: return "[Normal]";
+        case 1: return "[Hard]";
+        default: return {};
+    }
+}
+
+}  // namespace gorvane

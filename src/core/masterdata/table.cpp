@@ -1,0 +1,115 @@
+#include "core/masterdata/table.h"
+
+#include <algorithm>
+#include <map>
+
+#include "core/masterdata/data_files.h"
+#include "platform/base/file_system.h"
+#include "platform/base/log.h"
+#include "platform/base/numbers.h"
+#include "platform/base/text.h"
+
+namespace gorvane {
+
+struct TableHeader {
+    std::string file;
+    bool quoted = false;
+    std::vector<std::string> names;
+    std::map<std::string, int, std::less<>> positions;
+};
+
+namespace {
+
+std::shared_ptr<const TableHeader> ParseHeader(std::string_view file, std::string_view line,
+                                               const TableFormat& format) {
+    auto header = std::make_shared<TableHeader>();
+    header->file = file;
+    header->quoted = format.cells.quotes != CsvQuotes::Plain;
+    for (std::string& name : SplitCsv(format.trimLines ? Trim(line) : line, format.cells)) {
+        if (format.header == HeaderRule::WithoutBlanks && IsBlank(name)) continue;
+        if (format.header == HeaderRule::Cleaned) name = std::string(Trim(UnquoteCsvField(name)));
+        header->positions[name] = Count(header->names);
+        header->names.push_back(std::move(name));
+    }
+    return header;
+}
+
+std::vector<std::string> ReadRecords(const DataFiles& files, const std::string& path, const TableFormat& format) {
+    try {
+        std::vector<std::string> lines = files.SafeReadAllLines(path);
+        if (format.cellsSpanLines) return AssembleCsvRecords(lines);
+        return lines;
+    } catch (const IoError& error) {
+        throw DataError(fmt::format("{} cannot be read: {}", path, error.what()));
+    }
+}
+
+}  // namespace
+
+TableRow::TableRow(std::shared_ptr<const TableHeader> tableHeader, int lineNumber, std::vector<std::string> rowCells)
+    : header(std::move(tableHeader)), line(lineNumber), cells(std::move(rowCells)) {}
+
+int TableRow::ColumnCount() const {
+    return Count(header->names);
+}
+
+std::string_view TableRow::At(int position) const {
+    return position >= 0 && position < CellCount() ? std::string_view(cells[position]) : std::string_view();
+}
+
+int TableRow::StrictInt(int position) const {
+    if (const auto value = ParseInt(At(position))) return *value;
+    Reject(position, "is not an integer");
+}
+
+float TableRow::StrictFloat(int position) const {
+    if (const auto value = ParseFloat(At(position))) return *value;
+    Reject(position, "is not a number");
+}
+
+void TableRow::Reject(int position, std::string_view reason) const {
+    const std::string name = position < ColumnCount() ? fmt::format(" ({})", header->names[position]) : "";
+    throw DataError(fmt::format("{}, line {}, column {}{}: \"{}\" {}", header->file, line, position + 1, name,
+                                At(position), reason));
+}
+
+std::string_view TableRow::Named(std::string_view column) const {
+    const auto found = header->positions.find(column);
+    return found == header->positions.end() ? std::string_view() : At(found->second);
+}
+
+std::string TableRow::Text(std::string_view column) const {
+    if (!header->quoted) return std::string(Named(column));
+    return std::string(Trim(UnquoteCsvField(Named(column))));
+}
+
+int TableRow::Int(std::string_view column, int fallback) const {
+    return ParseInt(Named(column)).value_or(fallback);
+}
+
+std::optional<std::vector<TableRow>> ReadTable(const DataFiles& files, std::string_view name,
+                                               const TableFormat& format) {
+    const std::string path = files.PathOf(name);
+    if (!files.DataFileExists(path)) return std::nullopt;
+
+    std::vector<TableRow> rows;
+    std::shared_ptr<const TableHeader> header;
+    int line = 1;
+    for (const std::string& record : ReadRecords(files, path, format)) {
+        if (!header) {
+            header = ParseHeader(name, record, format);
+        } else if (!IsBlank(record)) {
+            rows.emplace_back(header, line, SplitCsv(format.trimLines ? Trim(record) : record, format.cells));
+        }
+        line += 1 + static_cast<int>(std::ranges::count(record, '\n'));
+    }
+    return rows;
+}
+
+std::vector<TableRow> ReadRequiredTable(const DataFiles& files, std::string_view name, const TableFormat& format) {
+    if (auto rows = ReadTable(files, name, format)) return std::move(*rows);
+    log::Error("{} not found: {}", name, files.PathOf(name));
+    return {};
+}
+
+}  // namespace gorvane

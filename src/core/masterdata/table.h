@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/masterdata/csv.h"
+
+namespace gorvane {
+
+class DataFiles;
+struct TableHeader;
+
+/// A table that cannot be used. The message names the file and, for a bad cell, its line, column and value.
+struct DataError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// How the first line gives the columns their names.
+enum class HeaderRule {
+    AsSplit,
+    Cleaned,        ///< Each name is trimmed and unquoted.
+    WithoutBlanks,  ///< Blank names take up no position.
+};
+
+struct TableFormat {
+    CsvRules cells;
+    HeaderRule header = HeaderRule::AsSplit;
+    bool trimLines = false;
+    bool cellsSpanLines = false;
+};
+
+/// Trimmed lines, split at every comma.
+inline constexpr TableFormat kPlainTable{.cells = {.quotes = CsvQuotes::Plain}, .trimLines = true};
+/// One record to a line, with quoted cells.
+inline constexpr TableFormat kQuotedTable{.header = HeaderRule::Cleaned};
+
+/// One data row of a table, read by position or by column name.
+class TableRow {
+public:
+    TableRow(std::shared_ptr<const TableHeader> tableHeader, int lineNumber, std::vector<std::string> rowCells);
+
+    /// Its line in the file, counting from 1.
+    int Line() const { return line; }
+    int CellCount() const { return static_cast<int>(cells.size()); }
+    int ColumnCount() const;
+    const std::vector<std::string>& Cells() const { return cells; }
+
+    /// The cell as split; empty past the end of the row.
+    std::string_view At(int position) const;
+    /// These throw `DataError` when the cell is not a number.
+    int StrictInt(int position) const;
+    float StrictFloat(int position) const;
+    [[noreturn]] void Reject(int position, std::string_view reason) const;
+
+    /// Empty when the column or the cell is missing. In a table with quoting it is unquoted and trimmed.
+    std::string Text(std::string_view column) const;
+    /// `fallback` unless the cell exists and is an integer.
+    int Int(std::string_view column, int fallback = 0) const;
+
+private:
+    std::string_view Named(std::string_view column) const;
+
+    std::shared_ptr<const TableHeader> header;
+    int line;
+    std::vector<std::string> cells;
+};
+
+/// The rows after the header line, blank ones left out; none when the data folder has no such file.
+/// Throws `DataError` when the file is there but cannot be read.
+std::optional<std::vector<TableRow>> ReadTable(const DataFiles& files, std::string_view name,
+                                               const TableFormat& format);
+
+/// As `ReadTable`, but a missing file is logged as an error and has no rows.
+std::vector<TableRow> ReadRequiredTable(const DataFiles& files, std::string_view name, const TableFormat& format);
+
+}  // namespace gorvane
