@@ -2,8 +2,8 @@
 from interface import touch
 from interface.sheet import Catalogue
 from kit.ink import box, corners, oval
-from kit.palette import BARK, GOLD, INDIGO, LACQUER, OCHRE, PINE, PLUM, PRUSSIAN, SHELL, SUMI, VERMILION, WASHI
-from kit.palette import ASAGI, MOSS, dark, mix, pale
+from kit.palette import (ASAGI, BARK, GOLD, INDIGO, LACQUER, MOSS, OCHRE, PINE, PLUM, PRUSSIAN, SHELL, SUMI, VERMILION,
+                         WASHI, dark, mix, pale)
 
 PICTURES = Catalogue("Images/UI")
 SIZE = 760, 420

@@ -5,8 +5,8 @@ import random
 from interface import emblems
 from interface.sheet import Catalogue
 from kit.ink import along, box, corners, oval, polar
-from kit.palette import ASAGI, BARK, GOLD, MADDER, OCHRE, PLUM, PRUSSIAN, SHELL, SUMI, TEXT_CYAN, TEXT_ORANGE
-from kit.palette import TEXT_YELLOW, VERMILION, WASHI, dark, mix, pale
+from kit.palette import (ASAGI, BARK, GOLD, MADDER, OCHRE, PLUM, PRUSSIAN, SHELL, SUMI, TEXT_CYAN, TEXT_ORANGE,
+                         TEXT_YELLOW, VERMILION, WASHI, dark, mix, pale)
 
 PICTURES = Catalogue("Images/Effects")
 SIZE = 300

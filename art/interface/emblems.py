@@ -1,7 +1,7 @@
 """The objects that icons show. Each fits a circle of radius 30 about the origin."""
 from kit.ink import along, box, corners, oval, polar
-from kit.palette import ASAGI, BARK, GOLD, INDIGO, MADDER, MOSS, OCHRE, PLUM, PRUSSIAN, SHELL, SUMI, VERMILION, WASHI
-from kit.palette import dark, mix, pale
+from kit.palette import (ASAGI, BARK, GOLD, INDIGO, MADDER, MOSS, OCHRE, PLUM, PRUSSIAN, SHELL, SUMI, VERMILION, WASHI,
+                         dark, mix, pale)
 from kit.ui import blossom, leaf
 
 KEY = 1.6

@@ -2,8 +2,8 @@
 from interface import emblems
 from interface.sheet import Catalogue
 from kit.ink import box, corners, oval, polar
-from kit.palette import BARK, GOLD, INDIGO, LACQUER, MADDER, OCHRE, PINE, PLUM, PRUSSIAN, SHELL, TEXT_CYAN
-from kit.palette import TEXT_YELLOW, VERMILION, WASHI, dark, mix, pale
+from kit.palette import (BARK, GOLD, INDIGO, LACQUER, MADDER, OCHRE, PINE, PLUM, PRUSSIAN, SHELL, TEXT_CYAN,
+                         TEXT_YELLOW, VERMILION, WASHI, dark, mix, pale)
 from kit.ui import blossom, leaf
 
 PICTURES = Catalogue("Images/Icons")
