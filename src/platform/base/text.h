@@ -26,6 +26,12 @@ inline std::string WithLineBreaks(std::string_view text) {
     return ReplaceAll(text, "\\n", "\n");
 }
 
+/// Makes a text that a player wrote, such as a hero's name, safe to put into markup: it is drawn as it stands.
+/// An invisible word joiner after each "<" keeps it from opening a tag.
+inline std::string Literal(std::string_view text) {
+    return ReplaceAll(text, "<", "<\u2060");
+}
+
 /// Case is folded for ASCII letters only.
 std::string ToLower(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);

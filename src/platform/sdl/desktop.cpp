@@ -1,0 +1,91 @@
+#include "platform/sdl/desktop.h"
+
+#include <cstdio>
+
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/sdl/event_pump.h"
+#include "platform/sdl/mixer.h"
+
+namespace gorvane::sdl {
+namespace {
+
+struct Library {
+    Library() {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+        SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    }
+    ~Library() { SDL_Quit(); }
+};
+
+Path TakePath(char* path, const std::string& failure) {
+    const Handle<char, SDL_free> owned(path);
+    Require(owned != nullptr, failure);
+    return Path(owned.get()).parent_path();
+}
+
+Path DataFolder() {
+    Path folder = ProgramFolder() / "data";
+    if (!std::filesystem::is_directory(folder))
+        throw std::runtime_error("The data folder is missing: " + folder.string());
+    return folder;
+}
+
+Path OpenUserFolder(const std::string& id) {
+    Path folder = TakePath(SDL_GetPrefPath(nullptr, id.c_str()), "Cannot create the folder for saves");
+    log::Open(folder / "debug.log");
+    return folder;
+}
+
+bool PrefersEnglish() {
+    const Handle<SDL_Locale, SDL_free> locales(SDL_GetPreferredLocales());
+    return locales && locales->language && std::string_view(locales->language) == "en";
+}
+
+}  // namespace
+
+Path ProgramFolder() {
+    return TakePath(SDL_GetBasePath(), "Cannot find the program's folder");
+}
+
+struct Desktop::Devices {
+    explicit Devices(const Application& application)
+        : userFolder(OpenUserFolder(application.id)), window(application.title, dataFolder / application.icon, fonts) {}
+
+    Library library;
+    FileSystem files;
+    NativeBridge bridge;
+    Path dataFolder = DataFolder();
+    Path userFolder;
+    Fonts fonts{ProgramFolder() / "fonts"};
+    Window window;
+    EventPump events{window};
+    Mixer mixer{files, dataFolder};
+    Host host{.display = window,
+              .audio = mixer,
+              .input = events,
+              .typefaces = fonts,
+              .files = files,
+              .bridge = bridge,
+              .dataFolder = dataFolder,
+              .mediaFolder = dataFolder,
+              .userFolder = userFolder,
+              .prefersEnglish = PrefersEnglish(),
+              .randomSeed = EntropySeed()};
+};
+
+Desktop::Desktop(const Application& application) : devices(std::make_unique<Devices>(application)) {}
+
+Desktop::~Desktop() = default;
+
+Host& Desktop::AsHost() {
+    return devices->host;
+}
+
+void ReportFatalError(const std::string& title, const std::string& message) {
+    fmt::print(stderr, "{}: {}\n", title, message);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
+}  // namespace gorvane::sdl

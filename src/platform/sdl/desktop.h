@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/host.h"
+
+namespace gorvane::sdl {
+
+/// The folder that holds the executable, whatever the working directory.
+Path ProgramFolder();
+
+/// The desktop host: "data/" and "fonts/" beside the executable, and SDL's preference path as the user's folder.
+class Desktop {
+public:
+    struct Application {
+        std::string title;
+        /// Names the user's folder.
+        std::string id;
+        /// Relative to the data folder.
+        Path icon;
+    };
+
+    /// Opens the debug log and the window. Throws, with a message for the player, when the game cannot run.
+    explicit Desktop(const Application& application);
+    ~Desktop();
+
+    Host& AsHost();
+
+private:
+    struct Devices;
+    std::unique_ptr<Devices> devices;
+};
+
+/// Tells the player why the game cannot run: on standard error, and in a message box where there is a display.
+void ReportFatalError(const std::string& title, const std::string& message);
+
+}  // namespace gorvane::sdl

@@ -1,0 +1,170 @@
+#include "platform/sdl/event_pump.h"
+
+#include "platform/base/log.h"
+#include "platform/base/numbers.h"
+
+namespace gorvane::sdl {
+namespace {
+
+/// No real stick comes back to exactly zero, and several screens wait until it has.
+constexpr float kStickSlack = 0.2f;
+
+// By position, so that WASD is a cross on every keyboard layout.
+constexpr std::pair<int, Key> kKeys[] = {
+    {SDL_SCANCODE_UP, Key::Up},        {SDL_SCANCODE_DOWN, Key::Down},
+    {SDL_SCANCODE_LEFT, Key::Left},    {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_W, Key::W},          {SDL_SCANCODE_A, Key::A},
+    {SDL_SCANCODE_S, Key::S},          {SDL_SCANCODE_D, Key::D},
+    {SDL_SCANCODE_Q, Key::Q},          {SDL_SCANCODE_E, Key::E},
+    {SDL_SCANCODE_Z, Key::Z},          {SDL_SCANCODE_X, Key::X},
+    {SDL_SCANCODE_RETURN, Key::Enter}, {SDL_SCANCODE_KP_ENTER, Key::KeypadEnter},
+    {SDL_SCANCODE_SPACE, Key::Space},  {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_F11, Key::F11},
+};
+
+constexpr std::pair<int, Key> kPadButtons[] = {
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::PadUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::PadDown},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::PadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::PadRight},
+    {SDL_CONTROLLER_BUTTON_A, Key::PadSouth},
+    {SDL_CONTROLLER_BUTTON_B, Key::PadEast},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Key::PadLeftShoulder},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Key::PadRightShoulder},
+};
+
+constexpr std::pair<int, Key> kMouseButtons[] = {
+    {SDL_BUTTON_LEFT, Key::MouseLeft}, {SDL_BUTTON_RIGHT, Key::MouseRight}, {SDL_BUTTON_MIDDLE, Key::MouseMiddle}};
+
+using Edit = TextEdit::Kind;
+constexpr std::pair<int, Edit> kEdits[] = {
+    {SDL_SCANCODE_BACKSPACE, Edit::Backspace}, {SDL_SCANCODE_DELETE, Edit::Delete},
+    {SDL_SCANCODE_LEFT, Edit::Left},           {SDL_SCANCODE_RIGHT, Edit::Right},
+    {SDL_SCANCODE_HOME, Edit::Home},           {SDL_SCANCODE_END, Edit::End},
+    {SDL_SCANCODE_RETURN, Edit::Submit},       {SDL_SCANCODE_KP_ENTER, Edit::Submit},
+    {SDL_SCANCODE_ESCAPE, Edit::Cancel},
+};
+
+template <class Value, std::size_t Size>
+std::optional<Value> LookUp(const std::pair<int, Value> (&table)[Size], int code) {
+    const auto* found = std::ranges::find(table, code, &std::pair<int, Value>::first);
+    return found == std::end(table) ? std::nullopt : std::optional(found->second);
+}
+
+}  // namespace
+
+EventPump::EventPump(Window& gameWindow) : window(gameWindow) {
+    SDL_StopTextInput();
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log::Warning("[Input] no gamepads: {}", SDL_GetError());
+}
+
+InputState EventPump::Poll() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        window.Notice(event);
+        OnPointer(event);
+        OnGamepad(event);
+        switch (event.type) {
+            case SDL_QUIT: recorder.RequestQuit(); break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: OnKey(event.key); break;
+            case SDL_TEXTEDITING: recorder.Compose(event.edit.text); break;
+            case SDL_TEXTINPUT:
+                recorder.Compose({});
+                recorder.Edit({Edit::Insert, event.text.text});
+                break;
+            case SDL_APP_DIDENTERFOREGROUND: recorder.Resume(); break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) recorder.Resume();
+                break;
+            default: break;
+        }
+    }
+    recorder.MoveStick(StrongestStick());
+    return recorder.TakeFrame();
+}
+
+void EventPump::OnKey(const SDL_KeyboardEvent& event) {
+    const SDL_Scancode code = event.keysym.scancode;
+    const bool down = event.state == SDL_PRESSED;
+    const Key key = LookUp(kKeys, code).value_or(Key::OtherKey);
+
+    // While a text is being typed the keys belong to it, and press nothing in the game.
+    if (textEntry && down && key != Key::F11) {
+        const auto edit = LookUp(kEdits, code);
+        const bool repeatedEnding = event.repeat && (edit == Edit::Submit || edit == Edit::Cancel);
+        if (edit && !repeatedEnding && !recorder.IsComposing()) recorder.Edit({*edit});
+        return;
+    }
+    if (event.repeat) return;
+    if (key == Key::OtherKey && down) otherKeys.insert(code);
+    if (!down) otherKeys.erase(code);
+    if (down || key != Key::OtherKey || otherKeys.empty()) SetKey(key, down);
+}
+
+void EventPump::OnPointer(const SDL_Event& event) {
+    const auto mouseAt = [&](int x, int y) { recorder.MoveMouse(Cell{x, y}.Centre() * window.PixelsPerPoint()); };
+    const auto finger = [&] { return static_cast<int>(event.tfinger.fingerId & INT_MAX); };
+    const auto fingerPosition = [&] { return Vec2{event.tfinger.x, event.tfinger.y} * window.Size(); };
+    switch (event.type) {
+        case SDL_MOUSEMOTION: mouseAt(event.motion.x, event.motion.y); break;
+        case SDL_MOUSEWHEEL: recorder.TurnWheel(event.wheel.preciseY); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            mouseAt(event.button.x, event.button.y);
+            if (const auto key = LookUp(kMouseButtons, event.button.button)) SetKey(*key, event.button.state);
+            break;
+        case SDL_FINGERDOWN: recorder.TouchDown(finger(), fingerPosition()); break;
+        case SDL_FINGERMOTION: recorder.TouchMove(finger(), fingerPosition()); break;
+        case SDL_FINGERUP: recorder.TouchUp(finger()); break;
+        default: break;
+    }
+}
+
+void EventPump::OnGamepad(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) {
+                gamepads[SDL_JoystickGetDeviceInstanceID(event.cdevice.which)].reset(pad);
+            }
+            break;
+        // SDL releases a pad's buttons before it reports the pad gone.
+        case SDL_CONTROLLERDEVICEREMOVED: gamepads.erase(event.cdevice.which); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            SetKey(LookUp(kPadButtons, event.cbutton.button).value_or(Key::OtherPadButton), event.cbutton.state);
+            break;
+        default: break;
+    }
+}
+
+Vec2 EventPump::StrongestStick() const {
+    Vec2 strongest;
+    for (const auto& [id, pad] : gamepads) {
+        const Cell raw{SDL_GameControllerGetAxis(pad.get(), SDL_CONTROLLER_AXIS_LEFTX),
+                       -SDL_GameControllerGetAxis(pad.get(), SDL_CONTROLLER_AXIS_LEFTY)};
+        const Vec2 stick = raw.Centre() / SDL_JOYSTICK_AXIS_MAX;
+        if (stick.SquaredLength() > strongest.SquaredLength()) strongest = stick;
+    }
+    return strongest.Length() < kStickSlack ? Vec2() : strongest;
+}
+
+void EventPump::SetTextEntry(std::optional<Rect> field) {
+    if (field == textEntry) return;
+    if (field) {
+        const Rect points =
+            Rect::At(field->Origin() / window.PixelsPerPoint(), field->Size() / window.PixelsPerPoint());
+        SDL_Rect place{RoundToInt(points.x), RoundToInt(points.y), RoundToInt(points.width), RoundToInt(points.height)};
+        SDL_SetTextInputRect(&place);
+        if (!textEntry) SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+        recorder.Compose({});
+    }
+    textEntry = field;
+}
+
+bool EventPump::IsScreenKeyboardVisible() const {
+    return SDL_IsScreenKeyboardShown(SDL_GetKeyboardFocus());
+}
+
+}  // namespace gorvane::sdl

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "platform/sdl/window.h"
+
+namespace gorvane::sdl {
+
+/// Keyboard, mouse, touch and gamepads, which may be plugged in and out at any time.
+class EventPump : public Input {
+public:
+    explicit EventPump(Window& gameWindow);
+
+    InputState Poll() override;
+    void SetTextEntry(std::optional<Rect> field) override;
+    bool IsScreenKeyboardVisible() const override;
+
+private:
+    void OnKey(const SDL_KeyboardEvent& event);
+    void OnPointer(const SDL_Event& event);
+    void OnGamepad(const SDL_Event& event);
+    void SetKey(Key key, bool down) { down ? recorder.KeyDown(key) : recorder.KeyUp(key); }
+    Vec2 StrongestStick() const;
+
+    Window& window;
+    InputRecorder recorder;
+    std::optional<Rect> textEntry;
+    /// The keys that count as `Key::OtherKey` and are down.
+    std::set<SDL_Scancode> otherKeys;
+    std::map<SDL_JoystickID, Handle<SDL_GameController, SDL_GameControllerClose>> gamepads;
+};
+
+}  // namespace gorvane::sdl

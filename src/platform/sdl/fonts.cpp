@@ -1,0 +1,52 @@
+#include "platform/sdl/fonts.h"
+
+#include <utility>
+
+namespace gorvane::sdl {
+namespace {
+
+/// Advances are measured once, at a size where rounding no longer matters, so layout is the same on every screen.
+constexpr int kMeasuringSize = 2048;
+constexpr char32_t kMissingCharacter = U'□';
+
+}  // namespace
+
+Fonts::Fonts(const Path& folder) {
+    const std::array files{folder / "text.ttf", folder / "heading.ttf"};
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        fonts[i].handle.reset(TTF_OpenFont(files[i].c_str(), fonts[i].size = kMeasuringSize));
+        Require(fonts[i].handle != nullptr, "Cannot open the font " + files[i].string());
+        TTF_SetFontHinting(fonts[i].handle.get(), TTF_HINTING_NONE);
+    }
+}
+
+TTF_Font* Fonts::Choose(ui::Face face, char32_t& character, int size) {
+    const auto has = [&](const Font& font) { return TTF_GlyphIsProvided32(font.handle.get(), character) != 0; };
+    const auto index = static_cast<std::size_t>(face);
+    Font& font = fonts[has(fonts[index]) ? index : 1 - index];
+    if (!has(font)) character = kMissingCharacter;
+    if (std::exchange(font.size, size) != size) TTF_SetFontSize(font.handle.get(), size);
+    return font.handle.get();
+}
+
+float Fonts::Advance(ui::Face face, char32_t character) {
+    const auto [entry, added] = fonts[static_cast<std::size_t>(face)].advances.try_emplace(character);
+    if (added) {
+        TTF_Font* font = Choose(face, character, kMeasuringSize);
+        int advance = 0;
+        TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, nullptr, &advance);
+        entry->second = static_cast<float>(advance) / kMeasuringSize;
+    }
+    return entry->second;
+}
+
+Fonts::Bitmap Fonts::Rasterise(ui::Face face, char32_t character, int pixelSize) {
+    TTF_Font* font = Choose(face, character, pixelSize);
+    int left = 0;
+    int top = 0;
+    TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
+    return {Surface(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255})),
+            {std::min(left, 0), -std::max(top, TTF_FontAscent(font))}};
+}
+
+}  // namespace gorvane::sdl

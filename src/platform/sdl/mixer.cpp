@@ -1,0 +1,80 @@
+#include "platform/sdl/mixer.h"
+
+#include "platform/base/log.h"
+#include "platform/base/media_header.h"
+#include "platform/base/numbers.h"
+
+namespace gorvane::sdl {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr int kEffectChannels = 24;
+
+}  // namespace
+
+Mixer::Device::Device()
+    : open(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0) {
+    if (open) {
+        Mix_AllocateChannels(kEffectChannels);
+    } else {
+        log::Warning("[Audio] no audio device, so the game is silent: {}", SDL_GetError());
+    }
+}
+
+Mixer::Device::~Device() {
+    if (open) Mix_CloseAudio();
+    Mix_Quit();
+}
+
+Mixer::Mixer(FileSystem& fileSystem, Path mediaFolder) : files(fileSystem), folder(std::move(mediaFolder)) {}
+
+int Mixer::Level(float volume) const {
+    return RoundToInt(Clamp01(volume * masterVolume) * MIX_MAX_VOLUME);
+}
+
+void Mixer::PlayMusic(std::string_view clip, bool loop, float startSeconds) {
+    if (!device.open) return;
+    music.reset(Mix_LoadMUS(FileOf(clip).c_str()));
+    if (!music) return log::Error("[Audio] {}: {}", clip, SDL_GetError());
+    if (!(startSeconds < Mix_MusicDuration(music.get()))) startSeconds = 0;
+    Mix_FadeInMusicPos(music.get(), loop ? -1 : 0, 0, startSeconds);
+}
+
+float Mixer::MusicPosition() const {
+    return music ? std::max(static_cast<float>(Mix_GetMusicPosition(music.get())), 0.0f) : 0;
+}
+
+void Mixer::SetMusicVolume(float volume) {
+    musicVolume = volume;
+    if (device.open) Mix_VolumeMusic(Level(volume));
+}
+
+void Mixer::SetMasterVolume(float volume) {
+    masterVolume = volume;
+    SetMusicVolume(musicVolume);
+}
+
+void Mixer::PlayEffect(std::string_view clip, float volume) {
+    if (!device.open) return;
+    const auto [effect, added] = effects.try_emplace(std::string(clip));
+    if (added) {
+        effect->second.reset(Mix_LoadWAV(FileOf(clip).c_str()));
+        if (!effect->second) log::Error("[Audio] {}: {}", clip, SDL_GetError());
+    }
+    const int channel = Mix_GroupAvailable(-1);
+    if (!effect->second || channel < 0) return;
+    Mix_Volume(channel, Level(volume));
+    Mix_PlayChannel(channel, effect->second.get(), 0);
+}
+
+float Mixer::ClipLength(std::string_view clip) {
+    try {
+        return SoundLengthFromHeader(files.Read(FileOf(clip))).value_or(0);
+    } catch (const IoError& error) {
+        log::Error("[Audio] {}", error.what());
+        return 0;
+    }
+}
+
+}  // namespace gorvane::sdl

@@ -1,0 +1,71 @@
+#include "platform/sdl/offscreen.h"
+
+#include <SDL_image.h>
+
+#include "platform/base/numbers.h"
+#include "platform/sdl/desktop.h"
+#include "platform/sdl/painter.h"
+
+namespace gorvane::sdl {
+namespace {
+
+struct Canvas {
+    Canvas(Vec2 pixels, Fonts& fonts)
+        : size(pixels),
+          surface(
+              SDL_CreateRGBSurfaceWithFormat(0, RoundToInt(size.x), RoundToInt(size.y), 32, SDL_PIXELFORMAT_XRGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface.get())),
+          painter(renderer.get(), fonts) {
+        Require(renderer != nullptr, "Cannot draw off the screen");
+    }
+
+    Vec2 size;
+    Surface surface;
+    Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    Painter painter;
+};
+
+}  // namespace
+
+struct Offscreen::State {
+    Fonts fonts{ProgramFolder() / "fonts"};
+    std::unique_ptr<Canvas> canvas;
+};
+
+Offscreen::Offscreen() : state(std::make_unique<State>()) {}
+
+Offscreen::~Offscreen() = default;
+
+ui::Typefaces& Offscreen::Typefaces() {
+    return state->fonts;
+}
+
+void Offscreen::Paint(const ui::DrawList& list, Vec2 size) {
+    auto& canvas = state->canvas;
+    if (!canvas || canvas->size != size) canvas = std::make_unique<Canvas>(size, state->fonts);
+    canvas->painter.Paint(list);
+    SDL_RenderFlush(canvas->renderer.get());
+}
+
+ui::Color Offscreen::PixelAt(Vec2 point) const {
+    const SDL_Rect pixel{FloorToInt(point.x), FloorToInt(point.y), 1, 1};
+    Uint8 rgb[4] = {};
+    SDL_RenderSetClipRect(state->canvas->renderer.get(), nullptr);
+    SDL_RenderReadPixels(state->canvas->renderer.get(), &pixel, SDL_PIXELFORMAT_RGB24, rgb, sizeof rgb);
+    const auto channel = [&](int i) { return static_cast<float>(rgb[i]) / 255; };
+    return {channel(0), channel(1), channel(2), 1};
+}
+
+void Offscreen::SavePng(const Path& file) const {
+    Require(IMG_SavePNG(state->canvas->surface.get(), file.c_str()) == 0, "Cannot write " + file.string());
+}
+
+void Offscreen::ForgetPictures() {
+    state->canvas.reset();
+}
+
+bool Offscreen::CanDecode(const Path& picture) {
+    return sdl::CanDecode(picture);
+}
+
+}  // namespace gorvane::sdl

@@ -1,0 +1,95 @@
+#include "platform/sdl/painter.h"
+
+#include "platform/base/numbers.h"
+
+namespace gorvane::sdl {
+namespace {
+
+constexpr int kMaxHalvings = 4;
+constexpr int kMaxGlyphPixels = 900;
+
+SDL_Rect ToPixels(const Rect& rect) {
+    return {RoundToInt(rect.x), RoundToInt(rect.y), std::max(RoundToInt(rect.width), 1),
+            std::max(RoundToInt(rect.height), 1)};
+}
+
+Uint8 ToByte(float channel) {
+    return static_cast<Uint8>(RoundToInt(Clamp01(channel) * 255));
+}
+
+void Tint(SDL_Texture* texture, ui::Color color) {
+    SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(color.a));
+}
+
+/// Linear filtering skips pixels once a picture is shrunk to less than half, so it is halved beforehand.
+int HalvingsFor(const ui::DrawCommand& command) {
+    float scale = std::max(command.target.width / command.source.width, command.target.height / command.source.height);
+    const bool isSlice =
+        command.source.width < command.picture->size->x && command.source.height < command.picture->size->y;
+    int halvings = 0;
+    for (; !isSlice && scale <= 0.5f && halvings < kMaxHalvings; scale *= 2) ++halvings;
+    return halvings;
+}
+
+}  // namespace
+
+void Painter::Paint(const ui::DrawList& list) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+
+    Rect clip;
+    for (const ui::DrawCommand& command : list) {
+        if (command.clip != clip) {
+            const SDL_Rect pixels = ToPixels(clip = command.clip);
+            SDL_RenderSetClipRect(renderer, &pixels);
+        }
+        if (command.character) {
+            PaintGlyph(command);
+        } else if (command.picture) {
+            PaintPicture(command);
+        } else {
+            PaintFill(command);
+        }
+    }
+    textures.EndFrame();
+}
+
+void Painter::PaintFill(const ui::DrawCommand& command) {
+    const ui::Color color = command.color;
+    const SDL_Rect target = ToPixels(command.target);
+    SDL_SetRenderDrawBlendMode(renderer, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_RenderFillRect(renderer, &target);
+}
+
+void Painter::PaintPicture(const ui::DrawCommand& command) {
+    const TextureCache::Entry& entry = textures.Get(*command.picture, HalvingsFor(command));
+    SDL_Texture* texture = entry.texture.get();
+    if (!texture) return;
+
+    const Vec2 whole = *command.picture->size;
+    const Vec2 shrink{static_cast<float>(entry.size.x) / whole.x, static_cast<float>(entry.size.y) / whole.y};
+    const SDL_Rect source = ToPixels(Rect::At(command.source.Origin() * shrink, command.source.Size() * shrink));
+    const SDL_Rect target = ToPixels(command.target);
+    SDL_SetTextureBlendMode(texture, entry.opaque && command.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    Tint(texture, command.color);
+    SDL_RenderCopy(renderer, texture, &source, &target);
+}
+
+void Painter::PaintGlyph(const ui::DrawCommand& command) {
+    const SDL_Rect pen = ToPixels(command.target);
+    const GlyphAtlas::Glyph& glyph = atlas.Get(command.face, command.character, std::min(pen.h, kMaxGlyphPixels));
+    if (glyph.source.w == 0) return;
+    const SDL_Rect target{pen.x + glyph.offset.x, pen.y + glyph.offset.y, glyph.source.w, glyph.source.h};
+    Tint(atlas.Sheet(), command.color);
+    SDL_RenderCopy(renderer, atlas.Sheet(), &glyph.source, &target);
+}
+
+void Painter::ForgetTextures() {
+    textures.Forget();
+    atlas.Forget();
+}
+
+}  // namespace gorvane::sdl

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/sdl/glyph_atlas.h"
+#include "platform/sdl/texture_cache.h"
+#include "platform/ui/draw_list.h"
+
+namespace gorvane::sdl {
+
+/// Plays draw lists on an SDL renderer.
+class Painter {
+public:
+    Painter(SDL_Renderer* target, Fonts& fonts) : renderer(target), textures(target), atlas(target, fonts) {}
+
+    void Paint(const ui::DrawList& list);
+    /// For when the graphics device has lost them.
+    void ForgetTextures();
+
+private:
+    void PaintFill(const ui::DrawCommand& command);
+    void PaintPicture(const ui::DrawCommand& command);
+    void PaintGlyph(const ui::DrawCommand& command);
+
+    SDL_Renderer* renderer;
+    TextureCache textures;
+    GlyphAtlas atlas;
+};
+
+}  // namespace gorvane::sdl

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/host.h"
+#include "platform/sdl/painter.h"
+
+namespace gorvane::sdl {
+
+class Window : public Display {
+public:
+    /// Throws when there is no display.
+    Window(const std::string& title, const Path& icon, Fonts& fonts);
+
+    Vec2 Size() const override;
+    Vec2 NativeSize() const override;
+    WindowMode Mode() const override;
+    void EnterFullscreenWindow() override;
+    void EnterWindow(Vec2 size) override;
+    bool IsWatched() const override;
+    bool IsDamaged() const override { return damaged; }
+    void Present(const ui::DrawList& list) override;
+    bool CanDecode(const Path& picture) override { return sdl::CanDecode(picture); }
+
+    void Notice(const SDL_Event& event);
+    /// More than 1 on a high-density display, where events come in larger units than pixels.
+    float PixelsPerPoint() const;
+
+private:
+    Handle<SDL_Window, SDL_DestroyWindow> window;
+    Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    Painter painter;
+    bool damaged = true;
+};
+
+}  // namespace gorvane::sdl

@@ -1,0 +1,82 @@
+#include "platform/ui/pointer_router.h"
+
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/stage.h"
+
+namespace gorvane::ui {
+namespace {
+
+using Kind = PointerEvent::Kind;
+
+constexpr float kDragThresholdPixels = 10;
+constexpr float kUnitsPerWheelNotch = 90;
+
+Ref<ScrollView> ScrollViewAround(Ref<> node) {
+    while (node && !node.As<ScrollView>()) node = node->Parent();
+    return node.As<ScrollView>();
+}
+
+}  // namespace
+
+void PointerRouter::Route(const InputState& input) {
+    if (input.mouse.movement != Vec2() || input.mouse.began) Hover(input.mouse);
+    if (input.wheel != 0) {
+        const Ref<ScrollView> view = ScrollViewAround(stage.NodeAt(input.mouse.position));
+        view->SetScroll(view->Scroll() - input.wheel * kUnitsPerWheelNotch);
+    }
+    Follow(input.mouse);
+    for (const Pointer& touch : input.touches) Follow(touch);
+}
+
+void PointerRouter::Follow(const Pointer& pointer) {
+    if (pointer.began) Press(pointer);
+    const auto held = grips.find(pointer.id);
+    if (held == grips.end()) return;
+    if (!pointer.began && pointer.movement != Vec2()) Drag(pointer, held->second);
+    if (!pointer.ended) return;
+
+    const Ref<> node = held->second.node;
+    grips.erase(held);
+    Send(node, Kind::Up, pointer);
+    if (ReceiverAt(pointer.position) == node) Send(node, Kind::Click, pointer);
+}
+
+void PointerRouter::Press(const Pointer& pointer) {
+    if (const auto unfinished = grips.find(pointer.id); unfinished != grips.end()) {
+        Send(unfinished->second.node, Kind::Up, pointer);
+    }
+    const Ref<> node = ReceiverAt(pointer.position);
+    grips[pointer.id] = {node, pointer.position};
+    if (const auto field = stage.ActiveField().Lock(); field && node.Lock() != field) field->Finish(field->onEndEdit);
+    Send(node, Kind::Down, pointer);
+}
+
+void PointerRouter::Drag(const Pointer& pointer, Grip& grip) {
+    const Ref<ScrollView> view = ScrollViewAround(grip.node);
+    if (view && view != grip.node && (pointer.position - grip.start).Length() >= kDragThresholdPixels) {
+        Send(std::exchange(grip.node, view), Kind::Up, pointer);
+    }
+    Send(grip.node, Kind::Drag, pointer);
+}
+
+void PointerRouter::Hover(const Pointer& mouse) {
+    const Ref<> node = ReceiverAt(mouse.position);
+    if (node == hovered) return;
+    Send(std::exchange(hovered, node), Kind::Exit, mouse);
+    Send(node, Kind::Enter, mouse);
+}
+
+Ref<> PointerRouter::ReceiverAt(Vec2 point) const {
+    Ref<> node = stage.NodeAt(point);
+    while (node && !node->TakesPointer()) node = node->Parent();
+    return node;
+}
+
+void PointerRouter::Send(const Ref<>& receiver, Kind kind, const Pointer& pointer) {
+    const auto node = receiver.Lock();
+    if (!node) return;
+    const Space space = node->ScreenSpace();
+    if (space.scale > 0) node->HandlePointer({kind, space.ToLocal(pointer.position), pointer.movement / space.scale});
+}
+
+}  // namespace gorvane::ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+
+#include "platform/base/input_state.h"
+#include "platform/ui/node.h"
+
+namespace gorvane::ui {
+
+/// Turns the mouse and the fingers into `PointerEvent`s for the nodes under them.
+class PointerRouter {
+public:
+    explicit PointerRouter(Stage& owner) : stage(owner) {}
+
+    void Route(const InputState& input);
+
+private:
+    /// A pointer that is down belongs to the node it went down on, until a scroll view takes over its drag.
+    struct Grip {
+        Ref<> node;
+        Vec2 start;
+    };
+
+    void Follow(const Pointer& pointer);
+    void Press(const Pointer& pointer);
+    void Drag(const Pointer& pointer, Grip& grip);
+    void Hover(const Pointer& mouse);
+    Ref<> ReceiverAt(Vec2 point) const;
+    static void Send(const Ref<>& receiver, PointerEvent::Kind kind, const Pointer& pointer);
+
+    Stage& stage;
+    std::map<int, Grip> grips;
+    Ref<> hovered;
+};
+
+}  // namespace gorvane::ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/ui/node.h"
+
+namespace gorvane::ui {
+
+/// A window onto its first child, which is usually "auto" along the axis. The wheel and dragging scroll it too.
+class ScrollView : public Node {
+public:
+    ScrollView() { ClipChildren(); }
+
+    Ref<> Content() const { return Child(0); }
+    Axis ScrollAxis() const { return axis; }
+    float ViewLength() { return Along(axis, Size()); }
+
+    /// Units scrolled from the start, always within 0..MaxScroll().
+    float Scroll() { return std::clamp(scroll, 0.0f, MaxScroll()); }
+    void SetScroll(float units) { scroll = std::clamp(units, 0.0f, MaxScroll()); }
+    float MaxScroll();
+
+protected:
+    bool Apply(const Attribute& attribute) override;
+    Space SpaceOfChildren(Space own) override;
+    void DrawOverChildren(const Brush& brush) override;
+    bool TakesPointer() const override { return true; }
+    void HandlePointer(const PointerEvent& event) override;
+
+private:
+    Axis axis = Axis::Vertical;
+    float scroll = 0;
+    Color barColor = kClear;
+};
+
+}  // namespace gorvane::ui

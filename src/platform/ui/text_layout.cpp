@@ -1,0 +1,189 @@
+#include "platform/ui/text_layout.h"
+
+#include <span>
+
+#include "platform/base/unicode.h"
+
+namespace gorvane::ui {
+namespace {
+
+/// The part of the em square that lies above the baseline.
+constexpr float kAscent = 0.88f;
+constexpr float kSpriteAdvance = 1.3f;
+constexpr float kTolerance = 0.01f;
+constexpr char32_t kEllipsis = U'…';
+
+struct Line {
+    std::vector<PlacedGlyph> glyphs;
+    float fontSize = 0;
+    float width = 0;
+};
+
+bool IsSpace(const PlacedGlyph& glyph) {
+    return glyph.styled.character == ' ';
+}
+
+class Typesetter {
+public:
+    Typesetter(const TextStyle& textStyle, Vec2 textBox, Typefaces& fonts)
+        : style(textStyle), box(textBox), typefaces(fonts) {}
+
+    void Break(const StyledText& text, float shrink) {
+        lines.clear();
+        std::vector<PlacedGlyph> paragraph;
+        for (StyledCharacter c : text.characters) {
+            c.size *= shrink;
+            if (c.character == '\n') {
+                BreakParagraph(paragraph, c.size);
+                paragraph.clear();
+            } else {
+                paragraph.push_back({.styled = c, .advance = Advance(c)});
+            }
+        }
+        if (!paragraph.empty()) BreakParagraph(paragraph, 0);
+    }
+
+    /// The half-leading above the first line and below the last may stick out: it holds no ink.
+    bool Fits() const {
+        const Vec2 size = Extent(lines);
+        return size.x <= box.x + kTolerance && size.y - Slack() <= box.y + kTolerance;
+    }
+
+    TextLayout Finish() {
+        if (style.overflow == Overflow::Ellipsis) CutWithEllipsis();
+        TextLayout layout;
+        layout.size = Extent(lines);
+        layout.overflows = style.overflow != Overflow::Page && !Fits();
+        std::span<const Line> rest = lines;
+        for (int page = 0; !rest.empty(); ++page) {
+            const std::size_t count = style.overflow == Overflow::Page ? LinesThatFit(rest) : rest.size();
+            PlacePage(rest.first(count), page, layout);
+            rest = rest.subspan(count);
+            layout.pageCount = page + 1;
+        }
+        return layout;
+    }
+
+private:
+    float Advance(const StyledCharacter& c) const {
+        return c.size * (c.sprite ? kSpriteAdvance : typefaces.Advance(style.face, c.character)) + style.letterSpacing;
+    }
+    float HeightOf(const Line& line) const { return line.fontSize * style.lineSpacing; }
+    float Slack() const { return lines.empty() ? 0 : HeightOf(lines.front()) - lines.front().fontSize; }
+
+    Vec2 Extent(std::span<const Line> some) const {
+        Vec2 size;
+        for (const Line& line : some) size = {std::max(size.x, line.width), size.y + HeightOf(line)};
+        return size;
+    }
+
+    static float WidthOf(std::span<const PlacedGlyph> glyphs) {
+        float width = 0;
+        for (const PlacedGlyph& glyph : glyphs) width += glyph.advance;
+        return width;
+    }
+
+    void AddLine(std::span<const PlacedGlyph> glyphs, float sizeWhenEmpty) {
+        Line line{{glyphs.begin(), glyphs.end()}, glyphs.empty() ? sizeWhenEmpty : 0, WidthOf(glyphs)};
+        for (const PlacedGlyph& glyph : glyphs) line.fontSize = std::max(line.fontSize, glyph.styled.size);
+        lines.push_back(std::move(line));
+    }
+
+    void BreakParagraph(std::span<const PlacedGlyph> glyphs, float sizeWhenEmpty) {
+        if (!style.wrap || WidthOf(glyphs) <= box.x + kTolerance) return AddLine(glyphs, sizeWhenEmpty);
+
+        std::u32string characters;
+        for (const PlacedGlyph& glyph : glyphs) characters += glyph.styled.character;
+        const std::vector<bool> mayBegin = unicode::LineBreakOpportunities(characters);
+        for (std::size_t start = 0; start < glyphs.size();) {
+            const std::size_t next = NextLineStart(glyphs, mayBegin, start);
+            std::size_t end = next;
+            while (end > start + 1 && IsSpace(glyphs[end - 1])) --end;
+            AddLine(glyphs.subspan(start, end - start), sizeWhenEmpty);
+            start = next;
+        }
+    }
+
+    /// The last opportunity that fits. A word longer than the line is cut, unless it is marked as unbreakable.
+    std::size_t NextLineStart(std::span<const PlacedGlyph> glyphs, const std::vector<bool>& mayBegin,
+                              std::size_t start) const {
+        float width = glyphs[start].advance;
+        std::size_t opportunity = start;
+        for (std::size_t i = start + 1; i < glyphs.size(); ++i) {
+            const bool joined = glyphs[i].styled.noBreak && glyphs[i - 1].styled.noBreak;
+            if (mayBegin[i] && !joined) opportunity = i;
+            width += glyphs[i].advance;
+            if (width <= box.x + kTolerance || IsSpace(glyphs[i])) continue;
+            if (opportunity > start) return opportunity;
+            if (!joined) return i;
+        }
+        return glyphs.size();
+    }
+
+    std::size_t LinesThatFit(std::span<const Line> some) const {
+        std::size_t count = 1;
+        float height = HeightOf(some[0]) - Slack();
+        while (count < some.size() && (height += HeightOf(some[count])) <= box.y + kTolerance) ++count;
+        return count;
+    }
+
+    void CutWithEllipsis() {
+        if (lines.empty()) return;
+        const std::size_t kept = LinesThatFit(lines);
+        for (std::size_t i = 0; i < kept; ++i) {
+            const bool continues = i + 1 == kept && kept < lines.size();
+            if (continues || lines[i].width > box.x + kTolerance) EndWithEllipsis(lines[i]);
+        }
+        lines.resize(kept);
+    }
+
+    void EndWithEllipsis(Line& line) const {
+        if (line.glyphs.empty()) return;
+        PlacedGlyph dots = line.glyphs.back();
+        dots.styled.character = kEllipsis;
+        dots.styled.sprite = 0;
+        dots.advance = Advance(dots.styled);
+        for (line.width += dots.advance; line.width > box.x && !line.glyphs.empty(); line.glyphs.pop_back()) {
+            line.width -= line.glyphs.back().advance;
+        }
+        line.glyphs.push_back(dots);
+    }
+
+    void PlacePage(std::span<const Line> pageLines, int page, TextLayout& layout) const {
+        const auto lead = [](float room, float used, float align) {
+            return std::isfinite(room) ? (room - used) * align : 0;
+        };
+        float top = lead(box.y, Extent(pageLines).y, style.align.y);
+        for (const Line& line : pageLines) {
+            const auto align = line.glyphs.empty() ? std::nullopt : line.glyphs.front().styled.align;
+            Vec2 pen{lead(box.x, line.width, align.value_or(style.align.x)),
+                     top + (HeightOf(line) - line.fontSize) / 2 + line.fontSize * kAscent};
+            for (const PlacedGlyph& glyph : line.glyphs) {
+                layout.glyphs.push_back({glyph.styled, pen, glyph.advance, page});
+                pen.x += glyph.advance;
+            }
+            top += HeightOf(line);
+        }
+    }
+
+    const TextStyle& style;
+    Vec2 box;
+    Typefaces& typefaces;
+    std::vector<Line> lines;
+};
+
+}  // namespace
+
+TextLayout LayOutText(std::string_view markup, const TextStyle& style, Vec2 box, Typefaces& typefaces) {
+    StyledText text = ParseMarkup(markup, style.size);
+    Typesetter typesetter(style, box, typefaces);
+    typesetter.Break(text, 1);
+    for (float size = style.size - 1; style.minSize > 0 && size >= style.minSize && !typesetter.Fits(); size -= 1) {
+        typesetter.Break(text, size / style.size);
+    }
+    TextLayout layout = typesetter.Finish();
+    layout.sprites = std::move(text.sprites);
+    return layout;
+}
+
+}  // namespace gorvane::ui

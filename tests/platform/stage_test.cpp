@@ -1,0 +1,219 @@
+#include <gmock/gmock.h>
+
+#include "platform/scene/engine.h"
+#include "platform/scene/timeline.h"
+#include "platform/ui/camera.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/tilemap.h"
+#include "support/folders.h"
+#include "support/log_capture.h"
+#include "support/simulated_device.h"
+
+namespace gorvane::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using namespace ui;
+
+struct Staging : ::testing::Test {
+    Ref<> Load(const std::string& body) {
+        folder.Write("Scenes/Test.xml", "<Layout>" + body + "</Layout>");
+        return root = stage.AddLayer("Test");
+    }
+    DrawList Drawn() {
+        DrawList list;
+        stage.Draw(list);
+        return list;
+    }
+    void Mouse(Vec2 point, bool down) {
+        device.input.MoveMouse(point);
+        if (down != std::exchange(mouseDown, down)) {
+            down ? device.input.KeyDown(Key::MouseLeft) : device.input.KeyUp(Key::MouseLeft);
+        }
+        engine.Step();
+    }
+
+    TemporaryFolder folder;
+    LogCapture log;
+    SimulatedDevice device{folder.Root(), folder.Root(), folder.Root(), false};
+    Engine engine{device.host};
+    Stage& stage = engine.stage;
+    Ref<> root;
+    bool mouseDown = false;
+};
+
+TEST_F(Staging, AnchorsRowsAndGridsPlaceTheirChildren) {
+    Load(R"(<Node name="corner" anchor="bottom-right" x="-20" w="100" h="50%"/>
+            <Node layout="row" w="500" h="40" gap="10" padding="5">
+              <Node name="fixed" w="100"/><Node w="80" shown="false"/><Node name="rest" margin="4 0"/>
+            </Node>
+            <Node name="grid" layout="grid" columns="2" w="210" h="auto" gap="10">
+              <Node h="30"/><Node h="30"/><Node name="third" h="30"/>
+            </Node>)");
+    EXPECT_EQ(root->Find("corner")->Frame(), (Rect{1800, 540, 100, 540}));
+    EXPECT_EQ(root->Find("rest")->Frame(), (Rect{119, 5, 372, 30}));
+    EXPECT_EQ(root->Find("third")->Frame(), (Rect{0, 40, 100, 30}));
+    EXPECT_EQ(root->Find("grid")->Size().y, 70);
+
+    root->Find("fixed")->Hide();
+    root->Find("third")->Destroy();
+    EXPECT_EQ(root->Find("rest")->Frame(), (Rect{9, 5, 482, 30}));
+    EXPECT_EQ(root->Find("grid")->Size().y, 30);
+}
+
+TEST_F(Staging, TemplatesTakeArgumentsAndFollowStateAndLanguage) {
+    Load(R"(<Constants big="40"/>
+            <Template name="Row" params="key size=20"><Label name="text" key="$key" size="$size" en.size="10" lit.size="@big"/></Template>
+            <Row name="row" key="hello"/>)");
+    const auto label = root->Find<Label>("row/text");
+    EXPECT_EQ(label->Style().size, 20);
+    stage.SetLanguage("en", [](std::string_view key) { return std::string(key) + "!"; });
+    EXPECT_EQ(label->Text(), "hello!");
+    root->Find("row")->SetLit(true);
+    EXPECT_EQ(label->Style().size, 40);
+    root->Find("row")->SetLit(false);
+    EXPECT_EQ(label->Style().size, 10);
+}
+
+TEST_F(Staging, AFaultNamesItsLineAndSparesTheRest) {
+    Load("\n<Nonsense/>\n<Node name='kept' w='wide'/>\n<Image picture='absent'/>");
+    Drawn();
+    Drawn();
+    EXPECT_TRUE(root->TryFind("kept"));
+    EXPECT_THAT(log.problems, ElementsAre(HasSubstr("Test.xml:2: unknown element"), HasSubstr("Test.xml:3: w=\"wide\""),
+                                          HasSubstr("absent: no such picture")));
+    folder.Write("Scenes/Broken.xml", "<Layout>\n<Node></Layout>");
+    EXPECT_EQ(stage.AddLayer("Broken")->ChildCount(), 0);
+    EXPECT_TRUE(log.Has("Broken.xml:2"));
+}
+
+TEST_F(Staging, AHandleToADestroyedNodeIgnoresWhatItIsTold) {
+    const auto label = Load("<Node name='panel'><Label name='text' text='a'/></Node>")->Find<Label>("text");
+    root->Find("panel")->Destroy();
+    label->SetText("b");
+    EXPECT_FALSE(label);
+    EXPECT_FALSE(label->IsVisible());
+    EXPECT_EQ(label->Text(), "");
+}
+
+TEST_F(Staging, ALongListDrawsOnlyItsVisibleRowsAndRaisedNodesEscapeTheClip) {
+    Load(R"(<Template name="Row" base="Image" solid="true" h="50"/>
+            <ScrollView name="list" w="100" h="100"><Node name="rows" layout="column" h="auto">
+              <Image solid="true" color="red" order="1" x="500" free="true" h="10" shown="false"/>
+            </Node></ScrollView>)");
+    root->Find("rows")->Resize(316, "Row");
+    EXPECT_EQ(Drawn().size(), 2);
+    root->Find("rows")->Child(0)->Show();
+    ASSERT_EQ(Drawn().size(), 3);
+    EXPECT_EQ(Drawn().back().target.x, 500);
+
+    const auto list = root->Find<ScrollView>("list");
+    list->SetScroll(1e9f);
+    EXPECT_EQ(list->Scroll(), 315 * 50 - 100);
+}
+
+TEST_F(Staging, ThePointerClicksDragsAndIsBlocked) {
+    Load(R"(<ScrollView name="list" w="100" h="100"><Node h="300"><Button name="button" h="100"/></Node></ScrollView>
+            <Slider name="slider" x="200" w="100" h="20"/>
+            <Node name="cover" blocks="true" shown="false"/>)");
+    int clicks = 0;
+    root->Find<Button>("button")->OnClick([&] { ++clicks; });
+    const auto gesture = [&](Vec2 from, Vec2 to) { Mouse(from, true), Mouse(to, true), Mouse(to, false); };
+
+    gesture({50, 50}, {52, 52});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(root->Find("button")->IsLit());
+    gesture({50, 50}, {50, 20});
+    EXPECT_EQ(root->Find<ScrollView>("list")->Scroll(), 30);
+    gesture({210, 10}, {275, 90});
+    EXPECT_EQ(root->Find<Slider>("slider")->Value(), 0.75f);
+    root->Find("cover")->Show();
+    gesture({50, 20}, {50, 20});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Staging, ATextFieldComposesEditsAndSubmits) {
+    const auto field = Load("<TextField name='field'/>")->Find<TextField>("field");
+    std::string submitted;
+    field->OnSubmit([&](const std::string& text) { submitted = text; });
+    field->SetValue("織<nobr>");
+    field->Activate();
+    device.input.Compose("た");
+    engine.Step();
+    EXPECT_EQ(field->VisibleText(), "織<nobr>た");
+    EXPECT_TRUE(device.input.textEntry);
+
+    using enum TextEdit::Kind;
+    device.input.Compose("");
+    for (const TextEdit& edit : {TextEdit{Backspace}, {Home}, {Right}, {Insert, "田"}, {Delete}, {Submit}}) {
+        device.input.Edit(edit);
+    }
+    engine.Step();
+    EXPECT_EQ(submitted, "織田nobr");
+    EXPECT_FALSE(device.input.textEntry);
+}
+
+TEST_F(Staging, ATilemapDrawsTheCellsInTheCamerasView) {
+    std::filesystem::copy_file(SourceFolder() / "data/Images/UI/blossom.png", folder / "tile.png");
+    Load("<Camera name='camera' unit='100' w='300' h='100'><Tilemap name='map' unit='100'/></Camera>");
+    root->Find<Tilemap>("map")->SetLayer(
+        std::make_shared<TileLayer>(TileLayer{{-50, -50}, 100, 100, {{"tile"}}, std::vector<std::uint16_t>(10000, 1)}));
+    const auto camera = root->Find<Camera>("camera");
+    camera->LookAt({49, -7});
+    ASSERT_EQ(Drawn().size(), 2);
+    EXPECT_EQ(Drawn().back().target, (Rect{100, 0, 100, 100}));
+    camera->SetOrthographicSize(1.5f);
+    EXPECT_EQ(Drawn().size(), 5 * 3);
+}
+
+TEST_F(Staging, ATimelinePlaysItsTracksAndStopsOnce) {
+    Load("<Node name='card'><Track property='x' keys='0 0, 0.5 100, 1 0'/></Node>");
+    Timeline timeline(engine.scheduler, root);
+    int stops = 0;
+    const Subscription counting = timeline.stopped.Subscribe([&] { ++stops; });
+    timeline.Play();
+    for (int i = 0; i < 14; ++i) engine.Step();
+    EXPECT_NEAR(root->Find("card")->Offset().x, 50, 0.01);
+    for (int i = 0; i < 60; ++i) engine.Step();
+    timeline.Stop();
+    EXPECT_EQ(stops, 1);
+}
+
+TEST_F(Staging, AnUnchangedFrameIsNotDrawnAgain) {
+    const auto label = Load("<Label name='text' text='a'/>")->Find<Label>("text");
+    device.display.watched = true;
+    for (const char* text : {"a", "a", "b", "b"}) {
+        label->SetText(text);
+        engine.Present();
+    }
+    EXPECT_EQ(device.display.picturesPresented, 2);
+}
+
+TEST_F(Staging, ScenesChangeBetweenFramesAndRaiseTheirEvents) {
+    std::vector<std::string> events;
+    const Subscription loads =
+        engine.scenes.loaded.Subscribe([&](const std::string& name) { events.push_back("+" + name); });
+    const Subscription unloads =
+        engine.scenes.unloaded.Subscribe([&](const std::string& name) { events.push_back("-" + name); });
+    for (const std::string name : {"A", "B", "C"}) {
+        folder.Write("Scenes/" + name + ".xml", "<Layout/>");
+        engine.scenes.Register(name, [&](const Ref<>&) { return std::make_unique<SceneController>(engine.scheduler); });
+    }
+    engine.scenes.Load("A");
+    engine.scenes.Load("B", LoadMode::OnTop);
+    EXPECT_EQ(engine.scenes.Count(), 0);
+    engine.Step();
+    engine.scenes.Unload("B");
+    engine.Step();
+    engine.scenes.Load("B");
+    engine.scenes.Load("C");
+    engine.scenes.Load("Nowhere");
+    engine.Step();
+    EXPECT_THAT(events, ElementsAre("+A", "+B", "-B", "-A", "+C"));
+    EXPECT_EQ(stage.Layers().size(), 1);
+}
+
+}  // namespace
+}  // namespace gorvane::testing

@@ -1,0 +1,70 @@
+#include "platform/ui/text_layout.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/base/text.h"
+#include "platform/base/unicode.h"
+
+namespace gorvane::ui {
+namespace {
+
+struct SquareFace : Typefaces {
+    float Advance(Face /*face*/, char32_t /*character*/) override { return 1; }
+};
+
+/// Every character is 10 by 10. Lines are joined by "|" and pages by "#".
+std::string Set(std::string_view markup, Vec2 box, TextStyle style = {}) {
+    style.size = 10;
+    style.lineSpacing = 1;
+    SquareFace face;
+    const TextLayout layout = LayOutText(markup, style, box, face);
+    std::u32string shown;
+    const PlacedGlyph* last = nullptr;
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        if (last && glyph.page != last->page) {
+            shown += '#';
+        } else if (last && glyph.pen.y != last->pen.y) {
+            shown += '|';
+        }
+        shown += glyph.styled.character;
+        last = &glyph;
+    }
+    return unicode::Encode(shown) + (layout.overflows ? "!" : "");
+}
+
+TEST(TextLayout, BreaksLinesWhereEachLanguageAllows) {
+    EXPECT_EQ(Set("one two three", {70, 99}), "one two|three");
+    EXPECT_EQ(Set("abcdefgh", {50, 99}), "abcde|fgh");
+    EXPECT_EQ(Set("城を落とす。次へ", {50, 99}), "城を落と|す。次へ");
+    EXPECT_EQ(Set("a <nobr>b c d</nobr>", {50, 99}), "a|b c d");
+}
+
+TEST(TextLayout, HandlesWhatDoesNotFit) {
+    EXPECT_EQ(Set("aa bb cc", {20, 20}), "aa|bb|cc!");
+    EXPECT_EQ(Set("aa bb cc", {20, 20}, {.overflow = Overflow::Page}), "aa|bb#cc");
+    EXPECT_EQ(Set("aa bb cc", {20, 20}, {.overflow = Overflow::Ellipsis}), "aa|b…");
+    EXPECT_EQ(Set("天下布武", {30, 10}, {.wrap = false, .overflow = Overflow::Ellipsis}), "天下…");
+    EXPECT_EQ(Set("abcd", {32, 10}, {.minSize = 8, .wrap = false}), "abcd");
+    EXPECT_EQ(Set("abcd", {31, 10}, {.minSize = 8, .wrap = false}), "abcd!");
+}
+
+TEST(Markup, TagsNestAndStyleTheirText) {
+    const StyledText text = ParseMarkup(R"(<color=#FF0000>a<size=50%>b</size></color>c<sprite name="coin">)", 30);
+    ASSERT_EQ(text.characters.size(), 4);
+    EXPECT_EQ(text.characters[1].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(text.characters[1].size, 15);
+    EXPECT_EQ(text.characters[2].color, std::nullopt);
+    EXPECT_EQ(text.characters[2].size, 30);
+    EXPECT_THAT(text.sprites, ::testing::ElementsAre("coin"));
+}
+
+TEST(Markup, WhatIsMalformedOrLiteralIsShownAsText) {
+    for (const char* text : {"<color=#12>a", "a < b > c", "<size=big>", "<color=red", "<sprite name=\"../x\">"}) {
+        EXPECT_EQ(StripMarkup(text), text);
+    }
+    EXPECT_EQ(StripMarkup(Literal("<size=99>Bob")), "<size=99>Bob");
+    EXPECT_EQ(StripMarkup("a\xC3</color>"), "a\uFFFD");
+}
+
+}  // namespace
+}  // namespace gorvane::ui
