@@ -1,0 +1,37 @@
+#include "services/game.h"
+
+namespace gorvane {
+
+Game::Game(Host& host)
+    : StoredSettings{{host.files, host.userFolder / "settings.json"}},
+      Core({host.files, settingsStore, host.bridge, host.dataFolder, host.userFolder, host.randomSeed}),
+      engine(host) {
+    if (const auto error = LoadData(host.prefersEnglish ? GameLanguage::English : GameLanguage::Japanese)) {
+        throw std::runtime_error(*error);
+    }
+    ShowLanguage();
+    subscriptions = {
+        localization.OnLanguageChanged.Subscribe([this] { ShowLanguage(); }),
+        engine.earlyUpdate.Subscribe([this] {
+            input.Update();
+            music.Update();
+            displayToggle.Update();
+            landscapeGuard.Update();
+            magnifier.Update();
+        }),
+        engine.lateUpdate.Subscribe([this] { aspect.Update(); }),
+    };
+}
+
+Game::~Game() {
+    // The screens use the services, which are destroyed before the engine.
+    engine.scenes.Shutdown();
+    settings.Save();
+}
+
+void Game::ShowLanguage() {
+    engine.stage.SetLanguage(localization.IsEnglish() ? "en" : "ja",
+                             [this](std::string_view key) { return localization.Tr(key); });
+}
+
+}  // namespace gorvane

@@ -1,0 +1,10 @@
+#include "services/screen.h"
+
+namespace gorvane {
+
+void Presenter::ReturnToScene(std::string_view name) const {
+    if (name == "Town" && data.townVisitFromTown) data.showTownOverlayRequest = true;
+    LoadScene(name);
+}
+
+}  // namespace gorvane

@@ -1,0 +1,71 @@
+#include "services/text/tutorial_player.h"
+
+#include "services/text/typewriter_effect.h"
+
+namespace gorvane {
+namespace {
+
+/// The run of digits that ends a name.
+std::optional<int> TailNumber(std::string_view name) {
+    return ParseInt(name.substr(name.find_last_not_of("0123456789") + 1));
+}
+
+}  // namespace
+
+TutorialPlayer::TutorialPlayer(Game& owner, ui::Ref<> sceneRoot) : Screen(owner, std::move(sceneRoot)) {
+    for (const ui::Ref<>& panel : panels) panel->Hide();
+    cover->Show();
+    cover->SetAlpha(1);
+}
+
+Sequence<> TutorialPlayer::Play() {
+    co_await FadeCover(1, 0);
+    const std::vector<ui::Ref<>> chosen = PanelsOfLanguage();
+    for (int i = 0; i < Count(chosen); ++i) {
+        pageText->SetText(fmt::format("{} / {}", i + 1, chosen.size()));
+        co_await ShowPanel(chosen[i]);
+    }
+    pageText->Hide();
+    co_await FadeCover(0, 1);
+    Leave();
+}
+
+std::vector<ui::Ref<>> TutorialPlayer::PanelsOfLanguage() const {
+    const Vec2 range = IsEnglish() ? Tuning("englishRange", Vec2{101, 116}) : Tuning("japaneseRange", Vec2{1, 16});
+    std::vector<ui::Ref<>> chosen;
+    for (const ui::Ref<>& panel : panels) {
+        const std::optional<int> number = TailNumber(panel->Name());
+        if (number && *number >= RoundToInt(range.x) && *number <= RoundToInt(range.y)) chosen.push_back(panel);
+    }
+    return chosen.empty() ? panels : chosen;
+}
+
+Sequence<> TutorialPlayer::ShowPanel(ui::Ref<> panel) {
+    panel->Show();
+    const auto label = panel->TryFind<ui::Label>("text");
+    TypewriterEffect typewriter(game, label);
+    typewriter.PlayText(label->Text());
+    while (!typewriter.IsComplete()) {
+        if (input.AnyNow()) typewriter.Complete();
+        co_await NextFrame();
+    }
+
+    co_await NextFrame();
+    co_await input.AnyPress();
+    co_await input.EverythingReleased(PlayerInputFacade::kAtRest);
+    co_await NextFrame();
+    panel->Hide();
+}
+
+Sequence<> TutorialPlayer::FadeCover(float from, float to) {
+    cover->Show();
+    co_await Ramp(fadeDuration, TimeBase::Game, [&](float t) { cover->SetAlpha(Lerp(from, to, t)); });
+    cover->SetShown(to > 0);
+}
+
+void TutorialPlayer::Leave() {
+    const std::string returnTo = std::exchange(game.handOver.tutorial.ReturnTo, nextSceneName);
+    ReturnToScene(returnTo.empty() ? nextSceneName : returnTo);
+}
+
+}  // namespace gorvane

@@ -1,0 +1,234 @@
+#include "support/player.h"
+
+#include "app/scene_table.h"
+#include "platform/base/numbers.h"
+#include "platform/base/text.h"
+
+namespace gorvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFramesDown = 3;
+constexpr int kFramesUp = 9;
+constexpr float kFadeInSeconds = 0.45f;
+
+int FramesIn(float seconds) {
+    return RoundToInt(seconds / kFrameSeconds);
+}
+
+/// Links every file below `source` into `target`, unless `target` has one of that name.
+void LinkMissing(const Path& source, const Path& target) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
+        const Path link = target / entry.path().filename();
+        if (!fs::exists(link)) {
+            fs::create_symlink(entry.path(), link);
+        } else if (entry.is_directory()) {
+            if (fs::is_symlink(link)) {
+                const Path linked = fs::read_symlink(link);
+                fs::remove(link);
+                fs::create_directory(link);
+                LinkMissing(linked, link);
+            }
+            LinkMissing(entry.path(), link);
+        }
+    }
+}
+
+void ForEachVisibleLabel(const ui::Ref<>& root, const std::function<void(ui::Label&)>& visit) {
+    root->ForEach([&](ui::Node& node) {
+        auto* label = dynamic_cast<ui::Label*>(&node);
+        if (label && label->IsVisible() && !label->Text().empty()) visit(*label);
+    });
+}
+
+std::string TextIn(const ui::Ref<>& root) {
+    std::vector<std::string> lines;
+    ForEachVisibleLabel(root, [&](ui::Label& label) { lines.push_back(ui::StripMarkup(label.Text())); });
+    return Join(lines, "\n");
+}
+
+/// A key such as "Menu_Save", an unfilled "{0}", a line break or a tag left as it was written.
+bool LooksRaw(std::string_view shown) {
+    for (std::size_t at = shown.find('_'); at != shown.npos; at = shown.find('_', at + 1)) {
+        if (at > 0 && at + 1 < shown.size() && std::isalpha(shown[at - 1] & 0xFF) &&
+            std::isalnum(shown[at + 1] & 0xFF)) {
+            return true;
+        }
+    }
+    return std::ranges::any_of(std::array{"{", "\\n", "</", "<color"},
+                               [&](const char* mark) { return shown.find(mark) != shown.npos; });
+}
+
+}  // namespace
+
+Player::Player(PlayerSetup options) : setup(std::move(options)) {
+    AssembleDataFolder();
+    if (setup.language)
+        userFolder.Write("settings.json", fmt::format(R"({{"lang": {}}})", static_cast<int>(*setup.language)));
+    Restart();
+}
+
+Player::~Player() = default;
+
+void Player::AssembleDataFolder() {
+    const Path shipped = SourceFolder() / "data";
+    for (const auto& [name, text] : setup.dataFiles) dataFolder.Write(name, text);
+    fs::create_directories(dataFolder / "Localization");
+    LinkMissing(shipped / "Localization", dataFolder / "Localization");
+    if (setup.world == World::Fixture) LinkMissing(SourceFolder() / "tests/support/fixture_world", dataFolder.Root());
+    LinkMissing(shipped, dataFolder.Root());
+}
+
+Player& Player::Restart() {
+    game.reset();
+    device =
+        std::make_unique<SimulatedDevice>(dataFolder.Root(), SourceFolder() / "data", userFolder.Root(), setup.phone);
+    device->host.randomSeed = setup.seed++;
+    game = std::make_unique<Game>(device->host);
+    Launch(*game);
+    return *this;
+}
+
+Player& Player::Open(std::string_view scene) {
+    game->engine.scenes.Load(scene);
+    Step();
+    if (Scene() != scene) Fail(fmt::format("could not open {}", scene));
+    return Wait(kFadeInSeconds);
+}
+
+void Player::Fail(const std::string& what) const {
+    throw std::runtime_error(fmt::format("{}, in the scene {}, which reads:\n{}\nlast problem logged: {}", what,
+                                         Scene(), TextIn(game->engine.scenes.TopRoot()),
+                                         log.problems.empty() ? "none" : log.problems.back()));
+}
+
+Player& Player::Step(int frames) {
+    for (int i = 0; i < frames && !HasQuit(); ++i) {
+        game->engine.Step();
+        game->engine.Present();
+        if (device->audio.IsMusicPlaying()) device->audio.musicPosition += static_cast<float>(kFrameSeconds);
+    }
+    return *this;
+}
+
+Player& Player::Wait(float seconds) {
+    return Step(FramesIn(seconds));
+}
+
+Player& Player::WaitUntil(const std::function<bool()>& condition, float atMostSeconds) {
+    for (int framesLeft = FramesIn(atMostSeconds); !condition(); Step()) {
+        if (framesLeft-- == 0) Fail(fmt::format("waited {} s in vain", atMostSeconds));
+    }
+    return *this;
+}
+
+Player& Player::WaitForScene(std::string_view scene, float atMostSeconds) {
+    return WaitUntil([&] { return Scene() == scene; }, atMostSeconds).Wait(kFadeInSeconds);
+}
+
+Player& Player::WaitFor(std::string_view visibleNode, float atMostSeconds) {
+    return WaitUntil([&] { return IsVisible(visibleNode); }, atMostSeconds);
+}
+
+Player& Player::Hold(Key key) {
+    device->input.KeyDown(key);
+    return *this;
+}
+
+Player& Player::Release(Key key) {
+    device->input.KeyUp(key);
+    return *this;
+}
+
+Player& Player::Press(Key key, int times) {
+    for (int i = 0; i < times; ++i) Hold(key).Step(kFramesDown).Release(key).Step(kFramesUp);
+    return *this;
+}
+
+Player& Player::PressUntil(Key key, const std::function<bool()>& condition, int atMostTimes) {
+    for (int left = atMostTimes; !condition(); Press(key)) {
+        if (left-- == 0) Fail(fmt::format("pressed a key {} times in vain", atMostTimes));
+    }
+    return *this;
+}
+
+Player& Player::MoveTo(std::string_view node, Key direction) {
+    return PressUntil(direction, [&] { return Node(node)->IsLit(); });
+}
+
+Player& Player::Edit(TextEdit edit) {
+    if (!device->input.textEntry) Fail("no text field is active");
+    device->input.Edit(std::move(edit));
+    return Step(kFramesDown);
+}
+
+Player& Player::ClickAt(Vec2 point) {
+    device->input.MoveMouse(point);
+    return Step().Press(Key::MouseLeft);
+}
+
+Player& Player::Drag(Vec2 from, Vec2 to) {
+    constexpr int kSteps = 10;
+    device->input.MoveMouse(from);
+    Hold(Key::MouseLeft).Step();
+    for (int i = 1; i <= kSteps; ++i) {
+        device->input.MoveMouse(Lerp(from, to, static_cast<float>(i) / kSteps));
+        Step();
+    }
+    return Release(Key::MouseLeft).Step();
+}
+
+Player& Player::Tap(Vec2 point) {
+    device->input.TouchDown(0, point);
+    Step(kFramesDown);
+    device->input.TouchUp(0);
+    return Step(kFramesDown);
+}
+
+ui::Ref<> Player::Search(std::string_view path) const {
+    ui::Ref<> frontmost;
+    for (const ui::Ref<>& layer : game->engine.stage.Layers()) {
+        if (const ui::Ref<> found = layer->TryFind(path)) frontmost = found;
+    }
+    return frontmost;
+}
+
+ui::Ref<> Player::Require(std::string_view path) const {
+    ui::Ref<> node = Search(path);
+    if (!node) Fail(fmt::format("no node {}", path));
+    return node;
+}
+
+std::string Player::Text(std::string_view path) const {
+    return TextIn(Require(path));
+}
+
+bool Player::Sees(std::string_view text) const {
+    return std::ranges::any_of(game->engine.stage.Layers(),
+                               [&](const ui::Ref<>& layer) { return TextIn(layer).find(text) != std::string::npos; });
+}
+
+sdl::Offscreen& Player::Paint() {
+    ui::DrawList list;
+    game->engine.stage.Draw(list);
+    device->offscreen.Paint(list, device->display.size);
+    return device->offscreen;
+}
+
+std::vector<std::string> Player::VisualFaults() const {
+    std::vector<std::string> faults;
+    for (const ui::Ref<>& layer : game->engine.stage.Layers()) {
+        ForEachVisibleLabel(layer, [&](ui::Label& label) {
+            const std::string shown = ui::StripMarkup(label.Text());
+            const auto report = [&](const char* fault) {
+                faults.push_back(fmt::format("{} {}: {}", label.Name(), fault, shown));
+            };
+            if (label.Overflows()) report("overflows");
+            if (shown == label.Key() || LooksRaw(shown)) report("is raw");
+        });
+    }
+    return faults;
+}
+
+}  // namespace gorvane::testing

@@ -1,0 +1,73 @@
+// gorvane-tour DIR [LEG]: plays through the screens in both languages and writes a picture of each.
+// It fails when a text overflows or is untranslated, or when anything is logged as an error.
+
+#include "tour.h"
+
+namespace gorvane::testing {
+
+Tourist::Tourist(Path pictureFolder, GameLanguage language, PlayerSetup options)
+    : Player(std::move(options)),
+      folder(std::move(pictureFolder)),
+      languageCode(language == GameLanguage::English ? "en" : "ja") {}
+
+Tourist& Tourist::Shoot(std::string_view state) {
+    const std::string file = fmt::format("{}{}{}.{}.png", Scene(), state.empty() ? "" : "-", state, languageCode);
+    Paint().SavePng(folder / file);
+    for (const std::string& fault : VisualFaults()) faults.push_back(fmt::format("{}: {}", file, fault));
+    return *this;
+}
+
+TourLeg::TourLeg(std::string_view legName, std::function<void(Tourist&)> legWalk, PlayerSetup legSetup)
+    : name(legName), walk(std::move(legWalk)), setup(std::move(legSetup)) {
+    All().push_back(this);
+}
+
+std::vector<const TourLeg*>& TourLeg::All() {
+    static std::vector<const TourLeg*> legs;
+    return legs;
+}
+
+namespace {
+
+/// Returns the faults found.
+std::vector<std::string> Walk(const TourLeg& leg, GameLanguage language, const Path& folder) {
+    std::vector<std::string> faults;
+    const log::Listener listener([&](log::Level level, std::string_view line) {
+        if (level == log::Level::Error || line.starts_with("[Layout]")) faults.emplace_back(line);
+    });
+    PlayerSetup setup = leg.setup;
+    setup.world = World::Shipped;
+    if (setup.language) setup.language = language;
+    Tourist tourist(folder, language, setup);
+    try {
+        leg.walk(tourist);
+    } catch (const std::exception& error) {
+        faults.emplace_back(error.what());
+    }
+    faults.insert(faults.end(), tourist.faults.begin(), tourist.faults.end());
+    return faults;
+}
+
+}  // namespace
+}  // namespace gorvane::testing
+
+int main(int argc, char** argv) {
+    using namespace gorvane;
+    if (argc < 2 || argc > 3) {
+        fmt::print(stderr, "usage: gorvane-tour DIR [LEG]\n");
+        return 2;
+    }
+    std::filesystem::create_directories(argv[1]);
+    int passed = 0;
+    int failed = 0;
+    for (const testing::TourLeg* leg : testing::TourLeg::All()) {
+        if (argc == 3 && !leg->name.starts_with(argv[2])) continue;
+        for (const GameLanguage language : {GameLanguage::Japanese, GameLanguage::English}) {
+            const std::vector<std::string> faults = testing::Walk(*leg, language, argv[1]);
+            for (const std::string& fault : faults) fmt::print("{}: {}\n", leg->name, fault);
+            ++(faults.empty() ? passed : failed);
+        }
+    }
+    fmt::print("tour: {} passed, {} failed\n", passed, failed);
+    return failed == 0 && passed > 0 ? 0 : 1;
+}

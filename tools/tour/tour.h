@@ -1,0 +1,33 @@
+#pragma once
+
+#include "support/player.h"
+
+namespace gorvane::testing {
+
+/// A player on the shipped world, in one language, with a camera.
+class Tourist : public Player {
+public:
+    Tourist(Path pictureFolder, GameLanguage language, PlayerSetup options);
+
+    /// Writes "<Scene>[-<state>].<ja|en>.png", and notes any text that overflows or is untranslated.
+    Tourist& Shoot(std::string_view state = {});
+
+    std::vector<std::string> faults;
+
+private:
+    Path folder;
+    std::string_view languageCode;
+};
+
+/// One leg of the tour, walked once in each language. Defining one at namespace scope adds it.
+struct TourLeg {
+    TourLeg(std::string_view legName, std::function<void(Tourist&)> legWalk, PlayerSetup legSetup = {});
+
+    static std::vector<const TourLeg*>& All();
+
+    std::string_view name;
+    std::function<void(Tourist&)> walk;
+    PlayerSetup setup;
+};
+
+}  // namespace gorvane::testing
