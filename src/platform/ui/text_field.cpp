@@ -77,7 +77,7 @@ void TextField::Edit(const TextEdit& edit) {
 }
 
 // The handler is a copy because it may replace itself.
-void TextField::Finish(TextHandler handler) {  // NOLINT(performance-unnecessary-value-param)
+void TextField::Finish(TextHandler handler) {
     Deactivate();
     if (handler) handler(Value());
 }
