@@ -1,7 +1,6 @@
 """Shoulders and chests for the portrait card."""
 import random
 
-from kit.faces import strands
 from kit.headgear import IRON, lames
 from kit.heads import pinned
 from kit.ink import along, oval, polar
@@ -60,7 +59,8 @@ def robe(p, o, inks=None):
 def winged(p, o):
     robe(p, o, (SHELL, dark(o.cloth, .3)))
     for wing, *pleats in (("104,280! -14,296! 22,350 52,410! 106,410! 92,340", "20,298 66,408", "50,294 78,408"),
-                          ("234,252! 322,270! 290,340 262,410! 176,410! 222,326", "300,272 244,408", "276,268 226,408")):
+                          ("234,252! 322,270! 290,340 262,410! 176,410! 222,326",
+                           "300,272 244,408", "276,268 226,408")):
         p.shape(wing, p.pattern("shippo", o.trim, pale(o.trim, .25), .36), 3.2)
         for pleat in pleats:
             p.brush(pleat, 2)
@@ -163,7 +163,8 @@ def cape(p, o):
     p.shape("92,296! 62,214! 130,236 210,214 278,176! 262,282!", dark(o.trim, .2), 3)
     p.line("92,296! 62,214! 130,236 210,214 278,176! 262,282!", 2, GOLD)
     plate(p, o)
-    for side in ("112,280! 40,296 -12,336! -14,412! 62,412! 84,340", "228,254! 282,268 330,304! 330,412! 238,412! 218,330"):
+    for side in ("112,280! 40,296 -12,336! -14,412! 62,412! 84,340",
+                 "228,254! 282,268 330,304! 330,412! 238,412! 218,330"):
         p.shape(side, p.bokashi((0, o.cloth), (1, dark(o.cloth, .35))), 3.2)
     for hem in ("110,282 84,340 62,412", "228,256 218,330 238,412"):
         p.brush(hem, 8, GOLD, .5, .9, 1, key=1.4)
@@ -181,24 +182,26 @@ def ruffed(p, o):
         p.shape(PENDANT_CROSS, leaf(p), 1.8)
 
 
-def shoulder_tufts(p, o, inks, weight):
+def shoulder_tufts(p, o, ink, weight):
     rng = random.Random(o.name)
     for guides in (("112,276 60,292 4,320", "98,310 48,326 -6,352", "90,362 40,372 -14,392"),
                    ("224,246 268,262 316,296", "224,290 274,302 324,330", "212,350 274,360 330,380")):
-        for layer, ink in enumerate(inks):
-            with p.at(0, -7 * layer + 7):
-                strands(p, *guides, 13 + layer * 3, weight / (1 + layer * .6), ink, rng, 16)
+        for rise in (26, 0, -12):
+            root, middle, tip = (along(guide, 12) for guide in guides)
+            for a, b, c in zip(root, middle, tip):
+                end = (c[0] + rng.uniform(-7, 7), c[1] + rise * 1.4 - 16 + rng.uniform(-8, 8))
+                tuft = [(a[0], a[1] + max(0, rise)), (b[0] + rng.uniform(-5, 5), b[1] + rise - 6), end]
+                p.brush(tuft, weight, mix(ink, WASHI, rng.uniform(0, .25)), .35, .5, 0, key=.9)
 
 
 def furred(p, o):
     armour(p, o)
-    pelt = (BARK, WASHI, pale(SUMI, .2))[o.crest % 3]
-    shoulder_tufts(p, o, (dark(pelt, .7), pelt, pale(pelt, .3)), 24)
+    shoulder_tufts(p, o, (BARK, pale(OCHRE, .75), pale(SUMI, .1))[o.crest % 3], 17)
 
 
 def straw_cape(p, o):
     robe(p, o)
-    shoulder_tufts(p, o, (dark(BARK), OCHRE, pale(OCHRE, .5)), 13)
+    shoulder_tufts(p, o, OCHRE, 10)
 
 
 def mail(p, o):
@@ -231,7 +234,8 @@ def beads(p, ink=BARK):
 
 
 def stole(p, o):
-    p.shape("250,268! 312,310! 270,370 220,410! 110,410! 200,346", p.pattern("lattice", OCHRE, dark(o.trim, .1), 1.4), 3)
+    p.shape("250,268! 312,310! 270,370 220,410! 110,410! 200,346",
+            p.pattern("lattice", OCHRE, dark(o.trim, .1), 1.4), 3)
     p.line(oval(226, 336, 10), 4.5, SHELL, closed=True)
 
 
@@ -268,7 +272,8 @@ def cassock(p, o):
 
 def ascetic(p, o):
     robe(p, o)
-    for band, tufts in (("96,290 84,350 86,410", ((86, 326), (85, 370))), ("240,266 222,340 212,410", ((228, 314), (216, 362)))):
+    for band, tufts in (("96,290 84,350 86,410", ((86, 326), (85, 370))),
+                        ("240,266 222,340 212,410", ((228, 314), (216, 362)))):
         p.brush(band, 22, brocade(p, o), .5, 1, 1, key=2)
         for x, y in tufts:
             p.shape([(*polar(x, y, 17 - 3 * (i % 2), i * 12), 1) for i in range(30)], o.band, 1.5)
@@ -284,7 +289,8 @@ def flowered(p, o):
     p.shape(TORSO, SHELL, 3.4)
     neck(p, o)
     collars(p, (SHELL, o.trim, SHELL), flipped=o.flip)
-    for side in ("110,278! 34,312 -8,350 -12,410! 100,410! 88,340", "232,254! 274,284 314,320! 314,410! 196,410! 226,330"):
+    for side in ("110,278! 34,312 -8,350 -12,410! 100,410! 88,340",
+                 "232,254! 274,284 314,320! 314,410! 196,410! 226,330"):
         p.shape(side, p.bokashi((0, o.cloth), (1, dark(o.cloth, .25))), 3.2)
         with p.clip(side):
             for x in range(0, 320, 34):

@@ -1,10 +1,12 @@
 """Faces, drawn on the master head: three-quarter view, facing left, on the 300 x 400 portrait card."""
-from kit.heads import AXIS, BUILDS, VIEWS, bent, face_warp, mirrored, on_skull, symmetric, unturned
+from kit.heads import AXIS, bent, mirrored, symmetric, unturned
 from kit.ink import along, lerp, oval, points
 from kit.palette import *
 
 FACE = ("150,66 112,80 94,112 87,144 91,165 87,188 93,218 102,243 108,262 128,273 164,264 197,238 "
         "212,204 226,170 228,124 200,78")
+WHOLE_SKULL = ("154,60 113,77 94,112 87,144 91,165 87,188 93,218 102,243 108,262 128,273 164,264 197,238 "
+               "214,208 233,180 241,136 230,94 200,68")
 SOFT_FACE = ("150,70 114,82 97,112 91,144 92,166 90,190 96,220 108,246 118,262 132,267 164,255 194,230 210,200 "
              "222,168 222,124 198,82")
 
@@ -53,6 +55,15 @@ CHIN_BEARDS = {"goatee": ("112,256 124,254 138,257", "109,274 124,278 141,274", 
                "spike": ("114,260 126,262 140,260", "114,284 124,288 137,284", "114,316 116,324 121,316")}
 
 
+def is_fair_haired(o):
+    return int(o.hair_ink[1:3], 16) > 90
+
+
+def sheen(o):
+    """The ink of the combed lines in hair and beard."""
+    return mix(o.hair_ink, SUMI, .5) if is_fair_haired(o) else mix(o.hair_ink, ASAGI, .38)
+
+
 def far_side(trail):
     """Mirror a near-side feature across the nose and foreshorten it."""
     return [(117 - (x - 133) * .56, y + 1, c) for x, y, c in points(trail)]
@@ -88,7 +99,7 @@ def eye(p, o, near):
     p.brush([at(.05, -abs(up) * .6 - 3), at(.45, -abs(up) - 4.5), at(.98, -abs(up) * .5 - 4)], 1.3, opacity=.75)
     if o.woman and pupil:
         p.brush([at(.7, -up * .75), at(.98, -up * .42), at(1.2, -up * .7)], 2.6)
-    if o.age > 35 and not o.woman:
+    if o.age > (50 if o.woman else 35):
         p.brush([at(.05, down + 2), at(.45, down + 6.5), at(.95, down + 2)], 1.4, opacity=.65)
     if o.age > 50 and near:
         for v in (3, 8):
@@ -98,7 +109,7 @@ def eye(p, o, near):
 def brows(p, o, rng):
     curve, weight, peak = BROWS[o.brows]
     for trail, w, outward in ((curve, weight, 1), (far_side(curve), weight * .85, -.6)):
-        p.brush(trail, w, o.hair_ink, peak, .35, .08, key=.7 if o.age > 55 else 0)
+        p.brush(trail, w, o.hair_ink, peak, .35, .08, key=.9 * is_fair_haired(o))
         if weight > 8.5 and o.brows != "hooked":
             for x, y in along(trail, 13)[1:-1]:
                 p.brush([(x - 2 * outward, y + 2), (x + 3 * outward, y - w * .4),
@@ -142,7 +153,7 @@ def nose(p, o):
 def painted_lips(p, o):
     lift = 3 if o.mouth == "blush" else 0
     p.fill([(110, 231 - lift, 1), (118, 226), (122, 228, 1), (128, 226), (142, 231 - lift, 1), (131, 238), (118, 238)],
-           mix(VERMILION, o.skin, .08 * lift))
+           mix(VERMILION, o.skin, .08 * lift) if o.age < 55 else mix(MADDER, o.skin, .5))
     p.brush([(108, 230 - lift), (121, 232), (132, 231.5), (146, 229 - lift)], 1.9, dark(MADDER, .5))
 
 
@@ -167,6 +178,7 @@ def open_mouth(p, o):
 
 def closed_mouth(p, o):
     far, near = CLOSED_MOUTHS[o.mouth]
+    near = min(near, 240) if o.view == "front" else near
     smooth = is_smooth(o)
     p.fill([(106, far - 1, 1), (115, 229), (121, 230), (128, 228), (148, near - 1, 1), (133, 240), (116, 240)],
            mix(o.skin, MADDER, .5), .4 if smooth else .75)
@@ -179,13 +191,18 @@ def closed_mouth(p, o):
 
 def mouth(p, o):
     draw = painted_lips if o.mouth in ("rouge", "blush") else closed_mouth if o.mouth in CLOSED_MOUTHS else open_mouth
-    outer, width = p.warp or (lambda x, y: (x, y)), o.mouth_size * (.88 if o.view == "front" else 1)
+    outer, width = p.warp or (lambda x, y: (x, y)), o.mouth_size * (.96 if o.view == "front" else 1)
     with bent(p, lambda x, y: outer(121 + (x - 121) * width, y)):
         draw(p, o)
 
 
 @symmetric
 def ear(p, o):
+    if o.view == "front":
+        with unturned(p, o):
+            p.shape("226,170! 233,159 241,164 240,184 232,204 223,208!", o.skin, 2.4)
+            p.brush("229,176 235,168 235,182 229,196", 1.8)
+        return
     p.fill("203,172 212,158 224,160 227,178 219,200 209,211 201,204", o.skin)
     p.brush("204,170 212,158 224,160 227,178 219,200 209,211 202,205", 2.8, head=.3, tail=.3)
     p.brush("209,174 216,166 221,174 214,194", 1.8)
@@ -193,12 +210,14 @@ def ear(p, o):
 
 
 @symmetric
-def skin(p, o):
-    outline = SOFT_FACE if o.woman else FACE
+def skin(p, o, shaven=False):
+    outline = SOFT_FACE if o.woman else WHOLE_SKULL if shaven and o.view != "front" else FACE
     p.fill(outline, o.skin)
     with p.clip(outline):
         shade = mix(mix(o.skin, BARK, .4), VERMILION, .12)
         p.fill(outline, p.bokashi((.5, shade, 0), (1, shade), across=True), .3 if o.woman else .65)
+        if shaven:
+            p.fill("80,50! 250,50! 250,170! 204,150 170,122 80,120!", p.bokashi((.1, ASAGI, .8), (.6, ASAGI, 0)))
         flush = .5 if o.eyes in ("glare", "stern") else .24
         p.fill(oval(162, 162, 36, 19), p.glow(VERMILION), flush)
         p.fill(oval(100, 163, 20, 17), p.glow(VERMILION), flush)
@@ -212,9 +231,9 @@ def skin(p, o):
 
 
 def creases(p, o):
-    if o.age > (55 if o.woman else 30) and o.nose != "neat":
-        p.brush("138,204 150,213 158,226 160,238", 2, opacity=.5 if o.woman else .8)
-    if o.woman:
+    if o.age > (42 if o.woman else 30) and o.nose != "neat":
+        p.brush("138,204 150,213 158,226 160,238", 2, opacity=.4 if o.woman and o.age < 55 else .8)
+    if o.woman and o.age < 55:
         return
     if o.age > 48 or o.build in ("gaunt", "wizened"):
         p.brush("187,190 177,206 175,232", 1.7, opacity=.65)
@@ -258,8 +277,8 @@ def features(p, o, rng):
     marks(p, o, rng)
 
 
-def beard(p, o, rng, sheen):
-    ink = o.hair_ink
+def beard(p, o, rng):
+    ink, comb = o.hair_ink, sheen(o)
     if o.beard in ("full", "short", "bristle"):
         tips, weight = {"full": ("80,250 94,288 128,308 184,286 216,240", 7),
                         "short": ("90,236 102,270 130,284 178,268 208,220", 5),
@@ -272,30 +291,31 @@ def beard(p, o, rng, sheen):
             p.fill("88,204! 102,240 126,247 156,238 182,208 194,166! 204,176 210,222 186,270 134,292 98,272", ink)
             strands(p, "158,246 186,216 198,180", "158,234 180,208 193,176", "156,222 172,198 186,170", 18, 2, ink,
                     rng, 3)
+        with p.at(0, 2):
+            strands(p, *guides, 30, weight + 1, dark(ink, .7), rng, 3)
         strands(p, *guides, 34, weight, ink, rng, weight - 1)
-        strands(p, *guides, 22, 1.1, sheen, rng, weight - 1)
+        strands(p, *guides, 22, 1.1, comb, rng, weight - 1)
     elif o.beard == "chops":
         guides = "196,168 192,196 178,222", "204,180 202,212 188,238", "218,196 216,232 196,258"
         strands(p, *guides, 14, 8, ink, rng, 4)
-        strands(p, *guides, 8, 1, sheen, rng, 4)
+        strands(p, *guides, 8, 1, comb, rng, 4)
     elif o.beard in CHIN_BEARDS:
         guides, weight = CHIN_BEARDS[o.beard], 3 if o.beard == "tuft" else 5.5
         strands(p, *guides, 12, weight + 2, dark(ink, .7), rng, 3)
         strands(p, *guides, 14, weight, ink, rng, 3)
-        strands(p, *guides, 9, 1, sheen, rng, 3)
+        strands(p, *guides, 9, 1, comb, rng, 3)
 
 
 @symmetric
 def whiskers(p, o, rng):
     """The beard, then the mouth, then the moustache over it."""
-    sheen = mix(o.hair_ink, ASAGI if o.age <= 55 else SUMI, .4)
-    beard(p, o, rng, sheen)
+    beard(p, o, rng)
     mouth(p, o)
     if o.moustache:
         *halves, weight = MOUSTACHES[o.moustache]
         for curve in halves:
-            p.brush(curve, weight, o.hair_ink, .3, .4, key=.8 if o.age > 55 else 0)
-            p.brush(curve, 1, sheen)
+            p.brush(curve, weight, o.hair_ink, .3, .4, key=.9 * is_fair_haired(o))
+            p.brush(curve, 1, sheen(o))
 
 
 @symmetric
@@ -318,13 +338,8 @@ def war_mask(p, o):
         p.brush(half, 9, WASHI, .3, .4, key=.8)
 
 
-@on_skull
-def shaven_scalp(p, o):
-    p.fill(oval((VIEWS[o.view].brow + 2 * AXIS) / 3 + 2, 93, 58, 28), p.glow(ASAGI), .95)
-
-
 @symmetric
 def furrows(p, o):
-    if o.age > 45 and not o.woman:
+    if o.age > (60 if o.woman else 45):
         for y in (108, 116, 124)[o.age < 60:]:
             p.brush([(103, y + 3), (118, y), lerp((118, y), (166, y), .35), (166, y + 1)], 1.3, opacity=.55)

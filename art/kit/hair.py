@@ -1,5 +1,5 @@
 """Men's hair. A style is drawn in two parts: one behind the body, one over the face."""
-from kit.faces import ear, shaven_scalp, strands
+from kit.faces import ear, is_fair_haired, sheen, strands
 from kit.heads import AXIS, VIEWS, on_skull, symmetric, unturned
 from kit.ink import along, oval, polar
 from kit.mon import badge
@@ -8,13 +8,9 @@ from kit.palette import *
 IRON = mix(SUMI, INDIGO, .35)
 
 
-def sheen(o):
-    return mix(o.hair_ink, ASAGI if o.age <= 55 else SUMI, .38)
-
-
 def lock(p, o, trail, weight):
     """One loose lock with a line of light down it."""
-    p.brush(trail, weight, o.hair_ink, .3, .6, key=.9 if o.age > 55 else 0)
+    p.brush(trail, weight, o.hair_ink, .3, .6, key=.9 * is_fair_haired(o))
     p.brush(trail, 1, sheen(o))
 
 
@@ -39,7 +35,7 @@ def side_hair(p, o, rng):
 def full_hair(p, o, rng):
     side_hair(p, o, rng)
     p.shape("88,132! 88,100 110,68 154,54 204,66 236,106! 200,128 180,130! 172,108 150,101 122,108! 106,104 95,114",
-            o.hair_ink, 2, dark(o.hair_ink, .3))
+            o.hair_ink, 2, dark(o.hair_ink, .6))
     strands(p, "92,112 122,104 160,100 182,126", "100,84 136,76 178,84 208,108", "140,60 178,62 206,72 232,104",
             24, 1.1, sheen(o), rng)
     strands(p, "98,118 122,114 156,107 173,120", "99,108 124,104 160,99 180,114", "103,98 129,94 168,92 190,108",
@@ -84,7 +80,7 @@ def fringe(p, o, rng):
     """Locks that fall to either side of a parting."""
     view = VIEWS[o.view]
     part = view.brow + rng.choice((-8, 12))
-    for edge in (view.left, view.right):
+    for edge in (view.left, view.right)[o.view == "side":]:
         for share, drop in ((1, 196), (.86, 156), (.6, 138), (.3, 134)):
             reach = (edge - part) * share
             lock(p, o, [(part, 80), (part + reach * .7, 102 - share * 6), (part + reach, drop - 26),
@@ -92,26 +88,20 @@ def fringe(p, o, rng):
 
 
 def shaved(p, o, rng):
-    shaven_scalp(p, o)
     side_hair(p, o, rng)
     folded_knot(p, o, rng)
 
 
-def bare_pate(p, o, rng):
-    shaven_scalp(p, o)
-    side_hair(p, o, rng)
-
-
 def swept(p, o, rng):
     full_hair(p, o, rng)
-    with p.at(0, -8):
+    with p.at(0, -6):
         folded_knot(p, o, rng)
 
 
 def tea_whisk(p, o, rng):
     whisk(p, o, rng)
     full_hair(p, o, rng)
-    with unturned(p, o, VIEWS[o.view].left - 88):
+    if o.view == "quarter":
         p.brush("108,104 90,124 82,156 86,184", 2.6, o.hair_ink)
 
 
@@ -164,14 +154,12 @@ def shoulder_length(p, o, rng):
     p.shape([(150, 62), (left + 18, 110), (left + 4, 200), (left - 8, 290, 1), (268, 284, 1), (254, 210), (244, 120),
              (210, 72)], o.hair_ink, 2)
     for root, tip in (("222,110 242,130", "226,296 276,290"), (f"{left + 14},130 116,130", f"{left - 12},294 116,298")):
-        middle = [(x + (3 if x > AXIS else -3), 210) for x, _ in along(tip, 2)]
-        middle = [((a[0] + b[0]) / 2, 210) for a, b in zip(along(root, 2), middle)]
+        middle = [((a[0] + b[0]) / 2, 210) for a, b in zip(along(root, 2), along(tip, 2))]
         strands(p, root, middle, tip, 8, 9, o.hair_ink, rng, 10)
         strands(p, root, middle, tip, 7, 1.1, sheen(o), rng, 10)
 
 
 def bald(p, o, _):
-    shaven_scalp(p, o)
     ear(p, o)
 
 
@@ -217,10 +205,10 @@ def curls(p, o, rng):
 
 
 # name: (back, front)
-STYLES = {"topknot": (None, shaved), "tuft": (whisk, bare_pate), "swept": (None, swept),
+STYLES = {"topknot": (None, shaved), "tuft": (whisk, side_hair), "swept": (None, swept),
           "whisk": (None, tea_whisk), "band": (None, banded), "wild": (mane, wild), "bald": (None, bald),
           "youth": (horsetail, forelocks), "dashing": (horsetail, banded_forelocks), "shaggy": (spikes, forelocks),
           "flowing": (shoulder_length, forelocks), "scholar": (shoulder_length, full_hair),
-          "unbound": (shoulder_length, bare_pate), "rope": (spikes, roped),
+          "unbound": (shoulder_length, side_hair), "rope": (spikes, roped),
           "browguard": (shoulder_length, browguard), "curls": (None, curls), "cropped": (None, full_hair),
-          "balding": (None, bare_pate)}
+          "balding": (None, side_hair)}

@@ -1,5 +1,5 @@
 """Caps, hats and hoods."""
-from kit.faces import ear, shaven_scalp
+from kit.faces import ear
 from kit.hair import IRON, headband, shoulder_length, side_hair
 from kit.heads import AXIS, VIEWS, mirrored, on_skull, symmetric
 from kit.ink import along, oval
@@ -183,7 +183,6 @@ def southern_hat(p, o, rng):
 @on_skull
 def pillbox(p, o, rng):
     """The little black cap of a mountain ascetic."""
-    shaven_scalp(p, o)
     side_hair(p, o, rng)
     chin_cord(p, o, SHELL)
     x = VIEWS[o.view].brow + 4

@@ -4,4 +4,5 @@ from kit.hair import IRON, full_hair, headband, mane, sheen, side_hair, wild
 from kit.helmets import helmet, helmet_back, lames
 
 STYLES = {**hair.STYLES, **tresses.STYLES, **hats.STYLES, "helmet": (helmet_back, helmet)}
+SHAVEN = {"topknot", "tuft", "bald", "unbound", "balding", "pillbox", "tea_cap", "mitre"}
 ORNAMENTS = ("blades", "moon", "sun", "horns", "fern", "ring", "tall")

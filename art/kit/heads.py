@@ -52,11 +52,15 @@ def face_warp(build, midface, centre=136):
     return warp
 
 
-def turned_x(view, x, y):
+def turn(view, x, y):
     if view == "front":
         reach = x - soft_ramp(MIDLINE, y)
-        return AXIS + 62 * math.tanh(reach / 75) + .2 * reach
-    return x - soft_ramp(SIDEWAYS, x) if view == "side" else x
+        half = (62 * math.tanh(reach / 75) + .2 * reach) * (1 - .09 * math.exp(-((y - 246) / 30) ** 2))
+        dome = soft_ramp(((60, 1), (115, 0)), y) * (half * half / 260 - 6)
+        return AXIS + half, y + dome
+    if view == "side":
+        return x - soft_ramp(SIDEWAYS, x) * soft_ramp(((50, .1), (130, 1), (235, 1), (275, .7)), y), y
+    return x, y
 
 
 @contextmanager
@@ -67,16 +71,20 @@ def bent(p, warp):
 
 
 def build_warp(o):
-    if o.view == "front":
-        build = face_warp(o.build, o.midface, AXIS)
-        return lambda x, y: (AXIS + (build(x, y)[0] - AXIS) * .97, build(x, y)[1])
-    return face_warp(o.build, o.midface)
+    if o.view != "front":
+        return face_warp(o.build, o.midface)
+    build = face_warp(o.build, o.midface, AXIS)
+
+    def warp(x, y):  # both cheeks show from the front, so each takes half of the build's breadth
+        wide, low = build(x, y)
+        return (x + wide) / 2, low
+    return warp
 
 
 def turned(p, o):
     """For what lies on the face and turns with it."""
     build = build_warp(o)
-    return bent(p, lambda x, y: build(turned_x(o.view, x, y), y))
+    return bent(p, lambda x, y: build(*turn(o.view, x, y)))
 
 
 def unturned(p, o, shift=0):
@@ -86,9 +94,9 @@ def unturned(p, o, shift=0):
 
 
 @contextmanager
-def pinned(p, x, y, scale=1, turn=0, flip=False):
+def pinned(p, x, y, scale=1, angle=0, flip=False):
     """A rigid thing: its anchor follows the warp, its shape does not."""
-    with p.at(*(p.warp(x, y) if p.warp else (x, y)), scale, turn, flip), bent(p, None):
+    with p.at(*(p.warp(x, y) if p.warp else (x, y)), scale, angle, flip), bent(p, None):
         yield
 
 
@@ -120,14 +128,16 @@ on_skull = drawn_in(unturned)
 
 
 def body_warp(o):
-    """Square the shoulders under a frontal head, and spread them so that a smaller figure still fills the card."""
+    """Square the shoulders under a frontal head, slope a woman's, and spread a small figure's to fill the card."""
     def warp(x, y):
         if o.view == "front":
             low = ramp(((280, 0), (340, 1)), y)
             at_neck = soft_ramp(((20, 8), (124, -1), (220, -17), (300, 10)), x)
             at_chest = soft_ramp(((0, 12), (70, 6), (146, 17), (230, 12)), x)
-            level = soft_ramp(((20, -18), (112, -10), (216, 18), (300, 10)), x) * ramp(((320, 1), (405, 0)), y)
-            x, y = x + at_neck * (1 - low) + at_chest * low, y + level
+            level = soft_ramp(((20, -26), (80, -10), (112, -10), (216, 18), (300, 14)), x)
+            x, y = x + at_neck * (1 - low) + at_chest * low, y + level * ramp(((275, 1), (312, .42), (405, 0)), y)
+        if o.woman:
+            y += soft_ramp(((50, 0), (150, 22)), abs(x - AXIS))
         spread = 1.06 / o.size - 1
         return x + spread * (x - AXIS) * min(1, abs(x - AXIS) / 140), y + (spread + .1) * max(0, y - 296)
     return warp

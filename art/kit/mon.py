@@ -81,7 +81,8 @@ def tortoiseshell(p, ink):
 
 def hollyhock(p, ink):
     ring(p, ink)
-    whorl(p, ink, 3, "0,-2! -15,-10 -25,-23 -19,-35 -7,-38 0,-30! 7,-38 19,-35 25,-23 15,-10")
+    whorl(p, ink, 3, "0,-4! -12,-12 -22,-22 -18,-34 -6,-38 0,-34! 6,-38 18,-34 22,-22 12,-12")
+    whorl(p, ink, 3, box(-1.5, -46, 3, 14))
 
 
 def paulownia(p, ink):
@@ -155,8 +156,9 @@ def wave(p, ink):
 
 
 def tiered_lozenge(p, ink):
-    for y, w, h in ((-28, 26, 15), (-4, 38, 20), (22, 50, 24)):
-        p.fill(lozenge(0, y, w, h), ink)
+    p.fill(lozenge(0, 18, 50, 22), ink)
+    for y, w in ((-2, 42), (-21, 32)):
+        p.fill(corners([(0, y - 21), (w, y - 2), (w * .72, y + 5), (0, y - 7), (-w * .72, y + 5), (-w, y - 2)]), ink)
 
 
 def four_eyes(p, ink):

@@ -5,7 +5,7 @@ from dataclasses import dataclass, replace
 
 from kit import faces
 from kit.costume import COSTUMES
-from kit.headgear import IRON, ORNAMENTS, STYLES
+from kit.headgear import IRON, ORNAMENTS, SHAVEN, STYLES
 from kit.heads import bent, body_warp, turned
 from kit.held import HELD
 from kit.ink import PATTERNS, box
@@ -103,12 +103,13 @@ def officer(name, age, temper, head, costume, woman=False, **chosen):
 
 @contextmanager
 def head_space(p, o):
-    with p.group(f'transform="translate(-2 12) rotate({o.tilt:.1f} 165 260)"'), turned(p, o):
+    shift = 6 if o.view == "side" else -2
+    with p.group(f'transform="translate({shift} 12) rotate({o.tilt:.1f} 165 260)"'), turned(p, o):
         yield
 
 
 def head(p, o, rng):
-    faces.skin(p, o)
+    faces.skin(p, o, o.head in SHAVEN)
     faces.furrows(p, o)
     faces.features(p, o, rng)
     if o.mark == "mask":
@@ -142,7 +143,8 @@ def portrait(p, o, x, y, w, h, top=0, span=300):
     scale = w / span
     with p.clip(box(x, y, w, h)):
         p.rect(x, y, w, h, p.bokashi((0, dark(o.ground, .38)), (.3, o.ground), (.85, pale(o.ground, .5))))
-        p.rect(x, y, w, h, p.pattern(o.weave if o.weave in ("asanoha", "kikko") else "shippo", "none", SHELL, scale), .1)
+        weave = o.weave if o.weave in ("asanoha", "kikko") else "shippo"
+        p.rect(x, y, w, h, p.pattern(weave, "none", SHELL, scale), .1)
         with p.at(x + w / 2, y - top * scale, scale, flip=o.flip), p.at(-152, 0):
             crest(p, 262 if o.prop else 54, 72, 56, o.crest, SHELL, .36)
             bust(p, o)

@@ -49,7 +49,8 @@ def flag(p, o):
 def staff(p, _):
     with p.at(52, 330, 1, -3):
         p.brush("0,0 0,-150", 8, BARK, .5, 1, 1, key=2)
-        for ring in ("0,-150! -22,-176 -16,-204 0,-216! 16,-204 22,-176", oval(-18, -160, 8, 12), oval(18, -160, 8, 12)):
+        for ring in ("0,-150! -22,-176 -16,-204 0,-216! 16,-204 22,-176",
+                     oval(-18, -160, 8, 12), oval(18, -160, 8, 12)):
             p.line(ring, 6.5, closed=True)
             p.line(ring, 3.4, GOLD, closed=True)
         p.brush("0,-130 0,-236", 9, GOLD, .2, .8, key=1.4)

@@ -98,7 +98,8 @@ def bun(p, o, rng):
     x, view = AXIS if o.view == "front" else 178, VIEWS[o.view]
     p.shape([(x - 28, 70, 1), (x - 18, 53), (x + 18, 53), (x + 28, 72, 1), (x, 65)], o.trim, 1.8)
     lock(p, o, [(view.right - 18, 116), (view.right - 6, 170), (view.right - 10, 232)], 7)
-    lock(p, o, [(view.left + 10, 110), (view.left, 150), (view.left + 1, 200)], 5)
+    if o.view != "side":
+        lock(p, o, [(view.left + 10, 110), (view.left, 150), (view.left + 1, 200)], 5)
     posy(p, o)
 
 
@@ -108,7 +109,8 @@ def ponytail(p, o, rng):
     headband(p, o, rng)
     view = VIEWS[o.view]
     lock(p, o, [(view.right - 24, 88), (view.right - 6, 160), (view.right - 10, 250)], 14)
-    lock(p, o, [(view.left + 18, 88), (view.left - 1, 150), (view.left + 1, 236)], 10)
+    if o.view != "side":
+        lock(p, o, [(view.left + 18, 88), (view.left - 1, 150), (view.left + 1, 236)], 10)
 
 
 @on_skull
@@ -131,7 +133,8 @@ def wrapped(p, o, rng):
     """A townswoman's white cloth, knotted over the brow."""
     parted(p, o, rng, 214)
     x = VIEWS[o.view].brow
-    p.shape([(78, 128, 1), (92, 76), (160, 46), (226, 68), (250, 134, 1), ((x + 250) / 2, 110), (x, 96, 1)], o.band, 2.4)
+    p.shape([(78, 128, 1), (92, 76), (160, 46), (226, 68), (250, 134, 1), ((x + 250) / 2, 110), (x, 96, 1)],
+            o.band, 2.4)
     for fold in ((196, 70, 238, 98), (176, 62, 200, 58), (200, 92, 244, 120)):
         p.brush([(x, 92), fold[:2], fold[2:]], 1.8, opacity=.7)
     for side in (-1, 1):
