@@ -2,12 +2,37 @@
 
 #include <utility>
 
+#include "platform/base/numbers.h"
+
 namespace gorvane::sdl {
 namespace {
 
 /// Advances are measured once, at a size where rounding no longer matters, so layout is the same on every screen.
 constexpr int kMeasuringSize = 2048;
 constexpr char32_t kMissingCharacter = U'□';
+/// The heading face has no bold weight, and its hairlines fade on a dark panel; they get this much of an em more.
+constexpr float kHeadingExtraStroke = 0.028f;
+
+/// Smears the coverage to the right and, half as far, downward.
+Surface Thickened(const SDL_Surface& thin, float pixels) {
+    const int reach = static_cast<int>(std::ceil(pixels));
+    Surface thick(SDL_CreateRGBSurfaceWithFormat(0, thin.w + reach, thin.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    const auto coverage = [&](int x, int y) {
+        return x >= 0 && x < thin.w && y >= 0 ? static_cast<float>(PixelRow(thin, y)[x] >> 24) : 0;
+    };
+    for (int y = 0; thick && y < thick->h; ++y) {
+        for (int x = 0; x < thick->w; ++x) {
+            float sum = coverage(x, y);
+            for (int step = 0; step < reach; ++step) {
+                const auto gone = static_cast<float>(step);
+                sum += coverage(x - step - 1, y) * Clamp01(pixels - gone);
+                sum += coverage(x, y - step - 1) * Clamp01(pixels / 2 - gone);
+            }
+            PixelRow(*thick, y)[x] = static_cast<Uint32>(std::min(sum, 255.0f)) << 24 | 0xFFFFFF;
+        }
+    }
+    return thick;
+}
 
 }  // namespace
 
@@ -45,8 +70,11 @@ Fonts::Bitmap Fonts::Rasterise(ui::Face face, char32_t character, int pixelSize)
     int left = 0;
     int top = 0;
     TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
-    return {Surface(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255})),
-            {std::min(left, 0), -std::max(top, TTF_FontAscent(font))}};
+    Surface surface(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}));
+    if (surface && face == ui::Face::Heading) {
+        surface = Thickened(*surface, kHeadingExtraStroke * static_cast<float>(pixelSize));
+    }
+    return {std::move(surface), {std::min(left, 0), -std::max(top, TTF_FontAscent(font))}};
 }
 
 }  // namespace gorvane::sdl

@@ -16,10 +16,6 @@ std::size_t BytesOf(const TextureCache::Entry& entry) {
     return std::size_t{4} * entry.size.x * entry.size.y;
 }
 
-std::uint32_t* Row(const SDL_Surface& surface, int y) {
-    return static_cast<std::uint32_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch / 4;
-}
-
 /// Colours are weighted by their alpha, so that transparent pixels leave no fringe.
 std::uint32_t Average(const std::array<std::uint32_t, 4>& pixels) {
     std::uint32_t alpha = 0;
@@ -36,9 +32,9 @@ std::uint32_t Average(const std::array<std::uint32_t, 4>& pixels) {
 Surface Halved(const SDL_Surface& full) {
     Surface half(SDL_CreateRGBSurfaceWithFormat(0, full.w / 2, full.h / 2, 32, full.format->format));
     for (int y = 0; half && y < half->h; ++y) {
-        const std::uint32_t* upper = Row(full, 2 * y);
-        const std::uint32_t* lower = Row(full, 2 * y + 1);
-        std::uint32_t* out = Row(*half, y);
+        const std::uint32_t* upper = PixelRow(full, 2 * y);
+        const std::uint32_t* lower = PixelRow(full, 2 * y + 1);
+        std::uint32_t* out = PixelRow(*half, y);
         for (int x = 0; x < half->w; ++x, upper += 2, lower += 2)
             out[x] = Average({upper[0], upper[1], lower[0], lower[1]});
     }

@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "platform/ui/snapshot.h"
+#include "support/player.h"
+
+namespace gorvane::testing {
+namespace {
+
+constexpr ui::Color kBlack{0, 0, 0, 1};
+
+TEST(Fader, FadesOutLoadsAndFadesBackIn) {
+    Player player;
+    player.Open("Tutorial").TheGame().fader.FadeAndLoad("Tutorial");
+    const ui::Ref<> oldScene = player.Node("panels");
+    const ui::Ref<> cover = player.Node("fadeImage");
+    player.Step(11);
+    EXPECT_NEAR(cover->Alpha(), 0.5f, 0.01f);
+    player.Step(13);
+    EXPECT_TRUE(oldScene);
+    player.Step();
+    EXPECT_FALSE(oldScene);
+    EXPECT_GT(cover->Alpha(), 0.9f);
+    player.Wait(0.4f);
+    EXPECT_EQ(cover->Alpha(), 0);
+}
+
+TEST(Fader, ABattleFlashesInAndFadesOutOfBlack) {
+    Player player;
+    Engine& engine = player.TheGame().engine;
+    engine.scenes.Register("Battle",
+                           [&](const ui::Ref<>&) { return std::make_unique<SceneController>(engine.scheduler); });
+    player.Data().typewriterEnabled = false;
+    player.Open("Tutorial").TheGame().fader.FadeAndLoad("Battle", LoadMode::OnTop);
+    EXPECT_EQ(player.Wait(0.17f).Node("flashImage")->Alpha(), 1);
+    EXPECT_THAT(player.Heard(), ::testing::ElementsAre("flash"));
+    player.WaitUntil([&] { return player.Scene() == "Battle"; }, 0.35f);
+    EXPECT_EQ(player.Node("fadeImage")->Alpha(), 0);
+
+    engine.scenes.Unload("Battle");
+    EXPECT_GT(player.Step().Node("fadeImage")->Alpha(), 0.9f);
+}
+
+TEST(Letterbox, KeepsSixteenByNineWithBlackBars) {
+    Player player;
+    player.Open("Tutorial").Device().display.safeArea = Rect{100, 0, 500, 500};
+    const std::pair<Vec2, Rect> cases[] = {{{2400, 1080}, {240, 0, 1920, 1080}}, {{2048, 1536}, {0, 192, 2048, 1152}}};
+    for (const auto& [screen, picture] : cases) {
+        player.Device().display.size = screen;
+        EXPECT_EQ(player.Step().Node("panels")->ScreenRect(), picture);
+        const sdl::Offscreen& painted = player.Paint();
+        EXPECT_EQ(painted.PixelAt({100, 100}), kBlack);
+        EXPECT_NE(painted.PixelAt(picture.Origin() + Vec2{300, 300}), kBlack);
+    }
+}
+
+TEST(Window, F11TogglesBetweenFullScreenAndNinetyPercent) {
+    Player player;
+    SimulatedDisplay& display = player.Open("Tutorial").Device().display;
+    EXPECT_FALSE(player.IsVisible("touchPad"));
+    EXPECT_EQ(player.Press(Key::F11).Device().display.size, (Vec2{1728, 972}));
+    EXPECT_EQ(player.Press(Key::F11).Device().display.mode, WindowMode::FullscreenWindow);
+    display.nativeSize = {300, 150};
+    EXPECT_EQ(player.Press(Key::F11).Device().display.size, (Vec2{320, 180}));
+}
+
+struct Phone : ::testing::Test {
+    Phone() { player.Open("Tutorial"); }
+    bool Zoomed() { return player.Step().TheGame().magnifier.IsZoomed(); }
+    void Spread(float pixelsPerFrame) {
+        touch.TouchDown(1, {900, 400});
+        touch.TouchDown(2, {1000, 400});
+        for (int frame = 0; frame < 4; ++frame) {
+            touch.TouchMove(2, {1000 + pixelsPerFrame * static_cast<float>(frame), 400});
+            player.Step();
+        }
+        touch.TouchUp(1);
+        touch.TouchUp(2);
+    }
+
+    Player player{{.phone = true}};
+    SimulatedInput& touch = player.Device().input;
+};
+
+TEST_F(Phone, ReadsItsPackageAndKeepsClearOfTheNotch) {
+    EXPECT_TRUE(player.Sees("1560"));
+    player.Device().display.size = {2400, 1080};
+    player.Device().display.safeArea = Rect{100, 0, 2300, 1080};
+    EXPECT_EQ(player.Step().Node("panels")->ScreenRect(), (Rect{290, 0, 1920, 1080}));
+    EXPECT_EQ(player.Node("touchPad")->ScreenRect().x, 130);
+}
+
+TEST_F(Phone, IsTurnedBackToTheLastLandscapeSide) {
+    player.Device().phone.quarterTurns = 3;
+    player.Wait(0.3f).Device().phone.quarterTurns = std::nullopt;
+    player.Device().display.orientation = Orientation::Portrait;
+    EXPECT_EQ(player.Wait(0.27f).Device().display.orientation, Orientation::LandscapeRight);
+}
+
+TEST_F(Phone, OnScreenControlsDriveTheFacadeAndNeverMagnify) {
+    const PlayerInputFacade& input = player.TheGame().input;
+    touch.TouchDown(1, player.CentreOf("touchPad"));
+    touch.TouchDown(2, player.CentreOf("touchSubmit"));
+    player.Step();
+    EXPECT_TRUE(input.SubmitPressedThisFrame());
+    touch.TouchMove(1, player.CentreOf("touchPad") - Vec2{130, 0});
+    EXPECT_FALSE(Zoomed());
+    EXPECT_EQ(input.ReadNavigate(), (Vec2{-1, 0}));
+    touch.TouchUp(1);
+    touch.TouchUp(2);
+    player.Step();
+    EXPECT_TRUE(input.AllReleased());
+    player.Tap(player.CentreOf("touchCancel")).Tap(player.CentreOf("touchCancel"));
+    EXPECT_FALSE(Zoomed());
+}
+
+TEST_F(Phone, ADoubleTapMagnifiesAroundItselfAndAnotherReturns) {
+    player.Tap({480, 270}).Tap({540, 270});
+    EXPECT_FALSE(Zoomed());
+    player.Wait(0.4f).Tap({510, 270}).Tap({480, 270});
+    ASSERT_TRUE(Zoomed());
+    EXPECT_FALSE(player.IsVisible("touchPad"));
+    EXPECT_EQ(player.Node("ZoomImage")->ScreenRect(), (Rect{-240, -135, 2880, 1620}));
+
+    touch.TouchDown(1, {500, 500});
+    for (const auto& [x, left] : {std::pair(505.0f, -240.0f), {525.0f, -220.0f}, {1500.0f, 0.0f}}) {
+        player.Step();
+        touch.TouchMove(1, {x, 500});
+        EXPECT_EQ(player.Step().Node("ZoomImage")->ScreenRect().x, left);
+    }
+    touch.TouchUp(1);
+
+    player.Wait(0.4f).Tap({500, 500}).Tap({500, 500}).Tap({500, 500}).Tap({500, 500});
+    EXPECT_FALSE(Zoomed());
+    EXPECT_TRUE(player.IsVisible("touchPad"));
+}
+
+TEST_F(Phone, OnlyAQuickSpreadIsAPinch) {
+    Spread(7);
+    EXPECT_FALSE(Zoomed());
+    Spread(10);
+    EXPECT_TRUE(Zoomed());
+}
+
+}  // namespace
+}  // namespace gorvane::testing

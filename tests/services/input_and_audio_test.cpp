@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "services/widgets/button_feedback.h"
+#include "support/player.h"
+
+namespace gorvane::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+/// The tutorial waits for a key for ever, which makes it a quiet place to try the services in.
+struct Services : ::testing::Test {
+    Services() {
+        player.Data().typewriterEnabled = false;
+        player.Open("Tutorial");
+    }
+    ui::Ref<ui::Button> AddButton(std::string_view kind, float y) {
+        const auto button = game.engine.scenes.TopRoot()->Add<ui::Button>(kind);
+        button->SetPosition({0, y});
+        return button;
+    }
+    void PretendLoaded(const std::string& scene) { game.engine.scenes.loaded.Raise(scene); }
+
+    Player player;
+    Game& game = player.TheGame();
+    SimulatedInput& keys = player.Device().input;
+};
+
+TEST_F(Services, APressShorterThanAFrameIsSeenOnceUnlessTheMouseWentDownWithIt) {
+    player.Hold(Key::Z).Release(Key::Z).Step();
+    EXPECT_TRUE(game.input.SubmitPressedThisFrame() && game.input.SubmitIsPressed());
+    player.Step();
+    EXPECT_FALSE(game.input.SubmitPressedThisFrame() || game.input.SubmitIsPressed());
+
+    player.Hold(Key::PadSouth).Hold(Key::MouseLeft).Hold(Key::X).Step();
+    EXPECT_FALSE(game.input.SubmitPressedThisFrame());
+    EXPECT_TRUE(game.input.SubmitIsPressed());
+    EXPECT_TRUE(game.input.CancelPressedThisFrame());
+}
+
+TEST_F(Services, InvertingTheMoveAxisFlipsOnlyTheStickAndIsRemembered) {
+    game.input.SetInvertMoveY(true);
+    PlayerInputFacade& input = player.Restart().TheGame().input;
+    player.Device().input.MoveStick({0, 1});
+    player.Step();
+    EXPECT_EQ(input.ReadMove(), (Vec2{0, -1}));
+    EXPECT_EQ(input.ReadNavigate(), (Vec2{0, 1}));
+    player.Hold(Key::W).Step();
+    EXPECT_EQ(input.ReadMove(), (Vec2{0, 1}));
+}
+
+TEST_F(Services, MusicFollowsTheScenesName) {
+    const std::pair<const char*, const char*> journey[] = {
+        {"Town", "town"},     {"Menu2", "town"},    {"TownSelect", "town"}, {"Menu1", "map"}, {"Dungeon", "dungeon"},
+        {"Battle", "battle"}, {"Ending", "ending"}, {"PreTitle", ""},       {"Title", ""},    {"DaimyoSelect2", "map"}};
+    for (const auto& [scene, music] : journey) {
+        PretendLoaded(scene);
+        EXPECT_EQ(player.Music(), music) << scene;
+    }
+    game.music.SwitchBGM(BGMSceneType::BossBattle);
+    player.Wait(2);
+    PretendLoaded("Battle");
+    EXPECT_EQ(player.Music(), "boss");
+    EXPECT_NEAR(game.music.BgmTime(), 2, 0.01);
+}
+
+TEST_F(Services, AJingleInterruptsTheMusicWhereItWas) {
+    game.music.SwitchBGM(BGMSceneType::Map);
+    player.Wait(3);
+    Sequences sequences(game.engine.scheduler);
+    sequences.Start(game.music.PlayQuestClearSequence());
+    EXPECT_EQ(player.Wait(2).Music(), "");
+    player.WaitUntil([&] { return player.Music() == "map"; }, 1);
+    EXPECT_NEAR(game.music.BgmTime(), 3, 0.05);
+}
+
+TEST_F(Services, OnlyUnforcedEffectsAreThinnedAndVolumesAreClampedAndKept) {
+    game.music.PlaySelectSE();
+    player.Wait(0.1f);
+    game.music.PlayCancelSE();
+    game.music.OnButtonConfirm();
+    player.Wait(0.05f);
+    game.music.PlayEnterSE();
+    EXPECT_THAT(player.Heard(), ElementsAre("select", "confirm", "enter"));
+
+    game.music.SetBgmVolume(0.3f);
+    game.music.SetSeVolume(-0.2f);
+    EXPECT_EQ(player.Restart().TheGame().music.SeVolume(), 0);
+    EXPECT_EQ(player.Device().audio.musicVolume, 0.3f);
+}
+
+TEST_F(Services, TheSelectionSoundsFromItsSecondChangeAndButtonsPresentAtLoadConfirm) {
+    const auto early = AddButton("TextButton", 0);
+    PretendLoaded("Tutorial");
+    const auto late = AddButton("TextButton", 100);
+    EXPECT_THAT(player.ClickAt({50, 30}).Heard(), ElementsAre("confirm"));
+    EXPECT_THAT(player.ClickAt({50, 130}).Heard(), ElementsAre("enter"));
+}
+
+TEST_F(Services, ADrivenSelectionRepeatsWhileHeldAndSubmits) {
+    const std::vector buttons{AddButton("TextButton", 0), AddButton("TextButton", 100), AddButton("ButtonWithSE", 200)};
+    buttons[0]->Link(ui::Direction::Down, buttons[1]);
+    buttons[1]->Link(ui::Direction::Down, buttons[2]);
+    buttons[0]->Select();
+    const Subscription sound = ButtonWithSE(buttons[2], game.music);
+    const Subscription driving = game.engine.lateUpdate.Subscribe([&] { game.input.DriveSelection(); });
+    int clicks = 0;
+    buttons[2]->OnClick([&] { ++clicks; });
+
+    player.Hold(Key::Down).Wait(0.45f);
+    EXPECT_TRUE(buttons[1]->IsLit());
+    player.Wait(0.1f).Release(Key::Down).Wait(0.2f).Heard();
+    EXPECT_THAT(player.Submit().Heard(), ElementsAre("enter"));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Services, AHighlightFollowsThePointerAndStaysWithTheSelection) {
+    const auto button = AddButton("BareButton", 0);
+    const Subscription highlight = UISelectHighlight(button, game.music);
+    const auto scaleWithMouseAt = [&](float y) {
+        keys.MoveMouse({50, y});
+        player.Step();
+        return button->Scale();
+    };
+    EXPECT_EQ(scaleWithMouseAt(30), 1.05f);
+    EXPECT_EQ(scaleWithMouseAt(500), 1);
+    EXPECT_EQ(button->GetColor().r, 0.3f);
+    button->Select();
+    scaleWithMouseAt(30);
+    EXPECT_EQ(scaleWithMouseAt(500), 1.05f);
+    EXPECT_THAT(player.log.problems, IsEmpty());
+}
+
+}  // namespace
+}  // namespace gorvane::testing

@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include "services/text/typewriter_effect.h"
+#include "support/player.h"
+
+namespace gorvane::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(Typewriter, KeepsThePaceOfUtf16UnitsButShowsOnlyWholeCharactersAndNoTag) {
+    Player player;
+    player.Data().typewriterEnabled = false;
+    const auto label = player.Open("Tutorial").Node("panels")->Add<ui::Label>("Text");
+    player.Data().typewriterEnabled = true;
+    TypewriterEffect typewriter(player.TheGame(), label);
+
+    typewriter.PlayText("a 𠮷<nobr>b");
+    std::vector<std::string> steps;
+    for (; typewriter.IsPlaying(); player.Wait(0.05f)) steps.push_back(label->VisibleText());
+    EXPECT_THAT(steps, ElementsAre("a", "a ", "a ", "a 𠮷", "a 𠮷", "a 𠮷", "a 𠮷", "a 𠮷", "a 𠮷", "a 𠮷", "a 𠮷b"));
+    EXPECT_EQ(player.Heard().size(), 10);
+
+    player.Data().typewriterEnabled = false;
+    typewriter.PlayText("at once");
+    EXPECT_EQ(label->VisibleText(), "at once");
+    EXPECT_FALSE(typewriter.IsPlaying());
+}
+
+TEST(Tutorial, OnePressCompletesTheTextAndTheNextTurnsThePageOnRelease) {
+    Player player({.language = GameLanguage::Japanese});
+    const auto text = player.Open("Tutorial").Node<ui::Label>("panel1/text");
+    EXPECT_LT(text->VisibleText().size(), 20);
+    player.Submit();
+    EXPECT_EQ(text->VisibleText(), player.Text("panel1/text"));
+
+    player.Hold(Key::Right).Wait(1);
+    EXPECT_TRUE(player.IsVisible("panel1"));
+    player.Release(Key::Right).Step(3);
+    EXPECT_TRUE(player.IsVisible("panel2"));
+}
+
+TEST(Tutorial, ReturnsToTheTownItWasOpenedFrom) {
+    Player player;
+    Engine& engine = player.TheGame().engine;
+    engine.scenes.Register("Town",
+                           [&](const ui::Ref<>&) { return std::make_unique<SceneController>(engine.scheduler); });
+    player.TheGame().handOver.tutorial.ReturnTo = "Town";
+    player.Data().townVisitFromTown = true;
+
+    player.Open("Tutorial").Submit(31);
+    EXPECT_TRUE(player.Sees("16 / 16"));
+    player.Submit().WaitForScene("Town", 1);
+    EXPECT_TRUE(player.Data().showTownOverlayRequest);
+    EXPECT_EQ(player.TheGame().handOver.tutorial.ReturnTo, "MainMap");
+}
+
+}  // namespace
+}  // namespace gorvane::testing
