@@ -50,7 +50,7 @@ def wall(p, at, low, high, d, shade, line, cladding=20):
             p.line([at(u + bar, low + 26, d), at(u + bar, low + 45, d)], 1.6, plaster)
 
 
-def roof(p, at, h, eave, inner, rise, ink, line):
+def roof(p, at, h, eave, inner, rise, ink, line, snow=False):
     def spot(u, t, corner=False):
         d = eave + (inner - eave) * t
         return at(u * d, h + rise * (.45 * t + .55 * t * t) + 19 * abs(u) ** 3.2 * (1 - t) ** 2, d, corner)
@@ -61,8 +61,8 @@ def roof(p, at, h, eave, inner, rise, ink, line):
     if line < 4:
         p.line([(x, y + 5.5, c) for x, y, c in edge], 4, dark(BARK), dash="2.5 5")
     p.shape(edge + [spot(1, .5), spot(1, 1, True), spot(-1, 1, True), spot(-1, .5)],
-            p.bokashi((0, dark(ink, .4)), (1, pale(ink, .14))), line * 1.15)
-    ribs = int(eave / (9 if line < 4 else 34))
+            SHELL if snow else p.bokashi((0, dark(ink, .4)), (1, pale(ink, .14))), line * 1.15)
+    ribs = 0 if snow else int(eave / (9 if line < 4 else 34))
     for i in range(1 - ribs, ribs):
         p.line([spot(i / ribs, t) for t in (0, .5, 1)], line * .5, dark(ink, .7), .8)
     for u in (-1, 1):
@@ -84,7 +84,8 @@ def gable(p, at, u, h, d, half, rise, ink, shade, line):
     p.dot(*at(u, h + rise + 8, d)[:2], 4.5, GOLD)
 
 
-def keep(p, x, y, scale, rng, tiles=mix(PINE, PRUSSIAN, .55), halves=(170, 136, 104, 74), line=2.2, cladding=20):
+def keep(p, x, y, scale, rng, tiles=mix(PINE, PRUSSIAN, .55), halves=(170, 136, 104, 74), line=2.2, cladding=20,
+         snow=False):
     """`x, y` is the centre of the foot of the stone base; a `line` of 4 or more gives the icon version.
 
     `cladding` is the height of the black boards on each storey: 50 makes a black keep.
@@ -104,18 +105,18 @@ def keep(p, x, y, scale, rng, tiles=mix(PINE, PRUSSIAN, .55), halves=(170, 136, 
                     for u in ((-d * .55, d * .55) if pair else (0,)):
                         gable(p, at, u, h - 24, d + 40, d * (.44 if pair else .66), 44 if pair else 58, tiles, shade, line)
             for at, shade in faces:
-                roof(p, at, h + 60, d + 40, d * .66 if top else halves[tier + 1], 36, dark(tiles, shade * .7), line)
+                roof(p, at, h + 60, d + 40, d * .66 if top else halves[tier + 1], 36, dark(tiles, shade * .7), line, snow)
             h += 96
-        crown(p, h, halves[-1] * .66, tiles, line)
+        crown(p, h, halves[-1] * .66, tiles, line, snow)
 
 
-def crown(p, h, d, tiles, line):
+def crown(p, h, d, tiles, line, snow=False):
     """The topmost gabled roof with its pair of golden fish."""
     front, side = view(False), view(True)
     ends = front(-d, h + 50, 0), front(d, h + 50, 0)
     feet = front(-d, h, d), front(d, h, d)
-    p.shape(corners([ends[0], ends[1], feet[1], feet[0]]), dark(tiles, .25), line)
-    for i in range(1, 10):
+    p.shape(corners([ends[0], ends[1], feet[1], feet[0]]), SHELL if snow else dark(tiles, .25), line)
+    for i in range(1, 0 if snow else 10):
         p.line([lerp(*ends, i / 10), lerp(*feet, i / 10)], line * .5, dark(tiles, .7))
     gable(p, side, 0, h - 2, d, d * 1.1, 50, tiles, .25, line)
     p.line(ends, 8)

@@ -71,20 +71,18 @@ def billow(x, y, rx, ry, rng, lobes=11):
 
 def cloud(p, x, y, w, h, rng, ink=SHELL, shade=pale(ASAGI, .4)):
     """A heaped cloud standing on `y` and melting away there."""
-    wipe = p.bokashi((.3, ink), (.72, shade, .85), (1, shade, 0))
-    heaps = []
-    for _ in range(90):
-        u = rng.uniform(-1, 1)
-        reach = (1 - abs(u)) ** 1.2 * (.8 + .2 * math.sin(u * 9 + x))
-        heaps.append((x + u * w / 2, y - h * (.15 + .75 * reach * rng.random() ** .6), h * rng.uniform(.07, .17)))
-    outline = "".join(f'<ellipse cx="{a:.0f}" cy="{b:.0f}" rx="{r * 1.35:.0f}" ry="{r:.0f}"/>' for a, b, r in heaps)
-    outline += f'<path d="M{x - w * .45} {y - h * .1}L{x} {y - h * .62}L{x + w * .45} {y - h * .1}Z"/>'
-    with p.group(f'clip-path="{p.define("clipPath", ">" + outline)}"'):
-        p.rect(x - w, y - h * 1.1, w * 2, h, wipe)
-        for a, b, r in heaps[::4]:
-            if b < y - h * .3:
-                p.brush([(a - r * 1.2, b), (a - r * .6, b - r * .7), (a + r * .5, b - r * .7), (a + r * 1.2, b)],
-                        r * .16, shade, opacity=.7)
+    for tall, wide, shift in ((1, .7, 0), (.62, .62, -.2), (.5, .6, .22)):
+        skyline, u, phase = [], -1, rng.uniform(0, math.tau)
+        while u < 1:
+            rise = (1 - u * u) ** 1.3 * (.8 + .16 * math.sin(u * 6 + phase))
+            skyline.append((x + w * (shift + u * wide / 2), y - h * tall * (.08 + rise)))
+            u += rng.uniform(.07, .2)
+        lobes = []
+        for (ax, ay), (bx, by) in zip(skyline, skyline[1:]):
+            dx, dy = bx - ax, by - ay
+            lobes += [(ax, ay, 1)] + [(ax + dx * t + dy * .27, ay + dy * t - dx * .27) for t in (.25, .75)]
+        p.fill(lobes + [(*skyline[-1], 1), (skyline[-1][0], y, 1), (skyline[0][0], y, 1)],
+               p.bokashi((.12, ink), (.62, shade, .9), (.97, shade, 0)))
 
 
 def fog(p, y, h, ink, opacity=.9):
