@@ -83,7 +83,8 @@ def anvil(p, x, y, rng):
         p.shape("-70,-190! -50,-206! 84,-206! 70,-190!", pale(INDIGO, .5), 3)
         heavens.halo(p, -20, -206, 190, OCHRE, .6)
         p.brush("-190,-196 -20,-208 150,-200", 15,
-                p.bokashi((0, VERMILION), (.45, heavens.LAMP), (.8, VERMILION), (1, SUMI), across=True), .4, .1, .7, key=2)
+                p.bokashi((0, VERMILION), (.45, heavens.LAMP), (.8, VERMILION), (1, SUMI), across=True), .4, .1, .7,
+                key=2)
         works.post(p, (150, -10), (196, -290), 12, works.WOOD)
         with p.at(150, -14, 1, 9):
             p.shape(box(-46, -24, 92, 44), pale(INDIGO, .2), 3)

@@ -20,7 +20,8 @@ def swash(p, rng):
 
 def cartouche(p, x, y, scale):
     with p.at(x, y, scale):
-        p.shape("-272,-48! 0,-51 272,-48! 274,0 272,48! 0,51 -272,48! -274,0", p.bokashi((0, VERMILION), (1, MADDER)), 3.5)
+        p.shape("-272,-48! 0,-51 272,-48! 274,0 272,48! 0,51 -272,48! -274,0", p.bokashi((0, VERMILION), (1, MADDER)),
+                3.5)
         p.line("-264,-40! 264,-40! 264,40! -264,40!", 1.5, GOLD, closed=True)
         p.text(0, 28, SUBTITLE, 76, SHELL, BRUSH, "middle", 4, 1, SHELL)
         for side in (-1, 1):

@@ -8,8 +8,10 @@ from kit.scenery import (blossoms, boat, bough, breaker, crag, geese, gold_cloud
 
 
 def distance(p, rng):
-    sky(p, (0, dark(INDIGO, .35)), (.2, INDIGO), (.4, PRUSSIAN), (.58, pale(ASAGI, .45)), (.74, WASHI), (1, PEACH), h=760)
-    p.fill(oval(1500, 330, 235), p.bokashi((0, VERMILION), (.6, mix(VERMILION, OCHRE, .3)), (1, mix(VERMILION, GOLD, .7))))
+    sky(p, (0, dark(INDIGO, .35)), (.2, INDIGO), (.4, PRUSSIAN), (.58, pale(ASAGI, .45)), (.74, WASHI), (1, PEACH),
+        h=760)
+    p.fill(oval(1500, 330, 235),
+           p.bokashi((0, VERMILION), (.6, mix(VERMILION, OCHRE, .3)), (1, mix(VERMILION, GOLD, .7))))
     mist(p, 1600, 290, 420, 22, PEACH, 1)
     snow_peak(p, 800, 432, .86, PRUSSIAN, PEACH, rng)
     mist(p, 130, 620, 600, 22, SHELL, .9)
@@ -44,7 +46,8 @@ def headland(p, rng):
 
 
 def foreground(p, rng):
-    for twig, weight in (("96,560 190,520 270,548 380,520", 30), ("70,330 10,280 -30,290", 26), ("110,170 220,96 330,84 470,44", 26),
+    for twig, weight in (("96,560 190,520 270,548 380,520", 30), ("70,330 10,280 -30,290", 26),
+                         ("110,170 220,96 330,84 470,44", 26),
                          ("90,760 170,742 260,770", 20), ("20,1100 110,880 60,690 104,500 62,330 116,160 70,-20", 104)):
         bough(p, twig, weight, rng)
     for x, y, w in ((70, 50, 240), (280, 62, 200), (470, 44, 150), (150, 150, 130), (10, 280, 130), (210, 500, 120),

@@ -155,7 +155,8 @@ def straw_post(p, x, y, scale):
     with p.at(x, y, scale):
         p.shape(box(-50, -12, 100, 12), TIMBER, 2)
         post(p, (0, -12), (0, -90), 14, BARK)
-        p.shape("-22,-80! -22,-270! 22,-236! 22,-80!", p.bokashi((0, GOLD), (1, mix(OCHRE, BARK, .5)), across=True), 2.2)
+        p.shape("-22,-80! -22,-270! 22,-236! 22,-80!", p.bokashi((0, GOLD), (1, mix(OCHRE, BARK, .5)), across=True),
+                2.2)
         for u in range(-16, 20, 6):
             p.line([(u, -82), (u, -252 + u * .75)], 1, BARK, .6)
         for h in (104, 160, 216):

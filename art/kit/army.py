@@ -62,7 +62,8 @@ def curtain(p, left, right, top, foot, kind, cloth=WASHI, ink=INDIGO):
                         INDIGO, opacity=.2)
         crest(p, x + w / 2, top + h * .52, h * .23, kind, ink)
     for i in range(count + 1):
-        p.brush([(left + i * w, top - h * .12), (left + i * w, foot + h * .08)], 2 + h / 40, dark(BARK), .5, 1, 1, key=1)
+        p.brush([(left + i * w, top - h * .12), (left + i * w, foot + h * .08)], 2 + h / 40, dark(BARK), .5, 1, 1,
+                key=1)
 
 
 def laced(p, outline, ink, rows):

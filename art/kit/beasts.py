@@ -26,7 +26,8 @@ def flying_crane(p):
     for side, reach in ((1, .7), (-1, 1)):
         for i in range(8):
             tip = (14 - i * 13, side * reach * (128 - i * i * 1.3))
-            p.brush([(16 - i * 6, 0), (26 - i * 12, tip[1] * .55), tip], 17, SHELL if i < 5 else SUMI, .6, .7, .1, key=1.1)
+            p.brush([(16 - i * 6, 0), (26 - i * 12, tip[1] * .55), tip], 17, SHELL if i < 5 else SUMI, .6, .7, .1,
+                    key=1.1)
     p.shape("-58,8! -20,-12 26,-10 44,-4 16,14 -22,16", SHELL, 1.6)
     p.brush("36,-4 70,-14 104,-16", 12, SUMI, .05, 1, .55)
     p.brush("110,-17 142,-14", 4.5, OCHRE, .05, 1, .1, key=.8)

@@ -103,9 +103,11 @@ def keep(p, x, y, scale, rng, tiles=mix(PINE, PRUSSIAN, .55), halves=(170, 136, 
                 for side, (at, shade) in enumerate(faces):
                     pair = (tier + side) % 2 == 0 and d > 120
                     for u in ((-d * .55, d * .55) if pair else (0,)):
-                        gable(p, at, u, h - 24, d + 40, d * (.44 if pair else .66), 44 if pair else 58, tiles, shade, line)
+                        gable(p, at, u, h - 24, d + 40, d * (.44 if pair else .66), 44 if pair else 58, tiles, shade,
+                              line)
             for at, shade in faces:
-                roof(p, at, h + 60, d + 40, d * .66 if top else halves[tier + 1], 36, dark(tiles, shade * .7), line, snow)
+                roof(p, at, h + 60, d + 40, d * .66 if top else halves[tier + 1], 36, dark(tiles, shade * .7), line,
+                     snow)
             h += 96
         crown(p, h, halves[-1] * .66, tiles, line, snow)
 

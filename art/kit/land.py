@@ -41,7 +41,6 @@ def mountain(p, skyline, foot, ink, haze, rng, snow=0):
     """A range with a shaded spur falling from each summit; `snow` is the depth of its caps."""
     crest = craggy([(x, y, i % 3 != 0) for i, (x, y, _) in enumerate(points(skyline))], rng, 24, 7)
     body, guide = down_to(crest, foot), points(skyline)
-    top = min(y for _, y, _ in crest)
     p.fill(body, p.bokashi((0, dark(ink, .12)), (.35, ink), (1, haze)))
     with p.clip(body):
         if snow:

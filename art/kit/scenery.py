@@ -29,7 +29,8 @@ def gold_cloud(p, x, y, w, h, rng):
                    h * rng.uniform(.19, .24), h * rng.uniform(.155, .18)) for i in range(count + 1)]
 
     def ellipses(grow):
-        return "".join(f'<ellipse cx="{a:.1f}" cy="{b:.1f}" rx="{rx + grow:.1f}" ry="{ry + grow:.1f}"/>' for a, b, rx, ry in lobes)
+        return "".join(f'<ellipse cx="{a:.1f}" cy="{b:.1f}" rx="{rx + grow:.1f}" ry="{ry + grow:.1f}"/>'
+                       for a, b, rx, ry in lobes)
     for grow, ink in ((7, dark(BARK, .3)), (5, mix(GOLD, SHELL, .5)), (1.2, mix(GOLD, BARK, .4))):
         p.add(f'<g fill="{ink}">{ellipses(grow)}</g>')
     with p.group(f'clip-path="{p.define("clipPath", ">" + ellipses(0))}"'):
@@ -72,14 +73,17 @@ def snow_peak(p, x, y, scale, ink, haze, rng):
             for i in range(27):
                 u = (i - 13) / 13
                 depth = rng.uniform(118, 200) if i % 2 else rng.uniform(62, 116)
-                hem += [(u * (58 + depth * 1.02), depth, True), (u * (58 + depth * .9) + rng.uniform(2, 11), depth * .86, True)]
+                hem += [(u * (58 + depth * 1.02), depth, True),
+                        (u * (58 + depth * .9) + rng.uniform(2, 11), depth * .86, True)]
             p.fill(corners("-240,100 -100,-20 100,-20 240,100")[::-1] + hem, SHELL)
             for u in (-.7, -.3, .15, .45, .7, .9):
                 p.brush([(u * 54, 8), (u * 100 + 6, 56), (u * 170, 128)], 9 + 8 * u, ink, .6, opacity=.35)
             for _ in range(46):
                 u, d = rng.uniform(-1, 1), rng.uniform(190, 320)
-                p.brush([(u * d * 1.3, d), (u * (d + 22) * 1.34, d + 22), (u * (d + 44) * 1.42, d + 44)], 2.4, dark(ink), opacity=.3)
-        p.brush("-560,370 -380,290 -190,150 -58,6! -36,0! -20,9! 4,-2! 24,7! 52,2! 170,140 380,290 600,376", 3.2, INDIGO, .5)
+                p.brush([(u * d * 1.3, d), (u * (d + 22) * 1.34, d + 22), (u * (d + 44) * 1.42, d + 44)], 2.4,
+                        dark(ink), opacity=.3)
+        p.brush("-560,370 -380,290 -190,150 -58,6! -36,0! -20,9! 4,-2! 24,7! 52,2! 170,140 380,290 600,376", 3.2,
+                INDIGO, .5)
 
 
 def cedar(p, x, y, h, ink, weight=1.4):
@@ -102,9 +106,11 @@ def needles(p, x, y, w, rng, ink=PINE, tuft=20):
     for fx, fy, _ in fans:
         p.fill(oval(fx, fy - tuft * .2, tuft * 1.05, tuft * .6), dark(ink, .62))
     for fx, fy, row in fans:
-        p.fill([(fx, fy + tuft * .15, 1), (fx - tuft, fy - tuft * .1, 1), (fx - tuft * .6, fy - tuft * .7), (fx, fy - tuft * .9),
+        p.fill([(fx, fy + tuft * .15, 1), (fx - tuft, fy - tuft * .1, 1), (fx - tuft * .6, fy - tuft * .7),
+                (fx, fy - tuft * .9),
                 (fx + tuft * .6, fy - tuft * .7), (fx + tuft, fy - tuft * .1, 1)], dark(ink, .36 - .18 * row))
-        rays = "".join("M%.1f %.1fL%.1f %.1f" % (*polar(fx, fy, tuft * .2, a), *polar(fx, fy, tuft * rng.uniform(.9, 1.15), a))
+        rays = "".join("M%.1f %.1fL%.1f %.1f" % (*polar(fx, fy, tuft * .2, a),
+                                                 *polar(fx, fy, tuft * rng.uniform(.9, 1.15), a))
                        for a in range(190, 355, 16 if tuft > 12 else 32))
         p.add(f'<path d="{rays}" stroke="{mix(ink, MOSS, .3 + .2 * row)}" stroke-width="{max(.8, tuft / 17):.1f}"/>')
 
@@ -171,7 +177,8 @@ def breaker(p, x, y, scale, rng):
         back = "-190,70 -100,26 -40,-30 20,-56 70,-44 92,-14"
         p.shape(back + "! 62,-22 40,0 56,40 130,76! -30,110", p.bokashi((0, PRUSSIAN), (.6, INDIGO), (1, INDIGO, 0)), 0)
         for i in range(1, 5):
-            p.brush([(-180 + i * 36, 72), (-92 + i * 20, 32 + i * 3), (-36 + i * 12, -24 + i * 9), (22 + i * 4, -52 + i * 11)], 4.5, ASAGI, .7)
+            p.brush([(-180 + i * 36, 72), (-92 + i * 20, 32 + i * 3), (-36 + i * 12, -24 + i * 9),
+                     (22 + i * 4, -52 + i * 11)], 4.5, ASAGI, .7)
         for i, (cx, cy) in enumerate(along(back, 22)[9:]):
             for turn in (-30, 10, 50):
                 with p.at(cx, cy, rng.uniform(.7, 1.1), turn + i * 6 - 20):
@@ -186,7 +193,8 @@ def ripples(p, x, y, w, h, count, ink, rng, opacity=.6):
         t = rng.random()
         rx, ry, run = x + rng.uniform(0, w), y + h * t, 24 + 60 * t
         lift = 1 + 5 * t
-        p.brush([(rx + run * i / 2, ry - lift * (i % 2)) for i in range(rng.choice((3, 5, 7)))], 1.4 + 2 * t, ink, opacity=opacity)
+        p.brush([(rx + run * i / 2, ry - lift * (i % 2)) for i in range(rng.choice((3, 5, 7)))], 1.4 + 2 * t, ink,
+                opacity=opacity)
 
 
 def boat(p, x, y, scale):
@@ -211,7 +219,8 @@ def geese(p, route, count, size, rng, ink=SUMI):
 def pampas(p, x, y, h, rng, ink, plume):
     for _ in range(6):
         lean = rng.uniform(-.6, .7) * h
-        p.brush([(x, y), (x + lean * .35, y - h * rng.uniform(.5, .7)), (x + lean, y - h * rng.uniform(.45, .75))], h / 50 + 1, ink)
+        p.brush([(x, y), (x + lean * .35, y - h * rng.uniform(.5, .7)), (x + lean, y - h * rng.uniform(.45, .75))],
+                h / 50 + 1, ink)
     tip = (x + h * rng.uniform(.05, .3), y - h)
     p.brush([(x, y), (x + h * .03, y - h * .6), tip], h / 110 + .8, ink, head=1, tail=.6)
     for i in range(6):

@@ -20,7 +20,8 @@ def lantern(p, x, y, size, ink):
     with p.at(x, y, size):
         p.fill(oval(0, 30, 70), p.glow(LAMP), .4)
         p.line("0,-16 0,2", 2)
-        p.shape("-11,4! -22,16 -23,42 -11,58! 11,58! 23,42 22,16 11,4!", p.bokashi((0, ink), (.55, mix(ink, LAMP, .5)), (1, ink)), 2)
+        p.shape("-11,4! -22,16 -23,42 -11,58! 11,58! 23,42 22,16 11,4!",
+                p.bokashi((0, ink), (.55, mix(ink, LAMP, .5)), (1, ink)), 2)
         for ry in range(12, 56, 7):
             p.brush([(-20, ry), (0, ry + 2), (20, ry)], 1, opacity=.4)
         crest(p, 0, 31, 12, 2, SHELL if ink == VERMILION else MADDER)
@@ -43,34 +44,41 @@ def house(p, side, near, far, tall, curtain, sign, rng):
 
     def tiles(out, low, back, high):
         z0, z1 = near - .25, far
-        p.shape(corners([at(out, low, z0), at(out, low, z1), at(0, low - .05, z1), at(0, low - .05, z0)]), ink(dark(BARK, .55)), line)
-        p.shape(corners([at(out, low, z0), at(out, low, z1), at(back, high, z1), at(back, high, z0)]), ink(mix(INDIGO, ASAGI, .3)), line)
+        p.shape(corners([at(out, low, z0), at(out, low, z1), at(0, low - .05, z1), at(0, low - .05, z0)]),
+                ink(dark(BARK, .55)), line)
+        p.shape(corners([at(out, low, z0), at(out, low, z1), at(back, high, z1), at(back, high, z0)]),
+                ink(mix(INDIGO, ASAGI, .3)), line)
         for i in range(int((z1 - z0) / .25)):
             z = z0 + i * .25
             p.line([at(out, low, z), at(back, high, z)], line * .8, ink(dark(INDIGO, .5)))
             p.line([at(out, low - .05, z), at(0, low - .08, z)], line * 1.2, ink(mix(BARK, OCHRE, .4)))
         p.shape(slab(z0, z1, low - .06, low + .06, out), ink(INDIGO), line)
         for i in range(int((z1 - z0) / .25)):
-            p.shape(oval(*at(out, low, z0 + i * .25), 34 / (z0 + i * .25), 52 / (z0 + i * .25)), ink(mix(ASAGI, INDIGO, .45)), line * .5)
+            p.shape(oval(*at(out, low, z0 + i * .25), 34 / (z0 + i * .25), 52 / (z0 + i * .25)),
+                    ink(mix(ASAGI, INDIGO, .45)), line * .5)
         p.brush([at(out, low, z0), at(back, high, z0)], 170 / near, ink(INDIGO), .5, 1, 1, key=line)
 
-    p.shape(corners([at(0, 0, near), at(0, tall, near), at(-3, tall + 1.7, near), at(-6, tall, near), at(-6, 0, near)]), ink(pale(OCHRE, .68)), line)
+    p.shape(corners([at(0, 0, near), at(0, tall, near), at(-3, tall + 1.7, near), at(-6, tall, near),
+                     at(-6, 0, near)]), ink(pale(OCHRE, .68)), line)
     for y in (tall - .1, tall + .7):
         p.line([at(min(0, (tall - y) * 1.8), y, near), at(-5, y, near)], line * 3, ink(TIMBER))
-    p.shape(slab(near, far, 2.6, tall), p.bokashi((0, ink(mix(WASHI, INDIGO, .7))), (.75, ink(mix(WASHI, DUSK, .3)))), line)
+    p.shape(slab(near, far, 2.6, tall), p.bokashi((0, ink(mix(WASHI, INDIGO, .7))), (.75, ink(mix(WASHI, DUSK, .3)))),
+            line)
     p.shape(slab(near, far, 0, 2.7), ink(dark(TIMBER, .3)), line)
     bay = (far - near) / 3
     for i in range(3):
         z = near + bay * i
         for y0, y1, bars in ((tall - 1.35, tall - .5, 6), (.6, 2.3, 9) if i != 1 else (0, 2.3, 3)):
-            p.shape(slab(z + .18, z + bay - .18, y0, y1), p.bokashi((0, ink(mix(OCHRE, VERMILION, .25))), (1, LAMP)), line)
+            p.shape(slab(z + .18, z + bay - .18, y0, y1), p.bokashi((0, ink(mix(OCHRE, VERMILION, .25))), (1, LAMP)),
+                    line)
             for k in range(1, bars):
                 bar = z + .18 + (bay - .36) * k / bars
                 p.line([at(0, y0, bar), at(0, y1, bar)], line * 1.5, ink(dark(TIMBER, .4)))
             for rail in ((y1 - .3,) if bars > 3 else (.05, .45, .85, 1.25)):
                 p.line([at(0, rail, z + .18), at(0, rail, z + bay - .18)], line * 1.2, ink(dark(TIMBER, .4)))
         p.shape(slab(z - .06, z + .08, 0, tall), ink(TIMBER), line * .6)
-    p.fill(corners([at(0, 0, near + bay), at(0, 0, near + 2 * bay), at(2, 0, near + 2 * bay), at(2, 0, near + bay * .7)]),
+    p.fill(corners([at(0, 0, near + bay), at(0, 0, near + 2 * bay), at(2, 0, near + 2 * bay),
+                    at(2, 0, near + bay * .7)]),
            p.bokashi(*((0, LAMP, .6 * (side < 0)), (1, LAMP, .6 * (side > 0))), across=True))
     for k in range(5):
         z = near + bay * (.7 + k * .34)
@@ -125,36 +133,45 @@ def street(p, rng):
     for x, y in ((1010, 572), (1100, 590), (1180, 584), (1262, 566)):
         blossoms(p, x, y, 44, 18, rng, 5)
     gatehouse(p, VANISH_X, 690)
-    p.rect(0, 684, 1920, 400, p.bokashi((0, DUSK), (.25, pale(OCHRE, .45)), (.7, mix(OCHRE, BARK, .35)), (1, mix(BARK, INDIGO, .55))))
+    p.rect(0, 684, 1920, 400,
+           p.bokashi((0, DUSK), (.25, pale(OCHRE, .45)), (.7, mix(OCHRE, BARK, .35)), (1, mix(BARK, INDIGO, .55))))
     z = 44
     while z > 4.5:
         step, x = .42 + z / 40, -1.5 + rng.uniform(-.2, .2)
         while x < 1.2:
             w = rng.uniform(.55, .95)
-            p.shape(corners([spot(x, 0, z), spot(x + w - .05, 0, z), spot(x + w - .05, 0, z - step + .07), spot(x, 0, z - step + .07)]),
+            p.shape(corners([spot(x, 0, z), spot(x + w - .05, 0, z), spot(x + w - .05, 0, z - step + .07),
+                             spot(x, 0, z - step + .07)]),
                     mix(pale(OCHRE, .6), INDIGO, rng.uniform(.02, .14) + 1.3 / z), 9 / z, mix(BARK, DUSK, z / 60))
             x += w
         z -= step
-    for side, rows in ((-1, ((38, 50, 5, INDIGO, ""), (28, 38, 5.6, OCHRE, ""), (21, 28, 4.9, MADDER, ""), (15.5, 21, 5.7, PINE, "鍛冶"),
+    for side, rows in ((-1, ((38, 50, 5, INDIGO, ""), (28, 38, 5.6, OCHRE, ""), (21, 28, 4.9, MADDER, ""),
+                             (15.5, 21, 5.7, PINE, "鍛冶"),
                              (10.5, 15.5, 5, MADDER, "茶屋"), (6.8, 10.5, 5.5, PRUSSIAN, ""), (3.6, 6.8, 5.2, PLUM, ""))),
-                       (1, ((36, 50, 5.4, INDIGO, ""), (26, 36, 4.9, MADDER, ""), (19, 26, 5.7, PRUSSIAN, ""), (13.5, 19, 5, PLUM, "呉服"),
+                       (1, ((36, 50, 5.4, INDIGO, ""), (26, 36, 4.9, MADDER, ""), (19, 26, 5.7, PRUSSIAN, ""),
+                            (13.5, 19, 5, PLUM, "呉服"),
                             (9, 13.5, 5.6, MADDER, "酒場"), (5.2, 9, 5.1, INDIGO, "")))):
         for row in rows:
             house(p, side, *row, rng)
     casks(p, 3.75, 14.5)
     casks(p, -4, 8.6)
     crowd = ((.6, 34, folk.swordsman, BARK, INDIGO), (-1.8, 28, folk.lady, PLUM, "kikko"), (2.2, 23, folk.porter, PINE),
-             (-.5, 18, folk.lady, PRUSSIAN, "shippo", OCHRE), (-2.7, 14, folk.swordsman, PINE, pale(BARK)), (3.1, 17, folk.lady, PINE, "shippo"),
-             (1, 8.6, folk.porter, PRUSSIAN), (-2.2, 7.9, folk.lady, MADDER, "asanoha", pale(PLUM, .25)), (-.85, 7.2, folk.swordsman, INDIGO, pale(BARK, .25)))
+             (-.5, 18, folk.lady, PRUSSIAN, "shippo", OCHRE), (-2.7, 14, folk.swordsman, PINE, pale(BARK)),
+             (3.1, 17, folk.lady, PINE, "shippo"),
+             (1, 8.6, folk.porter, PRUSSIAN), (-2.2, 7.9, folk.lady, MADDER, "asanoha", pale(PLUM, .25)),
+             (-.85, 7.2, folk.swordsman, INDIGO, pale(BARK, .25)))
     for x, z, figure, *dress in crowd:
         with p.at(*spot(x, 0, z), 8.8 / z, flip=x < -2):
             p.fill(oval(0, 0, 46, 7), INDIGO, .3)
             figure(p, *dress)
-    for twig, weight in (("1940,30 1780,92 1640,80 1470,140", 26), ("1790,90 1730,170 1650,214", 12), ("1640,80 1560,40 1440,36", 10)):
+    for twig, weight in (("1940,30 1780,92 1640,80 1470,140", 26), ("1790,90 1730,170 1650,214", 12),
+                         ("1640,80 1560,40 1440,36", 10)):
         bough(p, twig, weight, rng, dark(BARK, .5))
-    for x, y, rx in ((1850, 40, 110), (1700, 50, 90), (1560, 100, 80), (1460, 142, 54), (1470, 34, 70), (1670, 200, 62), (1790, 140, 64)):
+    for x, y, rx in ((1850, 40, 110), (1700, 50, 90), (1560, 100, 80), (1460, 142, 54), (1470, 34, 70),
+                     (1670, 200, 62), (1790, 140, 64)):
         blossoms(p, x, y, rx, rx * .5, rng, 13)
     for _ in range(46):
         t = rng.random()
-        with p.at(1700 - 900 * t + rng.uniform(-140, 140), 120 + 640 * t * t + rng.uniform(-70, 120), rng.uniform(.6, 1.2), rng.uniform(0, 360)):
+        with p.at(1700 - 900 * t + rng.uniform(-140, 140), 120 + 640 * t * t + rng.uniform(-70, 120),
+                  rng.uniform(.6, 1.2), rng.uniform(0, 360)):
             p.fill("0,6! -4,-1 -1,-7! 0,-5! 2,-7! 4,-1", mix(SHELL, VERMILION, .2))

@@ -92,7 +92,8 @@ def parapet(p, left, right, y, scale=1, roof=TILE):
         p.shape(box(0, -44, w, 44), p.bokashi((0, mix(SHELL, INDIGO, .55)), (.5, SHELL)), 1.8)
         p.shape(box(0, -11, w, 11), dark(INDIGO, .5), 1)
         for i, x in enumerate(range(20, int(w) - 10, 36)):
-            p.fill((box(x - 3, -28, 6, 11), corners([(x - 5, -18), (x, -28), (x + 5, -18)]), oval(x, -22, 4))[i % 3], SUMI)
+            p.fill((box(x - 3, -28, 6, 11), corners([(x - 5, -18), (x, -28), (x + 5, -18)]), oval(x, -22, 4))[i % 3],
+                   SUMI)
         p.shape(corners([(-8, -38), (0, -56), (w, -56), (w + 8, -38)]), roof, 1.8)
         p.line([(0, -46), (w, -46)], 15, SUMI, .55 * (roof != SHELL), "1.2 6")
         p.brush([(-2, -56), (w + 2, -56)], 5, pale(roof, .2), .5, 1, 1, key=1.2)

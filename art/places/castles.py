@@ -77,7 +77,8 @@ def castle_hill(p, rng):
     trees.grove(p, "-20,850 300,890 720,890", 13, 50, "cherry", rng)
     trees.grove(p, "1100,880 1500,850 1940,830", 15, 46, "spring", rng)
     land.road(p, "900,890 980,970 1060,1100", 70, 380, rng)
-    town = [(x, 990) for x in (60, 250, 440, 630, 1300, 1490, 1680, 1870)] + [(x, 1100) for x in (150, 400, 660, 1480, 1760)]
+    town = [(x, 990) for x in (60, 250, 440, 630, 1300, 1490, 1680, 1870)] + [(x, 1100)
+                                                                              for x in (150, 400, 660, 1480, 1760)]
     buildings.village(p, town, .9, rng, (buildings.TEMPLE, buildings.FARM))
     folk.put(p, 1000, 1030, .5, folk.lady, MADDER, "asanoha", pale(PLUM))
     folk.put(p, 1110, 1064, .56, folk.porter, PRUSSIAN)
@@ -158,7 +159,8 @@ def castle_river(p, rng):
 
 def castle_snow(p, rng):
     haze = heavens.sky(p, "snow", 720)
-    land.mountain(p, "-20,520 220,380 520,540 900,460 1300,560 1640,360 1940,500", 760, pale(INDIGO, .4), haze, rng, 170)
+    land.mountain(p, "-20,520 220,380 520,540 900,460 1300,560 1640,360 1940,500", 760, pale(INDIGO, .4), haze, rng,
+                  170)
     for x in range(0, 1940, 70):
         trees.fir(p, x, 790, rng.uniform(150, 260), rng, snow=True)
     keep(p, 900, 730, 1.05, rng, mix(SHELL, ASAGI, .12), cladding=50, snow=True)
@@ -239,6 +241,8 @@ def castle_final(p, rng):
     land.ground(p, "-20,720 500,744 1400,744 1940,720", mix(OCHRE, MADDER, .5), rng, deep=LACQUER)
     heavens.fog(p, 746, 90, haze, .7)
     land.road(p, "960,750 940,860 980,1100", 50, 520, rng, mix(OCHRE, VERMILION, .25))
+    with lit(p, mix(PLUM, VERMILION, .4), .5):
+        buildings.gate(p, 970, 764, .8, buildings.Style(dark(INDIGO), MADDER, SUMI, GOLD), beyond=SHELL)
     for flip, ink, flag, kind in ((False, MADDER, VERMILION, 1), (True, INDIGO, WASHI, 5)):
         with p.at(1920 * flip, 0, flip=flip), lit(p, mix(VERMILION, GOLD, .6), .45):
             army.host(p, "0,760 880,776", 70, .8, dark(MADDER, .6), flag, rng)

@@ -92,11 +92,10 @@ def tateyama(p, rng):
     land.mountain(p, "-20,380 160,270 300,350 460,220 640,360 1300,380 1500,230 1620,320 1780,200 1940,330", 700,
                   pale(PRUSSIAN, .25), haze, rng, 200)
     p.rect(0, 696, 1920, 390, haze)
-    land.mountain(p, "-20,660 260,480 420,520 640,330 760,370 930,210 1010,212 1180,390 1300,340 1560,560 1720,490 1940,620",
-                  860, mix(PRUSSIAN, INDIGO, .3), haze, rng, 250)
+    land.mountain(p, "-20,660 260,480 420,520 640,330 760,370 930,210 1010,212 1180,390 1300,340 1560,560 "
+                  "1720,490 1940,620", 860, mix(PRUSSIAN, INDIGO, .3), haze, rng, 250)
     works.rampart(p, 925, 1015, 200, 226, rng, 9)
     buildings.hall(p, 970, 200, .42, buildings.SHRINE, 60, 46)
-    works.torii(p, 1080, 300, .17)
     for x in (200, 900, 1650):
         heavens.cloud(p, x, 1000, 1100, 300, rng)
     land.ground(p, "-20,860 400,900 1000,980 1500,940 1940,850", SHELL, rng, deep=trees.SNOW_SHADE, tufts=0)
@@ -155,7 +154,8 @@ def miho(p, rng):
     for shift, weight in ((110, 5), (60, 9), (20, 22)):
         with p.at(shift, shift * .1):
             p.brush(scenery.craggy(shore, rng, 40, 9), weight, SHELL, .8, .2, .8)
-    p.shape("-20,626! 1200,626! " + shore + "! -20,1090!", p.bokashi((0, land.SAND), (1, mix(land.STONE, OCHRE, .4))), 2)
+    p.shape("-20,626! 1200,626! " + shore + "! -20,1090!", p.bokashi((0, land.SAND), (1, mix(land.STONE, OCHRE, .4))),
+            2)
     trees.grass(p, (0, 780, 800, 300), 50, 30, PINE, rng)
     pines(p, "1140,640 700,650 0,660", 24, .26, rng)
     pines(p, "760,720 400,760 0,770", 8, .62, rng)
@@ -183,7 +183,8 @@ def ise(p, rng):
             works.post(p, (x, y + 20 + i * 9), (x, y - 24 - i * 11), 5 + i * 2, CYPRESS)
             p.shape(oval(x, y - 30 - i * 12, 4 + i * 1.3, 6 + i * 1.6), buildings.COPPER, 1.4)
         for share in (.45, .85):
-            p.brush([(x, y - (24 + i * 11) * share) for i, (x, y) in enumerate(along(rail, 9))], 13, CYPRESS, .95, .3, 1,
+            p.brush([(x, y - (24 + i * 11) * share) for i, (x, y) in enumerate(along(rail, 9))], 13, CYPRESS, .95, .3,
+                    1,
                     key=1.6)
     land.ground(p, "-20,960 500,996 1400,996 1940,960", pale(land.STONE, .5), rng, tufts=0)
     plain_torii(p, 960, 1050, 3.1)
@@ -265,7 +266,8 @@ def floating_hall(p):
 def biwa(p, rng):
     haze = heavens.sky(p, "dusk", 640)
     heavens.moon(p, 1560, 200, 64)
-    land.mountain(p, "-20,440 200,330 400,400 600,310 900,480 1300,570 1940,600", 660, mix(INDIGO, PLUM, .4), haze, rng, 100)
+    land.mountain(p, "-20,440 200,330 400,400 600,310 900,480 1300,570 1940,600", 660, mix(INDIGO, PLUM, .4), haze,
+                  rng, 100)
     land.water(p, 650, haze, rng, mix(PRUSSIAN, PLUM, .3))
     for x, y, size in ((260, 700, .5), (420, 684, .34), (640, 740, .7)):
         scenery.boat(p, x, y, size)
@@ -281,7 +283,8 @@ def biwa(p, rng):
 def amanohashidate(p, rng):
     haze = heavens.sky(p, "day", 300)
     heavens.cloud(p, 500, 250, 800, 180, rng)
-    land.mountain(p, "-20,260 300,200 700,260 1100,170 1500,230 1760,160 1940,210", 350, mix(PRUSSIAN, PINE, .4), haze, rng)
+    land.mountain(p, "-20,260 300,200 700,260 1100,170 1500,230 1760,160 1940,210", 350, mix(PRUSSIAN, PINE, .4), haze,
+                  rng)
     land.water(p, 340, pale(ASAGI), rng)
     land.forest(p, "900,356 1300,310 1940,290", 372, "summer", rng, 15)
     spine = along("1440,372 1280,470 1000,590 760,760 380,1010", 70)

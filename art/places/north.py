@@ -29,12 +29,14 @@ def jizo(p, x, y, scale):
     with p.at(x, y, scale):
         p.shape(box(-62, -26, 124, 26), stone, 1.6)
         p.shape("-40,-26! -44,-100 -34,-150 0,-162 34,-150 44,-100 40,-26!", stone, 1.6)
-        for fold in ("-36,-92 0,-66 36,-92", "-34,-68 0,-46 34,-68", "-26,-120 -30,-70 -26,-30", "26,-120 30,-70 26,-30"):
+        for fold in ("-36,-92 0,-66 36,-92", "-34,-68 0,-46 34,-68", "-26,-120 -30,-70 -26,-30",
+                     "26,-120 30,-70 26,-30"):
             p.brush(fold, 1.6)
         p.shape("-30,-156! 0,-148 30,-156! 30,-122 0,-98 -30,-122", VERMILION, 1.4)
         p.shape(oval(0, -180, 27, 29), stone, 1.6)
         p.shape("-29,-190! -20,-210 0,-216 20,-210 29,-190! 0,-196", VERMILION, 1.4)
-        for stroke in ("-18,-181 -11,-178 -5,-181", "18,-181 11,-178 5,-181", "-6,-163 0,-162 6,-163", "-3,-170 3,-170"):
+        for stroke in ("-18,-181 -11,-178 -5,-181", "18,-181 11,-178 5,-181", "-6,-163 0,-162 6,-163",
+                       "-3,-170 3,-170"):
             p.brush(stroke, 1.8, head=.5, tail=.5)
         p.line("-52,-26 -52,-206", 3.4, dark(land.STONE, .5))
         p.line(oval(-52, -218, 10, 13), 2.4, GOLD, closed=True)
@@ -69,7 +71,8 @@ def towada(p, rng):
                   haze, rng)
     land.forest(p, "-20,400 500,420 1200,424 1940,396", 460, "autumn", rng, 14, firs=.05)
     land.water(p, 462, ASAGI, rng, mix(PRUSSIAN, INDIGO, .35))
-    for skyline, foot, r in (("-20,490 300,470 620,520 900,574", 590, 19), ("980,716 1240,620 1600,560 1940,550", 730, 25)):
+    for skyline, foot, r in (("-20,490 300,470 620,520 900,574", 590, 19),
+                             ("980,716 1240,620 1600,560 1940,550", 730, 25)):
         with land.mirrored(p, foot, .28):
             land.forest(p, skyline, foot, "autumn", rng, r)
         land.forest(p, skyline, foot, "autumn", rng, r)
@@ -114,7 +117,8 @@ def matsushima(p, rng):
     land.water(p, 520, pale(haze, .2), rng)
     land.glitter(p, 1080, 530, 1060, 200, pale(GOLD, .5), rng)
     with hazed(p, haze, .5):
-        for x, y, w in ((160, 556, 130), (480, 546, 90), (800, 560, 120), (1330, 550, 100), (1600, 566, 150), (1850, 548, 90)):
+        for x, y, w in ((160, 556, 130), (480, 546, 90), (800, 560, 120), (1330, 550, 100), (1600, 566, 150),
+                        (1850, 548, 90)):
             islet(p, x, y, w, w * .24, rng)
     with hazed(p, PRUSSIAN, .25):
         for x, y, w in ((620, 670, 220), (1400, 690, 190), (1780, 740, 260), (230, 700, 160)):
@@ -141,10 +145,13 @@ def yamadera(p, rng):
     buildings.hall(p, 940, 440, 1.25, buildings.Style(buildings.COPPER, VERMILION, mix(VERMILION, MADDER, .5)), 46, 42)
     land.cliff(p, "120,700 150,560 600,550 640,720", pale(OCHRE, .4), rng)
     buildings.hall(p, 380, 556, 1.1, buildings.TEMPLE, 120, 70)
-    works.stairs(p, (400, 580), (620, 820), 80, 130, 16)
+    trees.grove(p, "130,600 160,700 400,710 620,700 630,600", 14, 48, "summer", rng)
+    works.stairs(p, (400, 566), (620, 820), 80, 130, 16)
     works.stairs(p, (620, 820), (380, 1090), 130, 260, 13)
     trees.grove(p, "60,720 320,760", 5, 56, "summer", rng)
     trees.grove(p, "760,900 900,1020 1300,1070", 9, 66, "summer", rng)
+    scenery.pine(p, 1090, 680, .7, rng)
+    trees.grove(p, "1060,690 1100,700", 2, 36, "summer", rng)
     folk.put(p, 490, 980, .6, folk.monk, flip=True)
     folk.put(p, 530, 730, .36, folk.traveller)
     trees.fir(p, 90, 1140, 520, rng)
@@ -210,7 +217,8 @@ def kashima(p, rng):
         trees.trunk(p, x, y, w, rng)
         undergrowth(p, x, y, w * 1.4, rng)
     for x in (1300, 1520, 1760):
-        p.fill([(x, 0, 1), (x + 90, 0, 1), (x - 420, 1000, 1), (x - 640, 1000, 1)], p.bokashi((0, SHELL, .3), (1, SHELL, 0)))
+        p.fill([(x, 0, 1), (x + 90, 0, 1), (x - 420, 1000, 1), (x - 640, 1000, 1)],
+               p.bokashi((0, SHELL, .3), (1, SHELL, 0)))
     plain_torii(p, 790, 960, 2.6)
     furniture.sacred_rope(p, "530,420 790,470 1050,420", 20)
     trees.trunk(p, 70, 1080, 210, rng)

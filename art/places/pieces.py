@@ -57,7 +57,8 @@ def columns(p, brink, foot, w, ink, rng, deep=dark(INDIGO, .3)):
         tone = mix(ink, rng.choice((WASHI, SUMI, PLUM)), rng.uniform(0, .25))
         p.shape(corners([(x - half, top), (x + half, top - 4), (x + half + lean, low), (x - half + lean, low)]),
                 p.bokashi((0, tone), (1, mix(tone, deep, .8))), 2.8)
-        p.fill(corners([(x + half * .25, top), (x + half, top - 4), (x + half + lean, low), (x + lean + half * .25, low)]),
+        p.fill(corners([(x + half * .25, top), (x + half, top - 4), (x + half + lean, low),
+                        (x + lean + half * .25, low)]),
                deep, .42)
         p.shape(corners([(x - half, top), (x - half * .4, top - w * .26), (x + half * .6, top - w * .28),
                          (x + half, top - 4), (x + half * .25, top + w * .13)]), pale(tone, .35), 2)

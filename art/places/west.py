@@ -60,7 +60,8 @@ def great_shrine(p, x, y, scale):
                     p.shape("-116,-130! 0,-236! 116,-126!", dark(timber, .3), 1.6)
                     works.post(p, (0, -128), (0, -232), 12, timber)
                     for side in (-1, 1):
-                        p.brush([(0, -246), (side * 70, -164), (side * 168, -100)], 22, buildings.SHINGLE, .5, 1, 1, key=2)
+                        p.brush([(0, -246), (side * 70, -164), (side * 168, -100)], 22, buildings.SHINGLE, .5, 1, 1,
+                                key=2)
                 for side in (-1, 1):
                     works.post(p, (side * 20, -240), (-side * 40, -326), 9, buildings.COPPER)
         works.post(p, (-44, -244), (96, -274), 12, buildings.COPPER)
@@ -95,7 +96,8 @@ def izumo(p, rng):
 def itsukushima(p, rng):
     haze = heavens.sky(p, "dusk", 560)
     heavens.streaks(p, 120, 380, heavens.PEACH, rng)
-    land.mountain(p, "-20,380 300,230 520,290 760,190 1200,380 1600,330 1940,440", 600, mix(PINE, INDIGO, .5), haze, rng)
+    land.mountain(p, "-20,380 300,230 520,290 760,190 1200,380 1600,330 1940,440", 600, mix(PINE, INDIGO, .5), haze,
+                  rng)
     land.forest(p, "-20,500 500,480 1200,540 1940,540", 660, "autumn", rng, 22)
     land.water(p, 650, haze, rng)
 
@@ -201,7 +203,7 @@ def iya(p, rng):
 
 
 def ashizuri(p, rng):
-    haze = heavens.sky(p, "day", 520)
+    heavens.sky(p, "day", 520)
     heavens.cloud(p, 1460, 520, 1100, 420, rng)
     land.water(p, 510, mix(PRUSSIAN, ASAGI, .6), rng, mix(PRUSSIAN, INDIGO, .3))
     works.ship(p, 1640, 590, .3)
@@ -300,7 +302,8 @@ def takachiho(p, rng):
     land.waterfall(p, 1240, 290, 810, 80, rng, 1.9)
     trees.grove(p, "1180,270 1320,250", 3, 48, "summer", rng)
     for x in (820, 980):
-        p.fill(corners([(x, 0), (x + 70, 0), (x - 100, 900), (x - 280, 900)]), p.bokashi((0, SHELL, .35), (1, SHELL, 0)))
+        p.fill(corners([(x, 0), (x + 70, 0), (x - 100, 900), (x - 280, 900)]),
+               p.bokashi((0, SHELL, .35), (1, SHELL, 0)))
     works.skiff(p, 860, 950, 1.4)
     trees.spray(p, "1940,420 1740,500 1520,480", "maple", rng)
 
