@@ -49,7 +49,7 @@ public:
     /// One that is missing, or of another kind, is a fault of the layout and is logged.
     template <class T = Node>
     Ref<T> Find(std::string_view path) const {
-        const Ref<T> found = TryFind<T>(path);
+        Ref<T> found = TryFind<T>(path);
         if (!found) ReportMissing(path);
         return found;
     }
