@@ -102,6 +102,15 @@ std::string Label::VisibleText() {
     return unicode::Encode(visible);
 }
 
+std::optional<std::size_t> Label::CharacterEndAt(Vec2 point) {
+    for (const PlacedGlyph& glyph : Typeset().glyphs) {
+        const float em = glyph.styled.size;
+        const Rect box{glyph.pen.x, glyph.pen.y - em, glyph.advance, em * style.lineSpacing};
+        if (IsOnShow(glyph) && box.Contains(point)) return glyph.styled.sourceEnd;
+    }
+    return std::nullopt;
+}
+
 void Label::Draw(const Brush& brush) {
     Typeset();
     if (outline.a > 0) DrawOutline(brush);

@@ -33,6 +33,8 @@ public:
     void Reveal(std::size_t bytes) { revealed = bytes; }
     /// What can be read now: the revealed part of the present page, with no tags.
     std::string VisibleText();
+    /// Where the character drawn at a point of this label ends in the text, in bytes; none beside the text.
+    std::optional<std::size_t> CharacterEndAt(Vec2 point);
 
 protected:
     bool Apply(const Attribute& attribute) override;
