@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/base/geometry.h"
+#include "platform/ui/button.h"
+
+namespace gorvane {
+
+/// When a lean of the stick counts as a push.
+struct PushRules {
+    float deadzone = 0.5f;
+    /// How far the stick must come back before the next push; the dead zone, unless given.
+    std::optional<float> neutral = {};
+    /// Seconds in which no push is taken: after the first one since `Reset`, and after each later one.
+    float initialDelay = 0;
+    float repeatDelay = 0;
+};
+
+/// Turns one axis of the stick into single pushes. Holding it never repeats.
+class AxisLatch {
+public:
+    explicit AxisLatch(PushRules pushRules = {}) : rules(pushRules) {}
+
+    /// Call it once a frame: -1 or +1 for a new push, else 0. `now` matters only to rules with delays.
+    int Push(float value, double now = 0);
+    /// For a frame in which pushes are not wanted: only notices the stick coming back.
+    void Watch(float value);
+    /// A push that is being held counts for nothing until the stick has come back.
+    void Lock() { locked = true; }
+    void Reset();
+
+private:
+    PushRules rules;
+    bool locked = false;
+    std::optional<double> nextPushTime;
+};
+
+/// What a slanting push does.
+enum class Diagonal {
+    HorizontalFirst,  ///< Two moves: sideways in this frame, up or down in the next.
+    VerticalFirst,
+    Dominant,  ///< One move along the larger component, upright on a tie; then the whole stick must come back.
+};
+
+/// Both axes, with at most one push a frame.
+class StickLatch {
+public:
+    explicit StickLatch(PushRules rules = {}, Diagonal slant = Diagonal::HorizontalFirst)
+        : horizontal(rules), vertical(rules), diagonal(slant) {}
+
+    /// `stick` is the navigation vector: x right, y up.
+    std::optional<ui::Direction> Push(Vec2 stick, double now = 0);
+    void Watch(Vec2 stick);
+    void Lock();
+    void Reset();
+
+private:
+    AxisLatch horizontal;
+    AxisLatch vertical;
+    Diagonal diagonal;
+};
+
+}  // namespace gorvane

@@ -1,0 +1,64 @@
+#include "services/widgets/grid_cursor.h"
+
+namespace gorvane {
+
+GridCursor::GridCursor(Game& owner, ui::Ref<> cells, CursorOptions cursorOptions)
+    : Presenter(owner, std::move(cells)), options(cursorOptions), latch(options.pushes, options.diagonal) {
+    Light();
+}
+
+CursorEvent GridCursor::Update() {
+    if (clock.frame == openedFrame) return CursorEvent::None;
+    if (input.CancelPressedThisFrame()) return CursorEvent::Cancelled;
+    if (!Current()) return CursorEvent::None;
+
+    Vec2 stick = input.ReadNavigate();
+    if (Columns() == 1) stick.x = 0;
+    if (Columns() == CursorOptions::kOneRow) stick.y = 0;
+    if (const auto direction = latch.Push(stick, clock.realTime)) return Push(*direction);
+    if (clicks.Clicked()->Parent() == root) return Click(clicks.Clicked());
+    return input.SubmitPressedThisFrame() ? CursorEvent::Submitted : CursorEvent::None;
+}
+
+void GridCursor::MoveTo(int cell) {
+    index = std::clamp(cell, 0, std::max(root->ChildCount() - 1, 0));
+    Light();
+    ScrollIntoView(root, index, options.scrolling);
+}
+
+void GridCursor::Open(int cell) {
+    latch.Reset();
+    openedFrame = clock.frame;
+    shown = true;
+    ScrollToStart(root);
+    MoveTo(cell);
+}
+
+void GridCursor::SetShown(bool show) {
+    shown = show;
+    Light();
+}
+
+int GridCursor::Columns() const {
+    return options.columns == CursorOptions::kAsLaidOut ? root->Columns() : options.columns;
+}
+
+CursorEvent GridCursor::Push(ui::Direction direction) {
+    const int target = MoveInGrid({root->ChildCount(), Columns()}, index, direction, options.rowEnd, options.columnEnd);
+    if (target == index) return CursorEvent::Blocked;
+    MoveTo(target);
+    return CursorEvent::Moved;
+}
+
+CursorEvent GridCursor::Click(const ui::Ref<>& cell) {
+    if (cell == Current()) return CursorEvent::Submitted;
+    const std::vector<ui::Ref<>> cells = root->Children();
+    MoveTo(static_cast<int>(std::find(cells.begin(), cells.end(), cell) - cells.begin()));
+    return options.submitsOnFirstClick ? CursorEvent::Submitted : CursorEvent::Moved;
+}
+
+void GridCursor::Light() {
+    for (int i = 0; i < root->ChildCount(); ++i) root->Child(i)->SetLit(shown && i == index);
+}
+
+}  // namespace gorvane

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "services/screen.h"
+#include "services/widgets/axis_latch.h"
+#include "services/widgets/click_watch.h"
+#include "services/widgets/grid_rules.h"
+#include "services/widgets/scrolling.h"
+
+namespace gorvane {
+
+/// What the player did to a list in one frame.
+enum class CursorEvent {
+    None,
+    Moved,
+    Blocked,  ///< A push that led nowhere.
+    Submitted,
+    Cancelled,
+};
+
+struct CursorOptions {
+    static constexpr int kAsLaidOut = 0;
+    static constexpr int kOneRow = INT_MAX;
+
+    /// A single column takes no notice of left and right, and `kOneRow` none of up and down.
+    int columns = kAsLaidOut;
+    RowEnd rowEnd = RowEnd::Wrap;
+    ColumnEnd columnEnd = ColumnEnd::Wrap;
+    Diagonal diagonal = Diagonal::HorizontalFirst;
+    PushRules pushes = {};
+    Scrolling scrolling = Scrolling::Least;
+    /// Otherwise a click moves the cursor, and only a click on the cell under the cursor submits.
+    bool submitsOnFirstClick = false;
+};
+
+/// A cursor over the children of one node: a grid, a list or a strip. It lights the cell it is on and keeps it in
+/// view. Cells that are buttons can be clicked. It makes no sound; that is for whoever reads its events.
+class GridCursor : public Presenter {
+public:
+    GridCursor(Game& owner, ui::Ref<> cells, CursorOptions cursorOptions = {});
+
+    /// Call it in every frame in which the input belongs to this list. Cancel comes first, then a push, then Submit.
+    CursorEvent Update();
+
+    int Index() const { return index; }
+    /// Absent when there are no cells.
+    ui::Ref<> Current() const { return root->Child(index); }
+    /// Clamps, lights and scrolls.
+    void MoveTo(int cell);
+    /// To be called after cells were added or removed.
+    void Refresh() { MoveTo(index); }
+    /// For a list that is being opened: on that cell, with free axes, and deaf to the rest of this frame's input.
+    void Open(int cell = 0);
+    /// A hidden cursor keeps its place and lights nothing.
+    void SetShown(bool show);
+    /// A push that is still held moves nothing until it has been released.
+    void LockAxes() { latch.Lock(); }
+
+private:
+    int Columns() const;
+    CursorEvent Push(ui::Direction direction);
+    CursorEvent Click(const ui::Ref<>& cell);
+    void Light();
+
+    CursorOptions options;
+    StickLatch latch;
+    ClickWatch clicks{game.engine};
+    int index = 0;
+    bool shown = true;
+    std::int64_t openedFrame = -1;
+};
+
+}  // namespace gorvane

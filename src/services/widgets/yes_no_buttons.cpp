@@ -1,0 +1,60 @@
+#include "services/widgets/yes_no_buttons.h"
+
+namespace gorvane {
+
+YesNoButtons::YesNoButtons(Game& owner, ui::Ref<> panel, YesNoOptions choiceOptions)
+    : Presenter(owner, std::move(panel)),
+      options(std::move(choiceOptions)),
+      yesButton(Find<ui::Button>(options.yes)),
+      noButton(Find<ui::Button>(options.no)),
+      latch(options.pushes) {
+    root->Hide();
+}
+
+void YesNoButtons::Open(Answer first) {
+    root->Show();
+    latch.Reset();
+    openedFrame = clock.frame;
+    MoveTo(first == Answer::Yes);
+}
+
+std::optional<Answer> YesNoButtons::Update() {
+    if (!IsOpen() || clock.frame == openedFrame) return std::nullopt;
+
+    // The pointer may have moved the selection, to the other button or away from both.
+    bool yes = yesButton->IsSelected() || (onYes && !noButton->IsSelected());
+    if (const int push = latch.Push(input.ReadNavigate().x, clock.realTime)) {
+        yes = IsYesAfter(push, options.sideways, yes);
+        music.PlaySE(options.pushSound);
+    }
+    MoveTo(yes);
+
+    if (clicks.Was(yesButton)) return Answer::Yes;
+    if (clicks.Was(noButton)) return Answer::No;
+    if (input.SubmitPressedThisFrame() && Current()->IsInteractable()) return Cursor();
+    if (input.CancelPressedThisFrame()) return Answer::Cancelled;
+    return std::nullopt;
+}
+
+void YesNoButtons::Close() {
+    if (stage.Selection()->IsInside(root)) stage.ClearSelection();
+    root->Hide();
+}
+
+Sequence<Answer> YesNoButtons::Ask(Answer first) {
+    Open(first);
+    std::optional<Answer> answer;
+    while (!answer) {
+        co_await NextFrame();
+        answer = Update();
+    }
+    Close();
+    co_return *answer;
+}
+
+void YesNoButtons::MoveTo(bool yes) {
+    onYes = yesButton->IsInteractable() == noButton->IsInteractable() ? yes : yesButton->IsInteractable();
+    if (Current()->IsInteractable() && !Current()->IsSelected()) Current()->Select();
+}
+
+}  // namespace gorvane

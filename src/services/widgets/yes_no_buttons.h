@@ -1,0 +1,55 @@
+#pragma once
+
+#include "services/screen.h"
+#include "services/widgets/answer.h"
+#include "services/widgets/axis_latch.h"
+#include "services/widgets/click_watch.h"
+
+namespace gorvane {
+
+struct YesNoOptions {
+    Sideways sideways = Sideways::Points;
+    PushRules pushes = {};
+    /// Played at every push, even one that changes nothing. A change of the selection is sounded in any case.
+    Clip pushSound = {};
+    /// The names of the left and the right button.
+    std::string_view yes = "YesButton";
+    std::string_view no = "NoButton";
+};
+
+/// A panel with two buttons, one of which holds the selection for as long as the panel is open. The cursor never
+/// rests on a button that is not interactable. Submit and Cancel are for the caller to sound.
+class YesNoButtons : public Presenter {
+public:
+    /// Hides the panel.
+    YesNoButtons(Game& owner, ui::Ref<> panel, YesNoOptions choiceOptions = {});
+
+    /// The press that opens it never answers it.
+    void Open(Answer first = Answer::Yes);
+    /// Call it in every frame in which the input belongs to the panel. An answer leaves the panel open.
+    std::optional<Answer> Update();
+    /// Hides the panel and lets go of the selection.
+    void Close();
+    bool IsOpen() const { return root->IsShown(); }
+
+    /// Opens, waits for the answer, and closes.
+    Sequence<Answer> Ask(Answer first = Answer::Yes);
+
+    Answer Cursor() const { return onYes ? Answer::Yes : Answer::No; }
+    const ui::Ref<ui::Button>& YesButton() const { return yesButton; }
+    const ui::Ref<ui::Button>& NoButton() const { return noButton; }
+
+private:
+    const ui::Ref<ui::Button>& Current() const { return onYes ? yesButton : noButton; }
+    void MoveTo(bool yes);
+
+    YesNoOptions options;
+    ui::Ref<ui::Button> yesButton;
+    ui::Ref<ui::Button> noButton;
+    AxisLatch latch;
+    ClickWatch clicks{game.engine};
+    bool onYes = true;
+    std::int64_t openedFrame = -1;
+};
+
+}  // namespace gorvane
