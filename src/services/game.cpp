@@ -1,5 +1,7 @@
 #include "services/game.h"
 
+#include "services/country/map_file.h"
+
 namespace gorvane {
 
 Game::Game(Host& host)
@@ -27,6 +29,11 @@ Game::~Game() {
     // The screens use the services, which are destroyed before the engine.
     engine.scenes.Shutdown();
     settings.Save();
+}
+
+const CountryMap& Game::Country() {
+    if (!country) country = LoadCountryMap(dataFiles);
+    return *country;
 }
 
 void Game::ShowLanguage() {

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "services/audio/global_volume_manager.h"
+#include "services/country/country_map.h"
 #include "services/display/display_guards.h"
 #include "services/display/global_aspect.h"
 #include "services/display/pinch_zoom_controller.h"
@@ -27,6 +28,9 @@ public:
     Game& operator=(const Game&) = delete;
     ~Game();
 
+    /// The map, which is read when it is first asked for.
+    const CountryMap& Country();
+
     Engine engine;
 
 private:
@@ -43,6 +47,7 @@ public:
 private:
     void ShowLanguage();
 
+    std::optional<CountryMap> country;
     GlobalVolumeManager volume{engine.host.audio, sounds};
     F11DisplayToggle displayToggle{engine};
     AndroidLandscapeGuard landscapeGuard{engine};
