@@ -31,8 +31,8 @@ Game::~Game() {
     settings.Save();
 }
 
-const CountryMap& Game::Country() {
-    if (!country) country = LoadCountryMap(dataFiles);
+const WorldMap& Game::Country() {
+    if (!country) country = LoadWorldMap(dataFiles);
     return *country;
 }
 

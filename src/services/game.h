@@ -2,7 +2,7 @@
 
 #include "core/core.h"
 #include "services/audio/global_volume_manager.h"
-#include "services/country/country_map.h"
+#include "services/country/world_map.h"
 #include "services/display/display_guards.h"
 #include "services/display/global_aspect.h"
 #include "services/display/pinch_zoom_controller.h"
@@ -29,7 +29,7 @@ public:
     ~Game();
 
     /// The map, which is read when it is first asked for.
-    const CountryMap& Country();
+    const WorldMap& Country();
 
     Engine engine;
 
@@ -47,7 +47,7 @@ public:
 private:
     void ShowLanguage();
 
-    std::optional<CountryMap> country;
+    std::optional<WorldMap> country;
     GlobalVolumeManager volume{engine.host.audio, sounds};
     F11DisplayToggle displayToggle{engine};
     AndroidLandscapeGuard landscapeGuard{engine};

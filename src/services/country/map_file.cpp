@@ -71,7 +71,7 @@ class MapParser {
 public:
     explicit MapParser(Xml mapElement) : root(mapElement) {}
 
-    CountryMap Parse() && {
+    WorldMap Parse() && {
         ReadBounds();
         for (const Xml tileSet : root.children("tileset")) ReadTileSet(tileSet);
         for (const Xml layer : root.children("layer")) ReadLayer(layer);
@@ -106,7 +106,7 @@ private:
         }
     }
 
-    /// A layer's tile numbers, in the order of `CountryMap::ground`.
+    /// A layer's tile numbers, in the order of `WorldMap::ground`.
     std::vector<int> TileNumbers(Xml layer) const {
         const Xml data = layer.child("data");
         if (std::string_view(data.attribute("encoding").value()) != "csv") Reject(layer, "is not encoded as CSV");
@@ -171,7 +171,7 @@ private:
     }
 
     Xml root;
-    CountryMap map;
+    WorldMap map;
     Vec2 cellPixels;
     // By tile number
     std::map<int, int> regions;
@@ -180,7 +180,7 @@ private:
 
 }  // namespace
 
-CountryMap ParseCountryMap(std::string_view text) {
+WorldMap ParseWorldMap(std::string_view text) {
     pugi::xml_document document;
     if (const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size()); !result) {
         const auto line = 1 + std::ranges::count(text.substr(0, result.offset), '\n');
@@ -190,11 +190,11 @@ CountryMap ParseCountryMap(std::string_view text) {
     return MapParser(document.child("map")).Parse();
 }
 
-CountryMap LoadCountryMap(const DataFiles& files) {
+WorldMap LoadWorldMap(const DataFiles& files) {
     const std::string path = files.PathOf(kMapFile);
     try {
         if (!files.DataFileExists(path)) throw DataError("not found");
-        return ParseCountryMap(Join(files.SafeReadAllLines(path), "\n"));
+        return ParseWorldMap(Join(files.SafeReadAllLines(path), "\n"));
     } catch (const std::runtime_error& error) {
         log::Error("[Map] {}: {}", kMapFile, error.what());
         return {};

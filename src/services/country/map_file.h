@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "services/country/country_map.h"
+#include "services/country/world_map.h"
 
 namespace gorvane {
 
@@ -16,9 +16,9 @@ inline constexpr std::string_view kMapFile = "Maps/MainMap.tmx";
 /// - Any tile of the layer "obstacle" blocks its cell, and the tiles of "enemyField" carry a `region_id`.
 /// - The other tile layers are drawn if visible, and then use tile sets with one picture for each tile.
 /// - Point objects are the places: `CastleTile`, `TownTile`, `MeishoTile` and `DungeonTile`.
-CountryMap ParseCountryMap(std::string_view text);
+WorldMap ParseWorldMap(std::string_view text);
 
 /// The game's map. A file that is missing or malformed is logged as an error, and gives an empty country.
-CountryMap LoadCountryMap(const DataFiles& files);
+WorldMap LoadWorldMap(const DataFiles& files);
 
 }  // namespace gorvane

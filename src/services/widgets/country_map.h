@@ -11,22 +11,17 @@ public:
     CountryMap(Game& owner, ui::Ref<> picture);
 
     /// From the top left corner of the picture; none for a place that is not on the map.
-    std::optional<Vec2> PointOfCastle(int shiroId) const { return PointOf(castles, shiroId); }
-    std::optional<Vec2> PointOfTown(int townId) const { return PointOf(towns, townId); }
+    std::optional<Vec2> PointOfCastle(int shiroId) const { return PointOf(PlaceKind::Castle, shiroId); }
+    std::optional<Vec2> PointOfTown(int townId) const { return PointOf(PlaceKind::Town, townId); }
 
     /// Hides the marker when the place is not on the map.
     void MarkCastle(int shiroId) { Mark(PointOfCastle(shiroId)); }
     void MarkTown(int townId) { Mark(PointOfTown(townId)); }
 
 private:
-    /// By id, as fractions of the map's size.
-    using Places = std::map<int, Vec2>;
-
-    std::optional<Vec2> PointOf(const Places& places, int id) const;
+    std::optional<Vec2> PointOf(PlaceKind kind, int id) const;
     void Mark(std::optional<Vec2> point);
 
-    Places castles;
-    Places towns;
     ui::Ref<> marker = Find("mapMarker");
 };
 

@@ -22,7 +22,7 @@ struct Place {
 };
 
 /// The country as its map file draws it. Cell (x, y) has its centre at world point (x, y), and y points up.
-struct CountryMap {
+struct WorldMap {
     struct Ground {
         bool blocked = false;
         int region = 0;
