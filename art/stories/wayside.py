@@ -1,0 +1,230 @@
+"""The pictures of what a traveller meets on the road."""
+from kit import arms, army, beasts, buildings, folk, furniture, heavens, land, scenery, trees, works
+from kit.ink import along, oval
+from kit.palette import *
+from kit.sheet import hazed, lit
+from kit.town import lantern
+
+from stories import cast, creatures, held, home_props, poses, staging, war_props
+from stories.figure import figure
+
+
+def pedlar(p, rng):
+    staging.countryside(p, "day", 600, MOSS, rng, 60)
+    land.road(p, "620,606 480,680 250,800 150,1100", 20, 620, rng)
+    for x, y, scale in ((700, 640, .5), (340, 670, .7)):
+        scenery.pine(p, x, y, scale, rng)
+    folk.put(p, 370, 760, .75, folk.traveller)
+    scenery.pine(p, 1770, 860, 3.1, rng, True, tuft=13)
+    home_props.pedlars_pack(p, 1560, 930, 1.2)
+    home_props.spread_cloth(p, 520, 1480, 850, 1060, MADDER)
+    figure(p, cast.PEDLAR, 1190, 910, 1.35, poses.CROSS, poses.REACH, far=held.tilted(held.fan, -14))
+    furniture.jar(p, 680, 930, .9, PRUSSIAN)
+    furniture.books(p, 830, 940, 1, 3)
+    war_props.lost_helmet(p, 1350, 1020, .95, 0, PRUSSIAN)
+    arms.sword(p, 860, 1004, 1.3, -2)
+    for x, ink in ((1160, SHELL), (1210, ASAGI)):
+        furniture.flask(p, x, 1020, 1.4, ink)
+
+
+def smith(p, rng):
+    staging.countryside(p, "dusk", 640, mix(BARK, MOSS, .35), rng)
+    with lit(p, heavens.PEACH, .6):
+        trees.tree(p, 1720, 760, 2.2, "autumn", rng)
+    for x in (130, 900):
+        works.post(p, (x, 860), (x, 230), 22, BARK)
+    p.shape("20,270! 130,110! 900,130! 1020,280!", p.bokashi((0, dark(buildings.THATCH)), (1, buildings.THATCH)), 3)
+    for x in range(40, 1010, 13):
+        p.brush([(130 + (x - 20) * .77, 130 + rng.uniform(0, 60)), (x, 288)], 2.4, dark(BARK), opacity=.6)
+    for x in (690, 760, 830):
+        arms.sword(p, x, 470, .9, 90, None)
+    home_props.furnace(p, 380, 900, 1.35, rng)
+    home_props.anvil(p, 950, 1000, 1.3, rng)
+    figure(p, cast.SMITH, 1360, 1010, 1.35, poses.KNEEL, poses.STRIKE, lean=12, nod=4,
+           near=held.tilted(held.hammer, 24))
+    furniture.jar(p, 1780, 1030, 1.3)
+    staging.darkness(p, 900, 760, 1500, .5)
+
+
+def shrine(p, rng):
+    p.rect(0, 0, 1920, 1080, p.bokashi((0, PINE), (.6, pale(MOSS, .5))))
+    staging.cedar_wood(p, 720, pale(mix(MOSS, ASAGI, .5), .2), rng)
+    trees.grove(p, "-20,680 1940,680", 26, 66, "summer", rng)
+    staging.plain(p, 700, land.TURF, rng, dark(PINE), 200)
+    buildings.hall(p, 960, 700, 1.35, buildings.Style(mix(PINE, MOSS, .5), door=heavens.LAMP), 70, 50)
+    works.stairs(p, (950, 704), (950, 1090), 170, 520, 9, mix(land.STONE, MOSS, .3))
+    works.torii(p, 950, 900, 2.5)
+    furniture.sacred_rope(p, "710,410 950,450 1190,410", 17)
+    for x, lean in ((90, -20), (1830, 30)):
+        trees.trunk(p, x, 1040, 190, rng, lean=lean)
+    for x in (420, 1480):
+        creatures.stone_fox(p, x, 1040, 1.45, x < 960)
+    for x in (1150, 1420):
+        p.fill(f"{x},0! {x + 130},0! {x - 330},1000! {x - 600},1000!", p.bokashi((0, SHELL, .3), (1, SHELL, 0)))
+    trees.grass(p, (0, 1040, 640, 50), 30, 80, MOSS, rng)
+    trees.grass(p, (1260, 1040, 660, 50), 30, 80, MOSS, rng)
+
+
+def battlefield(p, rng):
+    haze = heavens.sky(p, "snow", 680)
+    heavens.moon(p, 1300, 400, 210)
+    heavens.streaks(p, 200, 540, pale(INDIGO, .3), rng, 8)
+    staging.hills(p, 700, 130, pale(INDIGO, .2), haze, rng)
+    staging.plain(p, 680, mix(staging.DRY_GRASS, INDIGO, .3), rng, dark(INDIGO))
+    staging.pampas_field(p, 690, 860, 110, rng, dark(BARK))
+    for x, h, lean in ((900, 300, 22), (1700, 340, -16)):
+        war_props.tattered_banner(p, x, 780, h, WASHI, 4, lean, rng)
+    war_props.tattered_banner(p, 260, 1000, 860, MADDER, 1, 13, rng)
+    war_props.arrows(p, (100, 800, 1700, 240), 20, rng)
+    with p.at(1500, 1000, 1, -16):
+        arms.polearm(p, 0, 0, 460, 2)
+    war_props.planted_sword(p, 1180, 960, 1.4, -12)
+    war_props.heap(p, 1000, 990, 700, mix(BARK, INDIGO, .55))
+    war_props.lost_helmet(p, 860, 980, 2, -12)
+    war_props.crow(p, 1122, 492, 1.5)
+    war_props.crow(p, 560, 1010, 1.7, True)
+    scenery.geese(p, "1280,330 1480,230 1760,200", 5, 1.5, rng)
+    staging.pampas_field(p, 1060, 1130, 9, rng, dark(BARK, .6), span=(1400, 1920))
+    staging.pampas_field(p, 1060, 1130, 5, rng, dark(BARK, .6), span=(-60, 300))
+
+
+def waterfall(p, rng):
+    land.cliff(p, "-40,-40 1960,-40 1960,900 -40,900", mix(land.STONE, PINE, .4), rng)
+    land.water(p, 840, ASAGI, rng)
+    land.waterfall(p, 960, -20, 870, 430, rng, 1.35)
+    land.cliff(p, "-40,-40 420,-40 520,300 430,620 560,960 -40,1000", mix(OCHRE, BARK, .4), rng)
+    land.cliff(p, "1960,-40 1540,-40 1420,380 1500,660 1400,940 1960,1000", mix(OCHRE, BARK, .4), rng)
+    furniture.sacred_rope(p, "470,120 960,220 1490,120", 24)
+    land.rock(p, 960, 1010, 680, 190, rng)
+    figure(p, cast.ASCETIC, 970, 880, 1.25, poses.CROSS, poses.PRAY)
+    for _ in range(150):
+        p.dot(rng.gauss(960, 170), rng.gauss(520, 130), rng.uniform(1.5, 5), SHELL, .8)
+    land.foam(p, "520,990 960,1040 1400,990", 52, rng, 16)
+    trees.spray(p, "-20,260 200,300 420,400", "summer", rng)
+    trees.spray(p, "1940,380 1740,400 1520,500", "summer", rng)
+    for x, w in ((200, 420), (1740, 460)):
+        land.rock(p, x, 1100, w, 200, rng)
+
+
+def hermit(p, rng):
+    haze = heavens.sky(p, "gold", 760)
+    heavens.sun(p, 420, 300, 110)
+    land.mountain(p, "-20,620 130,360 300,600 560,430 760,640 980,380 1200,660 1940,600", 820,
+                  mix(PRUSSIAN, haze, .3), haze, rng)
+    for x, y in ((300, 900), (800, 1000), (100, 1120)):
+        heavens.cloud(p, x, y, 1200, 260, rng, SHELL, pale(OCHRE, .5))
+    with p.at(380, 470, .8, -8):
+        beasts.flying_crane(p)
+    land.cliff(p, "520,1100 620,900 900,820 1400,760 1940,720 1940,1100", mix(OCHRE, BARK, .3), rng)
+    p.shape("600,910! 880,806 1400,744 1940,700! 1940,1000! 1300,1010 860,990", land.TURF, 3)
+    scenery.pine(p, 1330, 790, 2.7, rng, tuft=13)
+    buildings.house(p, 1660, 850, 3, w=70)
+    furniture.books(p, 1390, 970, 1.3)
+    with p.at(1510, 980, 1.1):
+        held.phial(p)
+    figure(p, cast.HERMIT, 1070, 960, 1.4, poses.CROSS, poses.READ, nod=4, near=held.scroll)
+
+
+def horses(p, rng):
+    haze = heavens.sky(p, "day", 620)
+    heavens.cloud(p, 1400, 560, 1200, 460, rng)
+    land.mountain(p, "-20,520 300,400 520,290 700,330 1000,500 1400,560 1940,520", 640,
+                  mix(PRUSSIAN, MOSS, .3), haze, rng)
+    land.ground(p, "-20,640 600,590 1300,640 1940,600", pale(MOSS, .25), rng)
+    for x, y, coat in ((300, 660, BARK), (520, 650, SHELL), (1560, 680, OCHRE), (1740, 670, dark(BARK))):
+        folk.put(p, x, y, .42, army.horse, coat, "gallop", None)
+    land.ground(p, "-20,720 500,760 1200,730 1940,780", MOSS, rng, deep=PINE, tufts=220)
+    herd = ((760, 810, 1.1, dark(BARK, .5), -3), (1560, 870, 1.3, OCHRE, 3),
+            (370, 970, 1.7, mix(BARK, VERMILION, .3), 2), (1100, 1040, 2.2, SHELL, -5))
+    for x, y, scale, coat, turn in herd:
+        p.fill(oval(x, y, 130 * scale, 9 * scale), INDIGO, .25)
+        with p.at(x, y, scale, turn):
+            army.horse(p, coat, "gallop", None)
+    trees.grass(p, (0, 1050, 1920, 50), 70, 90, dark(PINE, .2), rng)
+    heavens.drift(p, (0, 700, 1920, 340), [WASHI, GOLD], rng, 70, .7)
+
+
+def hot_spring(p, rng):
+    haze = heavens.sky(p, "snow", 520)
+    staging.far_range(p, 520, 330, pale(INDIGO, .25), haze, rng, 150)
+    land.forest(p, "-20,400 400,470 1000,500 1500,440 1940,380", 600, "winter", rng, 36, firs=.6)
+    staging.plain(p, 560, SHELL, rng, trees.SNOW_SHADE, 0)
+    p.shape(oval(960, 850, 900, 250), p.bokashi((0, pale(ASAGI, .5)), (1, mix(ASAGI, PRUSSIAN, .6))), 3)
+    scenery.ripples(p, 300, 680, 1200, 360, 60, SHELL, rng)
+    snowy_rocks(p, "40,800 300,660 960,610 1620,660 1880,800", 13, 190, rng)
+    works.stone_lantern(p, 1640, 640, 1.6, cap=SHELL)
+    for x in range(300, 1700, 170):
+        war_props.wisp(p, x, rng.uniform(700, 800), rng.uniform(340, 520), rng)
+    for x, y, scale, flip in ((1330, 770, 1.05, False), (520, 830, 1.3, True), (1170, 950, 1, False),
+                              (900, 930, 1.9, False)):
+        creatures.monkey(p, x, y, scale, rng, flip)
+    snowy_rocks(p, "0,940 260,1080 960,1160 1660,1080 1920,940", 9, 320, rng)
+    heavens.snowfall(p, rng, 320)
+
+
+def snowy_rocks(p, trail, count, size, rng):
+    for x, y in sorted(along(trail, count), key=lambda spot: spot[1]):
+        w = size * rng.uniform(.8, 1.3)
+        land.rock(p, x, y, w, w * .45, rng)
+        with p.at(x, y - w * .36, w / 100):
+            p.shape("-40,10! -26,-8 -4,-14 22,-8 34,6! 16,4 2,10 -16,6", p.bokashi((.5, SHELL), (1, trees.SNOW_SHADE)),
+                    160 / w)
+
+
+def doctor(p, rng):
+    p.rect(0, 0, 1920, 1080, p.bokashi((0, dark(INDIGO)), (.7, mix(PRUSSIAN, MOSS, .5))))
+    heavens.moon(p, 1500, 230, 120)
+    with hazed(p, mix(INDIGO, PRUSSIAN, .5), .55):
+        for x in range(20, 1920, 90):
+            trees.bamboo(p, x + rng.uniform(-30, 30), 780, 18, rng)
+    staging.plain(p, 760, mix(PINE, BARK, .4), rng)
+    for x in (60, 210, 1850):
+        trees.bamboo(p, x, 900, 38, rng)
+    for i in range(9, 0, -1):
+        p.shape(heavens.billow(600 + i * i * 2 + rng.uniform(-40, 40), 700 - i * 66, 50 + i * 17, 36 + i * 10, rng),
+                p.bokashi((0, pale(PLUM, .4)), (1, pale(MOSS, .2))), 2, PLUM)
+    home_props.pedlars_pack(p, 1640, 930, 1.15)
+    home_props.cauldron(p, 600, 1000, 1.45, rng)
+    figure(p, cast.DOCTOR, 1200, 1000, 1.55, poses.SIT, poses.STAFF, lean=8, nod=-6, far=held.phial)
+    for x, y, scale, ink in ((190, 1030, 1.4, BARK), (330, 1060, .8, PRUSSIAN), (1530, 1050, 1, OCHRE),
+                             (1780, 1070, 1.3, MADDER)):
+        furniture.jar(p, x, y, scale, ink)
+    for x, ink in ((900, SHELL), (960, MOSS), (1640, ASAGI)):
+        furniture.flask(p, x, 1050, 1.6, ink)
+
+
+def teahouse(p, rng):
+    haze = heavens.sky(p, "morning", 660)
+    scenery.snow_peak(p, 960, 330, .9, PRUSSIAN, haze, rng)
+    staging.hills(p, 720, 110, mix(PINE, ASAGI, .3), haze, rng)
+    staging.plain(p, 700, MOSS, rng)
+    trees.grove(p, "-20,720 800,720", 12, 46, "spring", rng)
+    land.ground(p, "-20,830 900,800 1940,810", land.SAND, rng, deep=mix(OCHRE, BARK, .5), tufts=16)
+    buildings.house(p, 1560, 850, 5, w=84, d=40)
+    furniture.noren(p, 1180, 1780, 640, 90, INDIGO, 2)
+    lantern(p, 1080, 640, 1.5, VERMILION)
+    home_props.parasol(p, 400, 960, 720)
+    home_props.bench(p, 340, 1000, 680)
+    with p.at(470, 1118, 1.7):
+        folk.sedge_hat(p)
+    figure(p, cast.RONIN, 770, 1030, 1.12, poses.PERCH, poses.OFFER, flip=True, near=held.bowl)
+    figure(p, cast.MAID, 1390, 1030, 1.05, poses.STAND, poses.OFFER, lean=6, nod=5, far=held.dumplings)
+    trees.spray(p, "1940,40 1700,110 1400,70", "cherry", rng)
+
+
+def village(p, rng):
+    staging.countryside(p, "morning", 520, GOLD, rng)
+    land.paddies(p, 530, 860, (GOLD, OCHRE, pale(GOLD)), rng)
+    trees.grove(p, "900,520 1940,540", 18, 44, "autumn", rng)
+    buildings.village(p, [(1080, 560), (1360, 580), (1680, 600)], 1.05, rng)
+    land.ground(p, "-20,850 900,820 1940,840", land.SAND, rng, deep=mix(OCHRE, BARK, .5), tufts=30)
+    home_props.rice_rack(p, 40, 700, 850, 260, rng)
+    figure(p, cast.MAID, 1480, 960, .85, poses.STAND, poses.PRAY, nod=5)
+    figure(p, cast.FARMER, 1750, 990, .92, poses.STAND, poses.STAFF, far=held.hoe)
+    figure(p, cast.ELDER, 1140, 1030, 1.1, poses.STAND, poses.OFFER, lean=14, nod=-4, far=held.basket)
+    furniture.bales(p, 760, 1040, .95, 2)
+    figure(p, cast.HERO, 400, 1040, 1.12, poses.STAND, poses.REACH, flip=True)
+    trees.spray(p, "-20,40 240,90 520,60", "maple", rng)
+
+
+PICTURES = (pedlar, smith, shrine, battlefield, waterfall, hermit, horses, hot_spring, doctor, teahouse, village)
