@@ -105,7 +105,7 @@ std::vector<AllyData> LoadAllyDataByPosition(const DataFiles& files) {
 }
 
 std::vector<SkillData> LoadSkillData(const DataFiles& files) {
-    constexpr TableFormat kFormat{.cells = {.quotes = CsvQuotes::Plain, .trimCells = true}};
+    constexpr TableFormat kFormat{.cells = {.trimCells = true}, .cellsSpanLines = true};
     std::vector<SkillData> skills;
     for (const TableRow& row : ReadRequiredTable(files, "skill_master.csv", kFormat)) {
         if (row.CellCount() < kSkillCells) continue;
