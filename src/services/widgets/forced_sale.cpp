@@ -13,6 +13,14 @@ bool IsWorn(const InventoryRecord& record) {
     return record.owner != 0;
 }
 
+/// A long line of effects then wraps between two of them, never inside one.
+std::string WithEntriesUnbroken(std::string effects) {
+    for (const std::string_view separator : {", ", "、"}) {
+        effects = ReplaceAll(effects, separator, fmt::format("</nobr>{}<nobr>", separator));
+    }
+    return "<nobr>" + effects + "</nobr>";
+}
+
 class ForcedSale : public Overlay {
 public:
     ForcedSale(Game& owner, std::vector<InventoryRecord> records, SaleOptions saleOptions)
@@ -43,8 +51,8 @@ private:
 
     void Describe() {
         Find<ui::Label>("ItemStatusSubName")->SetText(Chosen().displayName);
-        Find<ui::Label>("ItemStatusSubText")
-            ->SetText(BuildItemStatusText(game.masterData, Chosen(), game.localization.Current()));
+        const std::string effects = BuildItemStatusText(game.masterData, Chosen(), game.localization.Current());
+        Find<ui::Label>("ItemStatusSubText")->SetText(WithEntriesUnbroken(effects));
     }
 
     /// Ends on an item that can be sold.

@@ -51,6 +51,7 @@ void AllAllySub::SetData(const AllyStatus* ally) const {
 
 void AllAllySub::SetJob(AllyJob job) const {
     const JobLook look = LookOf(job);
+    node->Find("job")->Show();
     node->Find<ui::Label>("BushoPlateJob")->SetKey(look.key);
     node->Find<ui::Image>("jobIcon")->SetPicture(look.icon);
 }
