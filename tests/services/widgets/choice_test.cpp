@@ -1,0 +1,112 @@
+#include "rig.h"
+#include "services/widgets/language_overlay.h"
+#include "services/widgets/yes_no_buttons.h"
+#include "services/widgets/yes_no_text.h"
+
+namespace gorvane::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using enum Answer;
+
+TEST(YesNoButtons, PointsOrTogglesAndTakesClicks) {
+    for (const auto& [sideways, afterTwoRights] :
+         {std::pair{Sideways::Points, No}, std::pair{Sideways::Toggles, Yes}}) {
+        Rig rig("Shared/YesNo");
+        YesNoButtons choice(rig.TheGame(), rig.Add("YesNoDialog"), {.sideways = sideways});
+        std::vector<Answer> answers;
+        rig.Drive(choice, answers);
+        choice.Open();
+        rig.Right(2).Submit().Cancel().Click("NoButton").Click("YesButton");
+        EXPECT_THAT(answers, ElementsAre(afterTwoRights, Cancelled, No, Yes));
+    }
+}
+
+TEST(YesNoButtons, ThePressThatOpensItDoesNotAnswerIt) {
+    Rig rig("Shared/YesNo");
+    YesNoButtons choice(rig.TheGame(), rig.Add("YesNoDialog"));
+    std::vector<Answer> answers;
+    rig.EveryFrame([&] {
+        if (!choice.IsOpen() && rig.TheGame().input.SubmitPressedThisFrame()) choice.Open();
+        if (const auto answer = choice.Update()) answers.push_back(*answer);
+    });
+    rig.Submit();
+    EXPECT_THAT(answers, IsEmpty());
+    rig.Submit();
+    EXPECT_THAT(answers, ElementsAre(Yes));
+}
+
+TEST(YesNoButtons, KeepsTheSelectionOnAButtonThatWorks) {
+    Rig rig("Shared/YesNo");
+    YesNoButtons choice(rig.TheGame(), rig.Add("YesNoDialog"));
+    std::vector<Answer> answers;
+    rig.Drive(choice, answers);
+    choice.YesButton()->SetInteractable(false);
+    choice.Open();
+    rig.Left().Click("YesButton");
+    rig.TheGame().engine.stage.ClearSelection();
+    rig.Step();
+    EXPECT_TRUE(choice.NoButton()->IsSelected());
+    rig.Submit();
+    EXPECT_THAT(answers, ElementsAre(No));
+
+    choice.Close();
+    EXPECT_FALSE(rig.TheGame().engine.stage.Selection());
+}
+
+TEST(YesNoText, WritesTheMarkWhereTheCursorIs) {
+    Rig rig;
+    const auto label = rig.Add<ui::Label>("Text");
+    YesNoText onMap(rig.TheGame(), label, kMapYesNo);
+    std::vector<Answer> answers;
+    rig.Drive(onMap, answers);
+    onMap.Open("Hire him?\n");
+    EXPECT_EQ(label->Text(), "Hire him?\n<color=#FFFF66>◆Yes</color>　   No");
+    rig.Left().Submit();
+    EXPECT_EQ(label->Text(), "Hire him?\n   Yes　<color=#FFFF66>◆No</color>");
+
+    YesNoText inMenu(rig.TheGame(), label, kMenuYesNo);
+    rig.Drive(inMenu, answers);
+    inMenu.Open("Quit?", No);
+    rig.Right();
+    EXPECT_EQ(label->Text(), "Quit?　Yes　<color=yellow>◆No</color>");
+
+    const auto clickEndOf = [&](std::string_view text) {
+        rig.ClickAt({label->PreferredWidth(text) - 5, label->ScreenRect().Centre().y});
+    };
+    clickEndOf("Quit?");
+    clickEndOf("Quit?　Yes");
+    clickEndOf(inMenu.Text());
+    EXPECT_THAT(answers, ElementsAre(No, Yes, No));
+}
+
+Sequence<> Ask(Game& game, GameLanguage hint, std::optional<GameLanguage>& chosen) {
+    chosen = co_await AskLanguage(game, hint);
+}
+
+TEST(LanguageOverlay, TogglesOnFirmPushesAndCannotBeCancelled) {
+    Rig rig;
+    std::optional<GameLanguage> chosen;
+    rig.Start(Ask(rig.TheGame(), GameLanguage::English, chosen));
+    rig.Submit().Cancel().Wait(0.3f);
+    EXPECT_FALSE(chosen) << "keys are not read while it fades in";
+
+    const std::pair<float, const char*> leans[] = {{-0.55f, "enButton"}, {-0.7f, "jaButton"}, {-0.3f, "jaButton"},
+                                                   {-1, "jaButton"},     {0, "jaButton"},     {-1, "enButton"}};
+    for (const auto& [x, lit] : leans) EXPECT_TRUE(rig.Lean({x, 0}).Node(lit)->IsLit()) << x;
+    rig.Lean({}).Right().Submit().Wait(0.2f);
+    EXPECT_EQ(chosen, GameLanguage::Japanese);
+    EXPECT_FALSE(rig.IsVisible("languagePanel"));
+}
+
+TEST(LanguageOverlay, AClickCountsEvenDuringTheFade) {
+    Rig rig;
+    std::optional<GameLanguage> chosen;
+    rig.Start(Ask(rig.TheGame(), GameLanguage::Japanese, chosen));
+    rig.Click("enButton").Wait(0.3f);
+    EXPECT_EQ(chosen, GameLanguage::English);
+}
+
+}  // namespace
+}  // namespace gorvane::testing

@@ -1,0 +1,169 @@
+#include "platform/ui/scroll_view.h"
+#include "rig.h"
+#include "services/widgets/daimyo_grid.h"
+
+namespace gorvane::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using enum ui::Direction;
+
+TEST(AxisLatch, FiresOnceAndNeedsTheStickBackAtNeutral) {
+    AxisLatch latch({.deadzone = 0.6f, .neutral = 0.25f});
+    const std::pair<float, int> frames[] = {{0.6f, 0}, {0.7f, 1}, {1, 0}, {0.3f, 0}, {-1, 0}, {0.2f, 0}, {-0.7f, -1}};
+    for (const auto& [value, push] : frames) EXPECT_EQ(latch.Push(value), push) << value;
+}
+
+TEST(AxisLatch, PausesLongerAfterTheFirstPush) {
+    AxisLatch latch({.initialDelay = 0.5f, .repeatDelay = 0.1f});
+    const auto tap = [&](double now) { return latch.Push(0, now) + latch.Push(1, now); };
+    EXPECT_THAT((std::vector{tap(10), tap(10.4), tap(10.6), tap(10.65), tap(10.75)}), ElementsAre(1, 0, 1, 0, 1));
+}
+
+TEST(StickLatch, AHeldDiagonalFollowsItsRule) {
+    const auto pushes = [](Diagonal rule, Vec2 stick) {
+        StickLatch latch({}, rule);
+        std::vector<ui::Direction> seen;
+        for (int frame = 0; frame < 4; ++frame) {
+            if (const auto push = latch.Push(stick)) seen.push_back(*push);
+        }
+        return seen;
+    };
+    EXPECT_THAT(pushes(Diagonal::HorizontalFirst, {0.7f, 0.7f}), ElementsAre(Right, Up));
+    EXPECT_THAT(pushes(Diagonal::VerticalFirst, {-0.7f, -0.7f}), ElementsAre(Down, Left));
+    EXPECT_THAT(pushes(Diagonal::Dominant, {-0.8f, 0.6f}), ElementsAre(Left));
+    EXPECT_THAT(pushes(Diagonal::Dominant, {0.7f, 0.7f}), ElementsAre(Up));
+}
+
+TEST(GridRules, EachListMovesItsOwnWay) {
+    struct Move {
+        int from;
+        ui::Direction direction;
+        int to;
+    };
+    struct List {
+        const char* name;
+        GridShape shape;
+        RowEnd rowEnd;
+        ColumnEnd columnEnd;
+        std::vector<Move> moves;
+    };
+    // clang-format off
+    const List lists[] = {
+        {"sale", {5, 2}, RowEnd::Wrap, ColumnEnd::Wrap,
+         {{0, Left, 1}, {1, Right, 0}, {4, Right, 4}, {4, Down, 0}, {3, Down, 1}, {1, Up, 3}, {0, Up, 4}}},
+        {"daimyo", {7, 3}, RowEnd::Wrap, ColumnEnd::WrapNearest,
+         {{5, Right, 3}, {3, Left, 5}, {6, Left, 6}, {4, Down, 6}, {6, Down, 0}, {1, Up, 6}, {6, Up, 3}}},
+        {"candidates", {8, 3}, RowEnd::FlowAround, ColumnEnd::Wrap,
+         {{2, Up, 5}, {1, Up, 7}, {5, Down, 2}, {6, Down, 0}, {0, Left, 7}, {7, Right, 0}, {2, Right, 3}}},
+        {"job board", {8, 4}, RowEnd::Stop, ColumnEnd::Stop,
+         {{0, Left, 0}, {3, Right, 3}, {4, Left, 4}, {5, Down, 5}, {1, Up, 1}, {1, Down, 5}}},
+        {"skills", {5, 2}, RowEnd::Stop, ColumnEnd::Clamp, {{3, Down, 4}, {1, Up, 0}, {4, Right, 4}}},
+        {"items", {5, 2}, RowEnd::Flow, ColumnEnd::Wrap, {{1, Right, 2}, {4, Right, 4}, {0, Left, 0}}},
+        {"one short row", {2, 3}, RowEnd::Wrap, ColumnEnd::WrapNearest, {{1, Down, 1}, {1, Up, 1}, {1, Right, 0}}},
+        {"no columns", {3, 0}, RowEnd::Wrap, ColumnEnd::Wrap, {{0, Up, 2}, {1, Right, 1}}},
+        {"empty", {0, 3}, RowEnd::Wrap, ColumnEnd::Wrap, {{0, Up, 0}, {0, Left, 0}}},
+    };
+    // clang-format on
+    for (const List& list : lists) {
+        for (const Move& move : list.moves) {
+            EXPECT_EQ(MoveInGrid(list.shape, move.from, move.direction, list.rowEnd, list.columnEnd), move.to)
+                << list.name << ", from " << move.from << " in direction " << static_cast<int>(move.direction);
+        }
+    }
+}
+
+TEST(Scrolling, EachRuleBringsTheRowWhereItSays) {
+    constexpr int kRows = 20;
+    constexpr float kRowHeight = 56;
+    Rig rig("Shared/Skills");
+    const auto view = rig.Add<ui::ScrollView>("List");
+    view->SetSize({400, 400});
+    const ui::Ref<> rows = view->Add("Scrim");
+    rows->SetSize({400, kRows * kRowHeight});
+    rows->Resize(kRows, "SkillNameItem");
+    for (int i = 0; i < kRows; ++i) rows->Child(i)->SetPosition({0, kRowHeight * i - rows->Child(i)->Frame().y});
+
+    using enum Scrolling;
+    const std::tuple<Scrolling, float, int, float> cases[] = {
+        {Least, 100, 4, 100},     {Least, 100, 1, 56},    {Least, 0, 10, 216},     {Centred, 0, 10, 388},
+        {Centred, 300, 0, 0},     {Centred, 0, 19, 720},  {SoftBand, 0, 10, 356},  {SoftBand, 700, 10, 420},
+        {SoftBand, 423, 10, 423}, {FourthRow, 300, 2, 0}, {FourthRow, 0, 10, 392}, {Least, 100, kRows, 100},
+    };
+    for (const auto& [rule, before, row, after] : cases) {
+        view->SetScroll(before);
+        ScrollIntoView(rows, row, rule);
+        EXPECT_NEAR(view->Scroll(), after, 0.01) << static_cast<int>(rule) << ": row " << row << " from " << before;
+    }
+}
+
+TEST(GridCursor, ReportsKeysAndClicksAndKeepsItsCellLitAndInView) {
+    using enum CursorEvent;
+    Rig rig("Shared/Roster");
+    const ui::Ref<> view = rig.Add("RosterGrid");
+    const ui::Ref<> cells = view->Find("AllAllyPanel");
+    cells->Resize(31, "AllAllySub");
+    GridCursor cursor(rig.TheGame(), cells);
+
+    rig.ClickOn(cells->Child(4));
+    std::vector<CursorEvent> events;
+    rig.Drive(cursor, events);
+    rig.Step();
+    EXPECT_THAT(events, IsEmpty()) << "a click made while the list was not listening is forgotten";
+
+    rig.ClickOn(cells->Child(3));
+    rig.ClickOn(cells->Child(3)).Up(2).Right().Submit().Cancel();
+    EXPECT_THAT(events, ElementsAre(Moved, Submitted, Moved, Moved, Blocked, Submitted, Cancelled));
+    EXPECT_EQ(cursor.Index(), 30);
+    EXPECT_TRUE(cells->Child(30)->IsLit());
+    EXPECT_FALSE(cells->Child(0)->IsLit());
+    EXPECT_LE(cursor.Current()->ScreenRect().Bottom(), view->ScreenRect().Bottom());
+
+    cells->Resize(5, "AllAllySub");
+    cursor.Refresh();
+    EXPECT_TRUE(cells->Child(4)->IsLit());
+}
+
+TEST(DaimyoGrid, StarsTheClearedAndMarksTheHomeCastle) {
+    Rig rig("Shared/DaimyoGrid");
+    rig.Data().MarkDaimyoCleared(fixture::kTakeda);
+    DaimyoGridController grid(rig.TheGame(), rig.Add("DaimyoGrid"));
+    grid.ShowDaimyo();
+    std::vector<CursorEvent> events;
+    rig.Drive(grid, events);
+    EXPECT_EQ(rig.Text("panelParent"), "Oda Nobunaga\n★ Takeda Shingen\nUesugi Kenshin\nNew Officer\nOrdinary Officer");
+
+    const Vec2 firstHome = rig.CentreOf("mapMarker");
+    rig.Step().Hold(Key::Left).Submit().Release(Key::Left).Step();
+    EXPECT_THAT(events, ElementsAre(CursorEvent::Submitted));
+    EXPECT_EQ(grid.GetSelectedPanel()->daimyo_id, fixture::kUesugi);
+    EXPECT_NE(rig.CentreOf("mapMarker"), firstHome);
+    EXPECT_TRUE(rig.Node("mapPanel")->ScreenRect().Contains(rig.CentreOf("mapMarker")));
+
+    rig.Down();
+    EXPECT_EQ(grid.GetSelectedPanel()->daimyo_id, kOrdinaryOfficerDaimyoId);
+    EXPECT_FALSE(rig.IsVisible("mapMarker"));
+    rig.TheGame().localization.SetLanguage(GameLanguage::Japanese);
+    EXPECT_TRUE(rig.Sees("★ 武田信玄"));
+}
+
+TEST(DaimyoGrid, ListsCastlesInTableOrderAndCopesWithNone) {
+    Rig rig("Shared/DaimyoGrid");
+    DaimyoGridController grid(rig.TheGame(), rig.Add("DaimyoGrid"));
+    std::vector<CursorEvent> events;
+    rig.Drive(grid, events);
+
+    grid.ShowCastles({3, 1});
+    EXPECT_EQ(rig.Text("panelParent"), "Kiyosu Castle\nKasugayama Castle");
+    rig.ClickOn(rig.Node("panelParent")->Child(1));
+    EXPECT_EQ(grid.GetSelectedPanel()->shiro_id, 3);
+
+    grid.ShowCastles({});
+    rig.Down().Submit().Cancel();
+    EXPECT_EQ(grid.GetSelectedPanel(), nullptr);
+    EXPECT_THAT(events, ElementsAre(CursorEvent::Submitted, CursorEvent::Cancelled));
+}
+
+}  // namespace
+}  // namespace gorvane::testing

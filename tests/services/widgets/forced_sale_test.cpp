@@ -1,0 +1,65 @@
+#include "services/widgets/forced_sale.h"
+
+#include "rig.h"
+
+namespace gorvane::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+void Overfill(InventoryManager& inventory, std::string_view itemId) {
+    while (inventory.AddItemFromParams(itemId, 0, 0) != InventoryManager::kAddedOverLimit) continue;
+}
+
+TEST(ForcedSale, OnlySellingAnUnwornItemEndsIt) {
+    Rig rig;
+    InventoryManager& inventory = BeginCampaign(rig, {.gold = 0}).TheGame().inventory;
+    inventory.inventoryList.clear();
+    inventory.Find(inventory.AddItemFromParams("w_101", 0, 0))->owner = fixture::kNobunaga;
+    const int fine = inventory.AddItemFromParams("w_001", 1, 0);
+    Overfill(inventory, "w_002");
+
+    rig.Hold(Key::Right).Step();
+    const SequenceHandle sale = rig.Start(DiscardFlow(rig.TheGame(), ItemType::Weapon, kSaleOnMap));
+    rig.Step(5).Release(Key::Right).Step(3).Cancel();
+    EXPECT_THAT(rig.Heard(), IsEmpty()) << "neither a push held from before nor Cancel does anything";
+    rig.Submit();
+    EXPECT_THAT(rig.Heard(), ElementsAre("cancel"));
+    EXPECT_FALSE(rig.IsVisible("KakuninPanel"));
+
+    rig.Right().Submit();
+    EXPECT_EQ(rig.Text("question"), "金50で売却してよろしいですか？\nWould you sell it for 50 gold ?");
+    rig.Right().Submit().Submit().Cancel();
+    EXPECT_TRUE(sale.IsRunning());
+    EXPECT_FALSE(rig.IsVisible("KakuninPanel"));
+    EXPECT_THAT(rig.VisualFaults(), IsEmpty());
+
+    rig.Submit().Submit();
+    EXPECT_FALSE(sale.IsRunning());
+    EXPECT_FALSE(rig.IsVisible("ItemBoxPanel"));
+    EXPECT_EQ(inventory.Find(fine), nullptr);
+    EXPECT_EQ(inventory.CountByType(ItemType::Weapon), 27);
+    EXPECT_EQ(rig.TheGame().roster.gold, 50);
+}
+
+TEST(ForcedSale, TakesTheFullKindsInTurnAndSkipsOneThatIsAllWorn) {
+    Rig rig;
+    InventoryManager& inventory = BeginCampaign(rig).TheGame().inventory;
+    EXPECT_FALSE(rig.Start(CheckInventoryOverflow(rig.TheGame())).IsRunning());
+
+    Overfill(inventory, "s_001");
+    for (InventoryRecord& item : inventory.inventoryList) item.owner = item.item_id == "s_001" ? fixture::kNobunaga : 0;
+    Overfill(inventory, "a_001");
+    Overfill(inventory, "w_001");
+    const SequenceHandle sales = rig.Start(CheckInventoryOverflow(rig.TheGame()));
+    rig.Step().Submit(2);
+    EXPECT_EQ(inventory.CountByType(ItemType::Weapon), 27);
+    EXPECT_EQ(inventory.CountByType(ItemType::Armor), 28);
+    rig.ClickOn(rig.Node("InventoryPanel")->Child(0)).Click("YesButton");
+    EXPECT_EQ(inventory.CountByType(ItemType::Armor), 27);
+    EXPECT_FALSE(sales.IsRunning());
+}
+
+}  // namespace
+}  // namespace gorvane::testing

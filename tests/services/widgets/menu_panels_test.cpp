@@ -1,0 +1,77 @@
+#include "rig.h"
+#include "services/widgets/save_slot_list.h"
+#include "services/widgets/settings_panel.h"
+
+namespace gorvane::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+TEST(SaveSlotList, DescribesEachSlotAndGoesRound) {
+    Rig rig("Shared/SaveSlots");
+    Game& game = BeginCampaign(rig, {.heroLevel = 7, .difficulty = GameDifficulty::Hard}).TheGame();
+    ASSERT_TRUE(game.saves.SaveGame(10, true));
+    SaveSlotList list(game, rig.Add("SaveSlotPanel"));
+    std::vector<CursorEvent> events;
+    rig.Drive(list, events);
+
+    list.Open();
+    EXPECT_THAT(rig.Text("slots"), StartsWith("Save 1\nEmpty\nSave 2\n"));
+    EXPECT_TRUE(rig.Sees("Save 10 : Oda Nobunaga[Hard]★\nLevel: 7  at Kiyosu Castle"));
+    EXPECT_FALSE(list.HasSaveData());
+    rig.Left().Up();
+    EXPECT_EQ(list.Slot(), 10);
+    EXPECT_TRUE(list.HasSaveData());
+    rig.ClickOn(rig.Node("slots")->Child(8));
+    EXPECT_EQ(list.Slot(), 9);
+    EXPECT_THAT(events, ElementsAre(CursorEvent::Moved, CursorEvent::Submitted));
+    EXPECT_THAT(rig.VisualFaults(), IsEmpty());
+}
+
+TEST(SaveSlotList, AHeroIsNamedInTheCurrentLanguageAndNeverAsMarkup) {
+    Rig rig;
+    const auto shown = [&](const std::string& hero) {
+        return ui::StripMarkup(SaveSlotText(rig.TheGame(), 1, SaveDataSummary{1, hero, "Sakai", hero}, ""));
+    };
+    EXPECT_THAT(shown("前田慶次"), StartsWith("Save 1 : Maeda Keiji[Normal]\n"));
+    EXPECT_THAT(shown("<size=300>"), ::testing::HasSubstr("size=300>"));
+}
+
+TEST(SettingsPanel, ChangesEachSettingAtOnce) {
+    Rig rig("Shared/Settings");
+    GlobalBGMManager& music = rig.TheGame().music;
+    music.SetBgmVolume(0.625f);
+    music.SetSeVolume(1);
+    int changes = 0;
+    SettingsPanel panel(rig.TheGame(), rig.Add("SettingsPanel"), {.onChanged = [&] { ++changes; }});
+    rig.EveryFrame([&] { panel.Update(); });
+    panel.Open();
+
+    rig.Right().Down().Right().Hold(Key::Left).Wait(2).Release(Key::Left).Step();
+    EXPECT_EQ(music.BgmVolume(), 0.75f);
+    EXPECT_EQ(music.SeVolume(), 0.75f);
+    rig.Down().Right().Down().Right();
+    EXPECT_EQ(rig.Data().battleSpeedMode, 1);
+    EXPECT_FALSE(rig.Data().typewriterEnabled);
+    EXPECT_EQ(rig.Node("battleSpeedDoubleButton")->State(), "chosen");
+    EXPECT_TRUE(rig.Node("typewriterOffButton")->IsLit());
+    EXPECT_EQ(changes, 5);
+
+    rig.Click("battleSpeedNormalButton");
+    EXPECT_EQ(rig.Data().battleSpeedMode, 0);
+    const Rect slider = rig.Node("bgmSlider")->ScreenRect();
+    rig.Drag(slider.Centre(), {slider.x + slider.width * 0.3f, slider.Centre().y});
+    EXPECT_EQ(music.BgmVolume(), 0.25f);
+    EXPECT_THAT(rig.VisualFaults(), IsEmpty());
+
+    EXPECT_TRUE(rig.Up().Node("TypewriterButton")->IsLit());
+    rig.Heard();
+    rig.Cancel();
+    EXPECT_FALSE(panel.IsOpen());
+    EXPECT_THAT(rig.Heard(), ElementsAre("cancel"));
+}
+
+}  // namespace
+}  // namespace gorvane::testing
