@@ -149,7 +149,8 @@ def masked_helmet(p, o, rng):
 
 def hatamoto(p, rng):
     o = sitter("hatamoto", 40, "helmet", "armour", build="square", eyes="demon", brows="fierce", nose="straight",
-               ornament="horns", lacing=VERMILION, cloth=MADDER, trim=MADDER, band=GOLD, crest=1, skin=SKINS[2])
+               ornament="horns", lacing=VERMILION, cloth=MADDER, trim=MADDER, metal=MADDER, band=GOLD, crest=1,
+               skin=SKINS[2])
     grounds.wash(p, INDIGO, PRUSSIAN, "asanoha")
     with stage(p):
         cape = oval(190, 170, 140, 164)
