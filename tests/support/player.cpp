@@ -99,8 +99,7 @@ Player& Player::Open(std::string_view scene) {
 
 void Player::Fail(const std::string& what) const {
     throw std::runtime_error(fmt::format("{}, in the scene {}, which reads:\n{}\nlast problem logged: {}", what,
-                                         Scene(), TextIn(game->engine.scenes.TopRoot()),
-                                         log.problems.empty() ? "none" : log.problems.back()));
+                                         Scene(), ScreenText(), log.problems.empty() ? "none" : log.problems.back()));
 }
 
 Player& Player::Step(int frames) {
@@ -202,6 +201,10 @@ ui::Ref<> Player::Require(std::string_view path) const {
 
 std::string Player::Text(std::string_view path) const {
     return TextIn(Require(path));
+}
+
+std::string Player::ScreenText() const {
+    return TextIn(game->engine.scenes.TopRoot());
 }
 
 bool Player::Sees(std::string_view text) const {

@@ -86,6 +86,8 @@ public:
     bool IsVisible(std::string_view path) const { return Search(path)->IsVisible(); }
     /// Of the visible labels in a node, without their tags, one to a line.
     std::string Text(std::string_view path) const;
+    /// The same, of the whole scene on top.
+    std::string ScreenText() const;
     /// Whether some visible label holds that text.
     bool Sees(std::string_view text) const;
     /// The effects played since the last call, by file name: "select".
