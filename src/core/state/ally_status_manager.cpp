@@ -5,6 +5,7 @@
 
 #include "core/masterdata/find_row.h"
 #include "core/masterdata/master_tables.h"
+#include "core/state/collections.h"
 #include "core/state/game_data.h"
 #include "core/state/ids.h"
 #include "platform/base/log.h"
@@ -15,19 +16,6 @@ namespace {
 
 /// Recruiting every officer of one weapon type gives this much.
 constexpr float kFullCollectionBonus = 0.5f;
-
-struct Collection {
-    int weaponType;
-    float officers;
-    float GameData::*bonus;
-};
-
-constexpr std::array<Collection, 4> kCollections{{
-    {1, 96, &GameData::rangedDamageBonus},
-    {2, 67, &GameData::spearDamageBonus},
-    {3, 46, &GameData::cavalryDamageBonus},
-    {4, 106, &GameData::otherMaxMPBonus},
-}};
 
 }  // namespace
 
@@ -192,7 +180,8 @@ void AllyStatusManager::RecalculateWeaponTypeCollectionBonuses() {
                 companions.insert(row.chara_id);
             }
         }
-        gameData.*collection.bonus = static_cast<float>(companions.size()) / collection.officers * kFullCollectionBonus;
+        const float share = static_cast<float>(companions.size()) / static_cast<float>(collection.officers);
+        gameData.*collection.bonus = share * kFullCollectionBonus;
     }
 }
 
