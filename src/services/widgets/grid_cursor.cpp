@@ -20,6 +20,17 @@ CursorEvent GridCursor::Update() {
     return input.SubmitPressedThisFrame() ? CursorEvent::Submitted : CursorEvent::None;
 }
 
+Sequence<bool> GridCursor::Choose(std::function<void(CursorEvent)> eachFrame) {
+    for (;;) {
+        co_await NextFrame();
+        const CursorEvent event = Update();
+        if (event == CursorEvent::Submitted) co_return true;
+        if (event == CursorEvent::Cancelled) co_return false;
+        if (event == CursorEvent::Moved) music.PlaySelectSE();
+        if (eachFrame) eachFrame(event);
+    }
+}
+
 void GridCursor::MoveTo(int cell) {
     index = std::clamp(cell, 0, std::max(root->ChildCount() - 1, 0));
     Light();

@@ -33,13 +33,16 @@ struct CursorOptions {
 };
 
 /// A cursor over the children of one node: a grid, a list or a strip. It lights the cell it is on and keeps it in
-/// view. Cells that are buttons can be clicked. It makes no sound; that is for whoever reads its events.
+/// view. Cells that are buttons can be clicked. Sounds are for whoever reads its events.
 class GridCursor : public Presenter {
 public:
     GridCursor(Game& owner, ui::Ref<> cells, CursorOptions cursorOptions = {});
 
     /// Call it in every frame in which the input belongs to this list. Cancel comes first, then a push, then Submit.
     CursorEvent Update();
+    /// Does that from the next frame on, with the select sound at each move, until Submit (true) or Cancel (false).
+    /// `eachFrame` hears what happened in every frame before that one.
+    Sequence<bool> Choose(std::function<void(CursorEvent)> eachFrame = {});
 
     int Index() const { return index; }
     /// Absent when there are no cells.

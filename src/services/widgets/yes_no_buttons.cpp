@@ -41,15 +41,18 @@ void YesNoButtons::Close() {
     root->Hide();
 }
 
+Sequence<Answer> YesNoButtons::Answered() {
+    for (;;) {
+        co_await NextFrame();
+        if (const std::optional<Answer> answer = Update()) co_return *answer;
+    }
+}
+
 Sequence<Answer> YesNoButtons::Ask(Answer first) {
     Open(first);
-    std::optional<Answer> answer;
-    while (!answer) {
-        co_await NextFrame();
-        answer = Update();
-    }
+    const Answer answer = co_await Answered();
     Close();
-    co_return *answer;
+    co_return answer;
 }
 
 void YesNoButtons::MoveTo(bool yes) {

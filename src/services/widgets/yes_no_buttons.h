@@ -32,6 +32,8 @@ public:
     void Close();
     bool IsOpen() const { return root->IsShown(); }
 
+    /// Calls `Update` from the next frame on, until there is an answer.
+    Sequence<Answer> Answered();
     /// Opens, waits for the answer, and closes.
     Sequence<Answer> Ask(Answer first = Answer::Yes);
 
