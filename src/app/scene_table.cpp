@@ -2,6 +2,12 @@
 
 #include "services/boot/boot_loader.h"
 #include "services/text/tutorial_player.h"
+#include "town/bar/bar_manager.h"
+#include "town/forge/forge_manager.h"
+#include "town/menu/town_manager.h"
+#include "town/naisei/naisei_manager.h"
+#include "town/roster/busho_list_manager.h"
+#include "town/roster/training_manager.h"
 
 namespace gorvane {
 namespace {
@@ -25,6 +31,12 @@ void Launch(Game& game) {
     // Battle
 
     // Town
+    Register<TownManager>(game, "Town");
+    Register<BarManager>(game, "Bar");
+    Register<BushoListManager>(game, "BushoList");
+    Register<TrainingManager>(game, "Training");
+    Register<NaiseiManager>(game, "Naisei");
+    Register<ForgeManager>(game, "Forge");
 
     // Field menu
 

@@ -1,0 +1,142 @@
+#include "town/bar/bar_manager.h"
+
+#include "services/widgets/roster_cells.h"
+#include "town/message_wait.h"
+#include "town/rules/party_edits.h"
+
+namespace gorvane {
+
+void BarManager::Start() {
+    cells->Resize(kOptionCount, "AllAllySub");
+    AllAllySub(game, cells->Child(kRemove)).SetToRemove(Tuning<std::string>("RemoveOptionSprite", ""), "Bar_Remove");
+    AllAllySub(game, cells->Child(kRemoveSub))
+        .SetToRemove(Tuning<std::string>("RemoveSubOptionSprite", ""), "Bar_RemoveSub");
+    rosterCursor.SetShown(false);
+    LoadAllyDataAndSetupUI();
+    sequences.Start(Run());
+}
+
+Sequence<> BarManager::Run() {
+    const auto describe = [this](CursorEvent event) {
+        if (event == CursorEvent::Moved) DescribeMember();
+    };
+    Next next = Next::PartyRow;
+    while (next == Next::PartyRow && co_await partyCursor.Choose(describe)) {
+        music.PlayEnterSE();
+        const auto chosen = partyCursor.Current().As<ui::Button>();
+        partyCursor.SetShown(false);
+        chosen->SetRestingState("chosen");
+
+        next = co_await EditPlace(partyAllies[partyCursor.Index()]);
+
+        chosen->SetRestingState("");
+        rosterCursor.SetShown(false);
+        partyCursor.SetShown(true);
+        partyCursor.LockAxes();
+        LoadAllyDataAndSetupUI();
+    }
+    log::Info("[BarManager] ESC pressed. Returning to Town scene.");
+    music.PlayEnterSE();
+    ReturnToScene("Town");
+}
+
+Sequence<BarManager::Next> BarManager::EditPlace(AllyStatus* member) {
+    if (!co_await ChooseCell(member)) {
+        CancelToPartyRow();
+    } else if (AllyStatus* officer = OfficerUnderCursor()) {
+        if (member) {
+            co_await SwapOrSet(*member, *officer);
+        } else {
+            ExecuteSwap(game, nullptr, *officer);
+        }
+    } else if (member && rosterCursor.Index() == kRemoveSub) {
+        ExecuteDetachSub(game, *member);
+    } else if (member && member->chara_id == data.mainCharaId) {
+        co_return co_await ShowHeroRemoveMessage(*member);
+    } else if (member) {
+        ExecuteRemove(game, *member);
+    }
+    co_return Next::PartyRow;
+}
+
+Sequence<bool> BarManager::ChooseCell(const AllyStatus* member) {
+    const auto follow = [this](CursorEvent event) {
+        if (event == CursorEvent::Blocked) music.PlaySelectSE();
+        if (event == CursorEvent::Moved) UpdateCharacterPanel(OfficerUnderCursor());
+        if (event == CursorEvent::None && sortBar.Update()) {
+            SortAndRebuildAllyList();
+            UpdateCharacterPanel(nullptr);
+        }
+    };
+    rosterCursor.Open();
+    UpdateCharacterPanel(nullptr);
+    while (co_await rosterCursor.Choose(follow)) {
+        music.PlayEnterSE();
+        // There is nobody to remove from the free place.
+        if (member || rosterCursor.Index() != kRemove) co_return true;
+    }
+    co_return false;
+}
+
+Sequence<> BarManager::SwapOrSet(AllyStatus& member, AllyStatus& officer) {
+    const SwapChoice choice = co_await swapPanel.Ask(member, officer);
+    if (choice == SwapChoice::Cancelled) co_return CancelToPartyRow();
+
+    music.PlayEnterSE();
+    if (choice == SwapChoice::Swap) {
+        ExecuteSwap(game, &member, officer);
+    } else {
+        ApplySubCommanderBonus(game, member, officer);
+    }
+}
+
+Sequence<BarManager::Next> BarManager::ShowHeroRemoveMessage(AllyStatus& hero) {
+    DismissHerosSubCommander(game, hero);
+    LoadAllyDataAndSetupUI();
+    heroRemovePanel->Show();
+    co_await NextFrame();
+    co_await MessageDismissed(input);
+    heroRemovePanel->Hide();
+    co_return input.CancelPressedThisFrame() ? Next::Town : Next::PartyRow;
+}
+
+void BarManager::CancelToPartyRow() {
+    music.PlayCancelSE();
+    log::Info("[BarManager] Cancel in AllAlly/SwapPanel -> back to BarAllyPanel.");
+}
+
+void BarManager::LoadAllyDataAndSetupUI() {
+    partyAllies = game.roster.GetOrderedPartyAllies();
+    nonPartyAllies = IdleOfficers(game);
+    log::Info("[BarManager] partyAllies count = {}", partyAllies.size());
+    log::Info("[BarManager] nonPartyAllies count = {}", nonPartyAllies.size());
+    if (Count(partyAllies) < AllyStatusManager::kMaxPartySize) partyAllies.push_back(nullptr);
+
+    ShowParty(game, slots, partyAllies);
+    partyCursor.Refresh();
+    sortBar.Reset();
+    SortAndRebuildAllyList();
+    DescribeMember();
+}
+
+void BarManager::SortAndRebuildAllyList() {
+    sortBar.Sort(nonPartyAllies);
+    ShowRoster(game, cells, nonPartyAllies, kOptionCount);
+    rosterCursor.MoveTo(kRemove);
+}
+
+void BarManager::UpdateCharacterPanel(AllyStatus* ally) {
+    if (ally) game.roster.Refresh(*ally);
+    status.Show(ally);
+}
+
+void BarManager::DescribeMember() {
+    AllyStatus* member = partyAllies[partyCursor.Index()];
+    UpdateCharacterPanel(member ? member : partyAllies.front());
+}
+
+AllyStatus* BarManager::OfficerUnderCursor() const {
+    return rosterCursor.Index() < kOptionCount ? nullptr : nonPartyAllies[rosterCursor.Index() - kOptionCount];
+}
+
+}  // namespace gorvane

@@ -1,0 +1,183 @@
+#include "town/forge/forge_manager.h"
+
+#include "core/inventory/item_effects.h"
+#include "services/widgets/forced_sale.h"
+
+namespace gorvane {
+namespace {
+
+/// So that hammering Submit through one order does not begin the next.
+constexpr double kMainSubmitBlockSeconds = 0.2;
+
+}  // namespace
+
+void ForgeManager::Start() {
+    UpdateGoldText();
+    OnLanguageChanged([this] { UpdateGoldText(); });
+    if (const int picked = std::exchange(game.handOver.menu2.ForgePickedInvId, 0)) {
+        StartRerollFor(picked);
+    } else {
+        sequences.Start(Run(std::nullopt));
+    }
+}
+
+void ForgeManager::StartRerollFor(int invId) {
+    sequences.StopAll();
+    mainRow.Close();
+    postConfirmRow.Close();
+    reels.Hide();
+    resultPanel->Hide();
+    sequences.Start(Run(Order{CalcRerollCost(GetPlayerLevel(game)), invId}));
+}
+
+Sequence<> ForgeManager::Run(std::optional<Order> first) {
+    if (first) co_await Fulfil(*first);
+    Answer choice = Answer::Yes;
+    while ((choice = co_await AskMain()) == Answer::Yes) {
+        music.PlayConfirmSE();
+        mainRow.Close();
+        co_await Fulfil({CalcGenerateCostByLevel(GetPlayerLevel(game), GenerateCostTiers())});
+    }
+    if (choice == Answer::No) {
+        OpenPicker();
+    } else {
+        BackToTown();
+    }
+}
+
+Sequence<Answer> ForgeManager::AskMain() {
+    const double blockSubmitUntil = clock.realTime + kMainSubmitBlockSeconds;
+    mainRow.Open();
+    for (;;) {
+        const Answer answer = co_await mainRow.Answered();
+        if (answer == Answer::Cancelled || clock.realTime >= blockSubmitUntil) co_return answer;
+    }
+}
+
+Sequence<> ForgeManager::Fulfil(Order order) {
+    SetMessage("");
+    if (!co_await Confirm(order)) co_return;
+    if (!CanPay(order)) co_return SetMessage(Tr("forge.msg.not_enough_gold"));
+
+    std::optional<ForgedItem> item;
+    do {
+        resultPanel->Hide();
+        game.roster.AddGold(-order.cost);
+        UpdateGoldText();
+        item = Roll(order);
+        if (!item) co_return SetMessage(Tr("forge.msg.add_failed"));
+        const ItemNameParts names = ResolveItemNames(game.masterData, item->baseItemId, item->qualityLevel,
+                                                     item->prefixId, game.localization.Current());
+        co_await reels.CoReel(names, !order.IsReroll());
+    } while (co_await Preview(*item, order));
+
+    co_await Acquire(*item, order);
+    resultPanel->Hide();
+}
+
+Sequence<bool> ForgeManager::Confirm(Order order) {
+    const auto write = [&] {
+        const InventoryRecord* subject = game.inventory.Find(order.rerolledInvId);
+        Find<ui::Label>("orderText")->SetKey(order.IsReroll() ? "Forge_Reroll" : "Forge_Generate");
+        Find<ui::Label>("subjectText")->SetText(subject ? subject->displayName : "");
+        Find("subjectText")->SetShown(subject != nullptr);
+        Find<ui::Label>("priceText")->SetText(Format(Tr("forge.price.need"), WithThousands(order.cost)));
+    };
+    write();
+    const Subscription rewriting = game.localization.OnLanguageChanged.Subscribe(write);
+
+    confirmRow.YesButton()->SetInteractable(CanPay(order));
+    confirmRow.Open();
+    pressedAnswer.reset();
+    std::optional<Answer> answer;
+    while (!answer) {
+        co_await NextFrame();
+        answer = pressedAnswer ? pressedAnswer : confirmRow.Update();
+    }
+    confirmRow.Close();
+
+    if (answer == Answer::Yes) music.PlayConfirmSE();
+    if (answer == Answer::Cancelled) music.PlayCancelSE();
+    co_return answer == Answer::Yes;
+}
+
+std::optional<ForgedItem> ForgeManager::Roll(Order order) {
+    const MasterTables& tables = game.masterData;
+    if (!order.IsReroll())
+        return RollItem(tables, PickBaseItemId(tables, GetPlayerLevel(game), game.random), game.random);
+    const InventoryRecord* owned = game.inventory.Find(order.rerolledInvId);
+    return owned ? std::optional(RollItem(tables, owned->item_id, game.random)) : std::nullopt;
+}
+
+Sequence<bool> ForgeManager::Preview(const ForgedItem& item, Order order) {
+    Find<ui::Label>("resultText")->SetText(NameOf(item));
+    Find<ui::Label>("ResultItemStatus")
+        ->SetText(BuildItemStatusTextPreview(game.masterData, item.baseItemId, item.qualityLevel, item.prefixId,
+                                             game.localization.Current()));
+    resultPanel->Show();
+
+    postConfirmRow.NoButton()->SetInteractable(CanPay(order));
+    postConfirmRow.Open();
+    Answer answer = Answer::Cancelled;
+    while (answer == Answer::Cancelled) answer = co_await postConfirmRow.Answered();
+    postConfirmRow.Close();
+    reels.Hide();
+    co_return answer == Answer::No&& CanPay(order);
+}
+
+Sequence<> ForgeManager::Acquire(const ForgedItem& item, Order order) {
+    const Acquired outcome = AcquireItem(game, item, order.rerolledInvId);
+    if (outcome == Acquired::Failed) co_return SetMessage(Tr("forge.msg.add_failed"));
+
+    const bool overLimit = outcome == Acquired::AddedOverLimit;
+    if (overLimit && onOverCapacity) {
+        onOverCapacity();
+    } else if (overLimit) {
+        co_await DiscardFlow(game, GetItemType(item.baseItemId), kSaleAtForge);
+        UpdateGoldText();
+    }
+    if (overLimit || order.IsReroll()) SetMessage(Format(Tr("forge.msg.created"), NameOf(item)));
+}
+
+void ForgeManager::OpenPicker() {
+    music.PlayConfirmSE();
+    game.handOver.menu2.ForgeRerollPickMode = true;
+    game.handOver.menu2.ForgePickedInvId = 0;
+    data.selectedAllyID = data.mainCharaId;
+    LoadScene("Menu2");
+}
+
+void ForgeManager::BackToTown() {
+    music.PlayCancelSE();
+    game.handOver.menu2.ForgeRerollPickMode = false;
+    game.handOver.menu2.ForgePickedInvId = 0;
+    ReturnToScene("Town");
+}
+
+/// The layout may give its own, as "minLevel maxLevel cost, minLevel maxLevel cost".
+std::vector<LevelCostTier> ForgeManager::GenerateCostTiers() const {
+    const std::vector<float> numbers =
+        ui::Attribute{"generateCostTiers", Tuning<std::string>("generateCostTiers", "")}.Numbers();
+    std::vector<LevelCostTier> tiers;
+    for (std::size_t i = 0; i + 2 < numbers.size(); i += 3) {
+        tiers.push_back({RoundToInt(numbers[i]), RoundToInt(numbers[i + 1]), RoundToInt(numbers[i + 2])});
+    }
+    if (tiers.empty()) tiers.assign(kDefaultGenerateTiers.begin(), kDefaultGenerateTiers.end());
+    return tiers;
+}
+
+std::string ForgeManager::NameOf(const ForgedItem& item) const {
+    return BuildItemDisplayName(game.masterData, item.baseItemId, item.qualityLevel, item.prefixId,
+                                game.localization.Current());
+}
+
+void ForgeManager::UpdateGoldText() {
+    Find<ui::Label>("goldText")->SetText(Format(Tr("misc.gold_amount"), WithThousands(game.roster.gold)));
+}
+
+void ForgeManager::SetMessage(const std::string& text) {
+    Find<ui::Label>("messageText")->SetText(text);
+    Find("messagePanel")->SetShown(!text.empty());
+}
+
+}  // namespace gorvane

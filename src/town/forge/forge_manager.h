@@ -1,0 +1,63 @@
+#pragma once
+
+#include "services/widgets/yes_no_buttons.h"
+#include "town/forge/forge_reels.h"
+#include "town/rules/forging.h"
+
+namespace gorvane {
+
+/// The scene "Forge": gold buys a random new item, or a new quality and prefix for one that is owned.
+/// The latter is picked on the equipment screen, which then loads this scene again.
+class ForgeManager : public Screen {
+public:
+    using Screen::Screen;
+
+    void Start() override;
+
+    /// Drops whatever is going on, and asks whether to reforge that item.
+    void StartRerollFor(int invId);
+    /// Answer the question of price, while it is asked, in the player's stead.
+    void OnPressYesButton() { pressedAnswer = Answer::Yes; }
+    void OnPressNoButton() { pressedAnswer = Answer::Cancelled; }
+
+    /// When set, it is called in place of the sale that an overfull kind forces.
+    std::function<void()> onOverCapacity;
+
+private:
+    /// What the player has asked for. The price holds for every further try.
+    struct Order {
+        int cost = 0;
+        int rerolledInvId = 0;  ///< 0 for a new item.
+
+        bool IsReroll() const { return rerolledInvId != 0; }
+    };
+
+    Sequence<> Run(std::optional<Order> first);
+    Sequence<Answer> AskMain();
+    Sequence<> Fulfil(Order order);
+    Sequence<bool> Confirm(Order order);
+    /// None when the item to reforge is gone.
+    std::optional<ForgedItem> Roll(Order order);
+    /// True when the player pays for another try.
+    Sequence<bool> Preview(const ForgedItem& item, Order order);
+    Sequence<> Acquire(const ForgedItem& item, Order order);
+
+    void OpenPicker();
+    void BackToTown();
+
+    std::vector<LevelCostTier> GenerateCostTiers() const;
+    bool CanPay(Order order) const { return game.roster.gold >= order.cost; }
+    std::string NameOf(const ForgedItem& item) const;
+    void UpdateGoldText();
+    /// Shown on the main panel; an empty one is none.
+    void SetMessage(const std::string& text);
+
+    YesNoButtons mainRow{game, Find("mainPanel"), {.yes = "mainGenerateButton", .no = "mainRerollButton"}};
+    YesNoButtons confirmRow{game, Find("confirmPanel"), {.yes = "confirmYesButton", .no = "confirmNoButton"}};
+    YesNoButtons postConfirmRow{game, Find("postConfirmPanel"), {.yes = "btnAcquire", .no = "btnRedo"}};
+    ForgeReels reels{game, Find("reelPanel")};
+    ui::Ref<> resultPanel = Find("resultPanel");
+    std::optional<Answer> pressedAnswer;
+};
+
+}  // namespace gorvane

@@ -1,0 +1,98 @@
+#include "town/menu/town_manager.h"
+
+#include "core/state/collections.h"
+#include "town/message_wait.h"
+
+namespace gorvane {
+namespace {
+
+/// What the labels of each of `kCollections` are named after.
+constexpr std::array<std::string_view, kCollections.size()> kCollectionNames{"ranged", "spear", "cavalry", "other"};
+
+}  // namespace
+
+TownManager::TownManager(Game& owner, ui::Ref<> sceneRoot) : Screen(owner, std::move(sceneRoot)) {
+    log::Info("[TownManager] UI 初期化完了");
+    UpdateWeaponTypeCollectionUI();
+    UpdatePlaceNameText();
+    OnLanguageChanged([this] { UpdatePlaceNameText(); });
+    if (std::exchange(data.showTownOverlayRequest, false)) {
+        Find("townOverlayImage1")->Show();
+        Find("townOverlayImage2")->Show();
+    }
+}
+
+Sequence<> TownManager::Run() {
+    if (std::exchange(data.shouldAutoRunInn, false)) co_await InnFunction();
+    Row row = Row::Inn;
+    while ((row = co_await ChooseRow()) == Row::Inn) co_await InnFunction();
+    co_await input.SubmitReleased();
+    Visit(row);
+}
+
+Sequence<TownManager::Row> TownManager::ChooseRow() {
+    rows->SetPointerEnabled(true);
+    const bool submitted = co_await cursor.Choose();
+    rows->SetPointerEnabled(false);
+    if (!submitted) cursor.MoveTo(static_cast<int>(Row::Exit));
+    // A click has a sound of its own.
+    if (!submitted || input.SubmitPressedThisFrame()) music.PlayEnterSE();
+    co_return static_cast<Row>(cursor.Index());
+}
+
+Sequence<> TownManager::InnFunction() {
+    co_await input.SubmitReleased();
+    music.StopBGM();
+    music.PlaySystemSE(innSEClip);
+    co_await fader.FadeOut();
+    for (AllyStatus& ally : game.roster.allyStatusList) ally.RestoreFully();
+    co_await fader.FadeIn();
+
+    innTextPanel->Show();
+    co_await RealSeconds(innMessageMinDisplay);
+    co_await MessageDismissed(input);
+    innTextPanel->Hide();
+    music.ResumeBGM();
+    cursor.LockAxes();
+}
+
+void TownManager::Visit(Row row) {
+    HandOver& handOver = game.handOver;
+    switch (row) {
+        case Row::Inn: return;
+        case Row::Naisei: return LoadScene("Naisei");
+        case Row::Bar: return LoadScene("Bar");
+        case Row::Forge: return LoadScene("Forge");
+        case Row::BushoList: handOver.bushoList.ReturnTo = "Town"; return LoadScene("BushoList");
+        case Row::Training: handOver.bushoList.ReturnTo = "Town"; return LoadScene("Training");
+        case Row::Tutorial: handOver.tutorial.ReturnTo = "Town"; return LoadScene("Tutorial");
+        case Row::Exit: data.townVisitFromTown = false; return LoadScene("MainMap");
+        case Row::Equip:
+            handOver.menu2.ReturnTo = "Town";
+            data.selectedAllyID = data.mainCharaId;
+            return LoadScene("Menu2");
+    }
+}
+
+void TownManager::UpdatePlaceNameText() {
+    const GameLanguage language = game.localization.Current();
+    const StrategyTables& places = game.strategyData;
+    const std::string name = data.townVisitFromTown ? places.GetTownDisplayName(data.currentTownID, language)
+                                                    : places.GetShiroDisplayName(data.selectedShiroId, language);
+    Find<ui::Label>("placeNameText")->SetText(name);
+}
+
+void TownManager::UpdateWeaponTypeCollectionUI() {
+    game.roster.RecalculateWeaponTypeCollectionBonuses();
+    for (std::size_t i = 0; i < kCollections.size(); ++i) {
+        const Collection& collection = kCollections[i];
+        const auto recruited = std::ranges::count_if(game.masterData.allyDataList, [&](const AllyData& row) {
+            return row.nakama_flag == 1 && row.weapon_type == collection.weaponType;
+        });
+        const std::string name(kCollectionNames[i]);
+        Find<ui::Label>(name + "BushoText")->SetText(fmt::format("{} / {}", recruited, collection.officers));
+        Find<ui::Label>(name + "BonusText")->SetText(fmt::format("{:.1f}%", data.*collection.bonus * 100));
+    }
+}
+
+}  // namespace gorvane

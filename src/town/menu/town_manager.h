@@ -1,0 +1,33 @@
+#pragma once
+
+#include "services/widgets/grid_cursor.h"
+
+namespace gorvane {
+
+/// The scene "Town": the menu of a town, or of one of the player's castles, with the inn.
+class TownManager : public Screen {
+public:
+    TownManager(Game& owner, ui::Ref<> sceneRoot);
+
+    void Start() override { sequences.Start(Run()); }
+
+private:
+    enum class Row { Naisei, Inn, Bar, BushoList, Equip, Forge, Training, Tutorial, Exit };
+
+    Sequence<> Run();
+    Sequence<Row> ChooseRow();
+    Sequence<> InnFunction();
+    /// Leaves for the scene behind any row but the inn.
+    void Visit(Row row);
+
+    void UpdatePlaceNameText();
+    void UpdateWeaponTypeCollectionUI();
+
+    ui::Ref<> rows = Find("rows");
+    ui::Ref<> innTextPanel = Find("innTextPanel");
+    Clip innSEClip = Tuning<Clip>("innSEClip", "");
+    float innMessageMinDisplay = Tuning("innMessageMinDisplay", 1.0f);
+    GridCursor cursor{game, rows, {.columns = 1, .submitsOnFirstClick = true}};
+};
+
+}  // namespace gorvane

@@ -1,0 +1,61 @@
+#include "town/naisei/naisei_manager.h"
+
+#include "town/naisei/busho_card.h"
+
+namespace gorvane {
+
+Sequence<> NaiseiManager::Run() {
+    ReadRoster();
+    ShowBoard();
+    for (;;) {
+        co_await input.EverythingReleased(PlayerInputFacade::kAtRest);
+        if (!co_await cursor.Choose()) break;
+        // A click has sounded already.
+        if (input.SubmitPressedThisFrame()) music.OnButtonConfirm();
+        co_await EnterBushoSelect(cursor.Index());
+    }
+    music.PlayEnterSE();
+    ReturnToScene("Town");
+}
+
+Sequence<> NaiseiManager::EnterBushoSelect(int slot) {
+    buttons->SetPointerEnabled(false);
+    if (const std::optional<AllyStatus*> chosen = co_await strip.Choose()) DecideBusho(slot, *chosen);
+    buttons->SetPointerEnabled(true);
+}
+
+void NaiseiManager::DecideBusho(int slot, AllyStatus* officer) {
+    AllyStatus* former = slotBusho[slot];
+    AssignJob(slotBusho, slot, officer);
+    if (officer) {
+        strip.Exchange(*officer, former);
+    } else {
+        ReadRoster();
+    }
+    ShowBoard();
+}
+
+void NaiseiManager::ReadRoster() {
+    slotBusho = InitSlotBushoFromFlags(game.roster);
+    strip.BuildCandidateList();
+}
+
+void NaiseiManager::ShowBoard() {
+    for (int slot = 0; slot < kJobSlotCount; ++slot) {
+        const AllyStatus* holder = slotBusho[slot];
+        const ui::Ref<> card = buttons->Child(slot)->Find("BushoUI");
+        buttons->Child(slot)->Find("vacancy")->SetShown(!holder);
+        card->SetShown(holder != nullptr);
+        if (holder) ShowBushoCard(game, card, *holder);
+    }
+    UpdateBonusDisplays();
+}
+
+void NaiseiManager::UpdateBonusDisplays() {
+    StoreDomesticBonuses(game);
+    Find<ui::Label>("agriBonusText")->SetText(std::to_string(data.agriBonus));
+    Find<ui::Label>("busiBonusText")->SetText(std::to_string(data.busiBonus));
+    Find<ui::Label>("poliBonusText")->SetText(std::to_string(data.poliBonus));
+}
+
+}  // namespace gorvane

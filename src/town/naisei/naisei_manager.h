@@ -1,0 +1,32 @@
+#pragma once
+
+#include "town/naisei/candidate_strip.h"
+#include "town/rules/jobs.h"
+
+namespace gorvane {
+
+/// The scene "Naisei": the board on which idle officers are given domestic jobs.
+class NaiseiManager : public Screen {
+public:
+    using Screen::Screen;
+
+    void Start() override { sequences.Start(Run()); }
+
+private:
+    Sequence<> Run();
+    Sequence<> EnterBushoSelect(int slot);
+    /// Null empties the slot.
+    void DecideBusho(int slot, AllyStatus* officer);
+    /// Seats everyone afresh, on the board and in the strip.
+    void ReadRoster();
+    void ShowBoard();
+    void UpdateBonusDisplays();
+
+    JobSlots slotBusho{};
+    ui::Ref<> buttons = Find("buttons");
+    GridCursor cursor{
+        game, buttons, {.rowEnd = RowEnd::Stop, .columnEnd = ColumnEnd::Stop, .submitsOnFirstClick = true}};
+    CandidateStrip strip{game, Find("strip")};
+};
+
+}  // namespace gorvane

@@ -1,0 +1,53 @@
+#include "town/roster/officer_roster.h"
+
+#include "services/widgets/roster_cells.h"
+
+namespace gorvane {
+namespace {
+
+constexpr std::string_view kDefaultReturnTo = "Menu1";
+
+}  // namespace
+
+OfficerRoster::OfficerRoster(Game& owner, ui::Ref<> roster) : Presenter(owner, std::move(roster)) {
+    OnLanguageChanged([this] { SortAndRebuild(); });
+}
+
+void OfficerRoster::Open() {
+    for (AllyStatus& ally : game.roster.allyStatusList) {
+        if (ally.IsCompanion()) allies.push_back(&ally);
+    }
+    SortAndRebuild();
+}
+
+Sequence<AllyStatus*> OfficerRoster::Choose() {
+    cursor.LockAxes();
+    const bool submitted = co_await cursor.Choose([this](CursorEvent event) {
+        if (event == CursorEvent::Moved) ShowStatus();
+        if (event == CursorEvent::None && sortBar.Update()) SortAndRebuild();
+    });
+    co_return submitted ? Current() : nullptr;
+}
+
+void OfficerRoster::Leave() {
+    music.PlayCancelSE();
+    const std::string returnTo = std::exchange(game.handOver.bushoList.ReturnTo, kDefaultReturnTo);
+    ReturnToScene(returnTo.empty() ? kDefaultReturnTo : returnTo);
+}
+
+void OfficerRoster::RefreshAfterTraining() {
+    const AllyStatus* trained = Current();
+    SortAndRebuild();
+    cursor.MoveTo(static_cast<int>(std::ranges::find(allies, trained) - allies.begin()));
+    ShowStatus();
+}
+
+void OfficerRoster::SortAndRebuild() {
+    sortBar.Sort(allies);
+    ShowRoster(game, cards, allies);
+    for (int i = 0; i < Count(allies); ++i) AllAllySub(game, cards->Child(i)).SetJob(allies[i]->party_flag);
+    cursor.Refresh();
+    ShowStatus();
+}
+
+}  // namespace gorvane

@@ -1,0 +1,64 @@
+#include "town/roster/training_manager.h"
+
+#include "town/message_wait.h"
+#include "town/rules/training.h"
+
+namespace gorvane {
+namespace {
+
+constexpr int kFramesBeforeListReturns = 2;
+
+}  // namespace
+
+Sequence<> TrainingManager::Run() {
+    UpdateGoldUI();
+    roster.Open();
+    while (AllyStatus* ally = co_await roster.Choose()) {
+        co_await Open(*ally);
+        co_await Frames(kFramesBeforeListReturns);
+        roster.RefreshAfterTraining();
+    }
+    roster.Leave();
+}
+
+Sequence<> TrainingManager::Open(AllyStatus& ally) {
+    trainingPanel->Show();
+    switch (RefusalToTrain(game, ally)) {
+        case TrainingRefusal::IsHero: co_await ShowMessage("Training_IsHero"); break;
+        case TrainingRefusal::AtHerosLevel: co_await ShowMessage("Training_AtHerosLevel"); break;
+        case TrainingRefusal::None: co_await Offer(ally); break;
+    }
+    answers.Close();
+    trainingPanel->Hide();
+}
+
+Sequence<> TrainingManager::Offer(AllyStatus& ally) {
+    const int level = LevelBeforeTraining(ally);
+    const int cost = TrainingCost(ally, goldPerLevelMultiplier);
+    trainingText->SetText(
+        Format(WithLineBreaks(Tr("Training_Question")), cost, Literal(ally.chara_name), level, level + 1));
+
+    answers.Open();
+    if (co_await answers.Answered() != Answer::Yes) {
+        music.PlayCancelSE();
+    } else if (Train(game, ally, goldPerLevelMultiplier)) {
+        UpdateGoldUI();
+        music.PlaySE(levelUpSEClip);
+    } else {
+        music.PlayCancelSE();
+        co_await ShowMessage("Training_NotEnoughGold");
+    }
+}
+
+Sequence<> TrainingManager::ShowMessage(std::string_view key) {
+    trainingText->SetText(Tr(key));
+    co_await NextFrame();
+    co_await input.EverythingReleased();
+    co_await MessageDismissed(input);
+}
+
+void TrainingManager::UpdateGoldUI() {
+    goldText->SetText(std::to_string(game.roster.gold));
+}
+
+}  // namespace gorvane

@@ -1,0 +1,90 @@
+#include "town/rules/forging.h"
+
+#include "core/inventory/item_rules.h"
+#include "platform/base/log.h"
+#include "platform/base/numbers.h"
+
+namespace gorvane {
+namespace {
+
+constexpr float kRareChance = 0.05f;
+constexpr int kRerollGoldPerLevel = 50;
+constexpr std::string_view kFallbackItemId = "w_001";
+constexpr std::array<std::string_view, 4> kForgedKinds{"w", "a", "s", "r"};
+
+std::string_view KindKey(std::string_view itemId) {
+    return itemId.substr(0, itemId.find('_'));
+}
+
+/// A kind first and then an item of it, so that a kind with few items is not the rarer for it.
+std::string PickByKind(const std::vector<std::string>& itemIds, Random& random) {
+    std::vector<std::vector<std::string>> kinds;
+    for (const std::string_view kind : kForgedKinds) {
+        std::vector<std::string> ofKind;
+        std::ranges::copy_if(itemIds, std::back_inserter(ofKind), [&](const auto& id) { return KindKey(id) == kind; });
+        if (!ofKind.empty()) kinds.push_back(std::move(ofKind));
+    }
+    return kinds.empty() ? random.Pick(itemIds) : random.Pick(random.Pick(kinds));
+}
+
+}  // namespace
+
+int GetPlayerLevel(Core& core) {
+    const AllyStatus* hero = core.roster.Hero();
+    return hero && hero->current_level > 0 ? hero->current_level : GetPartyAverageLevel(core.roster);
+}
+
+int GetPartyAverageLevel(const AllyStatusManager& roster) {
+    float levels = 0;
+    float members = 0;
+    for (const AllyStatus& ally : roster.allyStatusList) {
+        if (ally.party_flag != AllyJob::Party) continue;
+        levels += static_cast<float>(ally.current_level);
+        ++members;
+    }
+    return members > 0 ? std::max(RoundToInt(levels / members), 1) : 1;
+}
+
+int CalcGenerateCostByLevel(int level, std::span<const LevelCostTier> tiers) {
+    if (tiers.empty()) return 0;
+    const auto tier = std::ranges::find_if(
+        tiers, [&](const LevelCostTier& band) { return band.minLevel <= level && level <= band.maxLevel; });
+    return std::max(tier != tiers.end() ? tier->cost : tiers.back().cost, 0);
+}
+
+int CalcRerollCost(int level) {
+    return SaturatingMultiply(level, kRerollGoldPerLevel);
+}
+
+std::string PickBaseItemId(const MasterTables& tables, int level, Random& random) {
+    if (random.Value() < kRareChance && !tables.forgeRareItemIds.empty()) return random.Pick(tables.forgeRareItemIds);
+
+    const auto band = std::ranges::find_if(tables.normalDropDataList, [&](const NormalDropData& row) {
+        return row.min_level <= level && level <= row.max_level;
+    });
+    if (band != tables.normalDropDataList.end() && !band->item_ids.empty()) return PickByKind(band->item_ids, random);
+    if (!tables.forgeNormalItemIds.empty()) return random.Pick(tables.forgeNormalItemIds);
+
+    log::Error("[Forge] No candidates to pick (rare/normal both empty).");
+    return std::string(kFallbackItemId);
+}
+
+ForgedItem RollItem(const MasterTables& tables, std::string baseItemId, Random& random) {
+    return {std::move(baseItemId), RollQualityLevel(tables, random), RollPrefixId(tables, random)};
+}
+
+Acquired AcquireItem(Core& core, const ForgedItem& item, int replacedInvId) {
+    if (replacedInvId != 0) {
+        // The old item goes only when the new one is sure to come.
+        const bool replaced =
+            core.masterData.FindItem(item.baseItemId) && core.inventory.RemoveItemByInvId(replacedInvId);
+        if (!replaced) return Acquired::Failed;
+    }
+    switch (core.inventory.AddItemFromParams(item.baseItemId, item.qualityLevel, item.prefixId)) {
+        case InventoryManager::kUnknownItem: return Acquired::Failed;
+        case InventoryManager::kAddedOverLimit: return Acquired::AddedOverLimit;
+        default: return Acquired::Added;
+    }
+}
+
+}  // namespace gorvane

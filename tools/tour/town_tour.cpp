@@ -1,0 +1,110 @@
+#include "support/campaign.h"
+#include "tour.h"
+
+namespace gorvane::testing {
+namespace {
+
+// The longest names in English and in Japanese, and the longest biography.
+constexpr int kLongEnglishName = 4503;
+constexpr int kLongJapaneseName = 17702;
+constexpr int kLongBiography = 17001;
+
+/// The three lead every order by level, so the cursor finds them first.
+void BeginWithEveryone(Tourist& tourist) {
+    BeginCampaign(tourist, {.gold = 1234567, .heroLevel = 60, .partyLevel = 12, .everyOfficer = true});
+    AllyStatusManager& roster = tourist.TheGame().roster;
+    int level = 50;
+    for (const int charaId : {kLongBiography, kLongEnglishName, kLongJapaneseName}) {
+        AllyStatus& officer = *roster.Find(charaId);
+        officer.current_level = level--;
+        officer.RebuildBaseStatsFromLevel();
+        roster.Refresh(officer);
+    }
+}
+
+const TourLeg kMenu("town-menu", [](Tourist& tourist) {
+    BeginCampaign(tourist);
+    tourist.Open("Town").Down(2);
+    tourist.Shoot("castle");
+
+    BeginWithEveryone(tourist);
+    GameData& data = tourist.Data();
+    data.currentTownID = 13;
+    data.townVisitFromTown = data.showTownOverlayRequest = data.shouldAutoRunInn = true;
+    tourist.Open("Town").WaitFor("innTextPanel").Wait(1);
+    tourist.Shoot("inn").Submit();
+    tourist.Shoot("town");
+});
+
+const TourLeg kRoster("town-roster", [](Tourist& tourist) {
+    BeginCampaign(tourist);
+    tourist.Open("BushoList");
+    tourist.Shoot("few");
+
+    BeginWithEveryone(tourist);
+    tourist.Open("BushoList").Press(Key::Q, 2).Right();
+    tourist.Shoot("full").Submit().Down();
+    tourist.Shoot("skills");
+});
+
+const TourLeg kTraining("town-training", [](Tourist& tourist) {
+    BeginWithEveryone(tourist);
+    tourist.Open("Training").Press(Key::Q, 2);
+    tourist.Shoot().Submit();
+    tourist.Shoot("refusal").Submit().Down().Submit();
+    tourist.TheGame().roster.gold = 0;
+    tourist.Shoot("question").Submit();
+    tourist.Shoot("short");
+});
+
+const TourLeg kBar("town-bar", [](Tourist& tourist) {
+    BeginCampaign(tourist);
+    tourist.Open("Bar");
+    tourist.Shoot("few").Submit(2);
+    tourist.Shoot("hero");
+
+    BeginWithEveryone(tourist);
+    tourist.Open("Bar").Submit().Press(Key::Q, 2).Down().Submit();
+    tourist.Shoot("set").Submit().Right().Submit().Press(Key::Q, 2).Down();
+    tourist.Shoot("roster").Submit();
+    tourist.Shoot("swap").Submit();
+    tourist.Shoot("full");
+});
+
+const TourLeg kNaisei("town-naisei", [](Tourist& tourist) {
+    BeginCampaign(tourist);
+    tourist.Open("Naisei");
+    tourist.Shoot("empty");
+
+    BeginWithEveryone(tourist);
+    tourist.Open("Naisei").Submit().Press(Key::Q).Right(2);
+    tourist.Shoot("strip").Submit();
+    for (const Key next : {Key::Right, Key::Right, Key::Down, Key::Left}) {
+        tourist.Press(next).Submit().Press(Key::Q).Right().Submit();
+    }
+    tourist.Shoot("filled");
+});
+
+const TourLeg kForge("town-forge", [](Tourist& tourist) {
+    BeginWithEveryone(tourist);
+    Game& game = tourist.TheGame();
+    tourist.Open("Forge");
+    tourist.Shoot().Submit();
+    tourist.Shoot("price").Submit().Wait(1);
+    tourist.Shoot("reels").WaitFor("postConfirmPanel");
+    tourist.Shoot("result").Submit();
+
+    while (game.inventory.CountByType(ItemType::Shield) < InventoryManager::kLimitPerType + 1) {
+        game.inventory.AddItemFromParams("s_50001", 3, 17);
+    }
+    game.handOver.menu2.ForgePickedInvId = game.inventory.inventoryList.back().inv_id;
+    game.roster.gold = 3000;
+    tourist.Open("Forge");
+    tourist.Shoot("reforge").Submit().WaitFor("postConfirmPanel");
+    tourist.Shoot("last-try").Submit().Up();
+    tourist.Shoot("sale").Submit(2);
+    tourist.Shoot("message");
+});
+
+}  // namespace
+}  // namespace gorvane::testing
