@@ -1,5 +1,6 @@
 #include "app/scene_table.h"
 
+#include "battle/battle_manager.h"
 #include "services/boot/boot_loader.h"
 #include "services/text/tutorial_player.h"
 #include "town/bar/bar_manager.h"
@@ -29,6 +30,7 @@ void Launch(Game& game) {
     // The country
 
     // Battle
+    Register<battle::BattleManager>(game, "Battle");
 
     // Town
     Register<TownManager>(game, "Town");

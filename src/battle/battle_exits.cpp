@@ -1,0 +1,110 @@
+#include "battle/battle_exits.h"
+
+#include "battle/rules/aftermath.h"
+#include "battle/rules/final_battle.h"
+#include "battle/rules/modifiers.h"
+#include "battle/rules/special_battles.h"
+
+namespace gorvane::battle {
+
+std::string FinalPhaseKey(const GameData& data, int phasesAhead) {
+    const int phase = data.shiro999BattlePhase;
+    const bool isPhase = data.specialBattleType == kFinalBattle && phase >= 1 && phase <= kFinalBattlePhases;
+    return isPhase ? fmt::format("Battle_Sekigahara_Phase{}", phase + phasesAhead) : "";
+}
+
+Sequence<> BattleExits::Lose() {
+    battleLog.LogBattle(Tr(DefeatKey()));
+    DropModifiers();
+    PayForDefeat(game);
+    if (data.specialBattleType == kRebellion) {
+        const AllyStatus* hero = game.roster.Hero();
+        battleLog.LogBattle(Line("Battle_Lose_Honnouji", hero ? Literal(hero->chara_name) : "主人公"));
+        co_await battleLog.WaitForEnter();
+        FallToRebellion(game);
+        LoadScene("Ending");
+    } else {
+        co_await battleLog.WaitForEnter();
+        Retreat(data, field);
+        LoadScene("MainMap");
+    }
+}
+
+std::string_view BattleExits::DefeatKey() const {
+    if (data.specialBattleType == kUprising) return "Battle_Lose_Kokujin";
+    if (data.specialBattleType == kRestoration) return "Battle_Lose_Oie";
+    return data.specialBattleType == kEncirclement ? "Battle_Lose_Houi" : "Battle_Lose_Default";
+}
+
+Sequence<> BattleExits::RunAway(Unit runner) {
+    battleLog.LogBattle(Line("Battle_RunAway", NameOf(runner)));
+    co_await WaitScaled(kBeatSeconds);
+    DropModifiers();
+    Escape(game, field, battle.encounterPosition);
+    LoadScene("MainMap");
+}
+
+void BattleExits::DropModifiers() {
+    RevertAllBuffsAndDebuffs(field, game.statSources);
+    panels.RefreshAll(Side::Allies);
+}
+
+Sequence<> BattleExits::LeaveAfterVictory() {
+    if (!FinalPhaseKey(data).empty()) {
+        co_await (data.shiro999BattlePhase < kFinalBattlePhases ? BeginNextPhase() : EndCampaign());
+    } else if (data.specialBattleType == kEncirclement && data.houiBattlePhase == 1) {
+        co_await BeginSecondWave();
+    } else if (data.isDungeonBattle) {
+        ReturnToDungeon();
+    } else {
+        ReturnToMap();
+    }
+}
+
+Sequence<> BattleExits::BeginNextPhase() {
+    battleLog.LogBattle(Tr(FinalPhaseKey(data, 1)));
+    co_await battleLog.WaitForEnter();
+    AdvanceFinalBattle(game);
+    LoadScene("Battle");
+}
+
+Sequence<> BattleExits::BeginSecondWave() {
+    battleLog.LogBattle(Tr("Battle_HouiPhase2Prompt"));
+    co_await battleLog.WaitForEnter();
+    data.fixedEnemyString = data.houiReserveString;
+    data.houiBattlePhase = 2;
+    LoadScene("Battle");
+}
+
+Sequence<> BattleExits::EndCampaign() {
+    const AllyStatus* hero = game.roster.Hero();
+    battleLog.LogBattle(Line("Battle_FinalBattleWin", hero ? NameOf(*hero) : game.localization.Pick("主人公", "Hero")));
+    co_await battleLog.WaitForEnter();
+    WinCampaign(game, tuning);
+    LoadScene("Ending");
+}
+
+void BattleExits::ReturnToDungeon() {
+    DungeonClimb* dungeon = game.handOver.dungeon;
+    if (dungeon) dungeon->BattleEnd_AdvanceFloor();
+    data.isDungeonBattle = false;
+    if (!dungeon || dungeon->CurrentFloor() <= dungeon->MaxFloor()) music.SwitchBGM(BGMSceneType::Dungeon);
+    LeaveField();
+}
+
+void BattleExits::ReturnToMap() {
+    if (data.specialBattleType == kRebellion) PutDownRebellion(game);
+    if (game.engine.scenes.Count() == 1) data.houiBattlePhase = 0;
+    LeaveField();
+}
+
+void BattleExits::LeaveField() {
+    data.specialBattleType.clear();
+    if (game.engine.scenes.Count() > 1) {
+        game.engine.scenes.Unload("Battle");
+    } else {
+        LoadScene("MainMap");
+    }
+}
+
+}  // namespace gorvane::battle

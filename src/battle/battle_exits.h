@@ -1,0 +1,32 @@
+#pragma once
+
+#include "battle/battle_presenter.h"
+
+namespace gorvane::battle {
+
+/// The ways out of a battle. Each ends by asking for the next scene.
+class BattleExits : public BattlePresenter {
+public:
+    using BattlePresenter::BattlePresenter;
+
+    Sequence<> Lose();
+    Sequence<> RunAway(Unit runner);
+    /// Once the rewards have been paid.
+    Sequence<> LeaveAfterVictory();
+
+private:
+    Sequence<> BeginNextPhase();
+    Sequence<> BeginSecondWave();
+    Sequence<> EndCampaign();
+    void ReturnToDungeon();
+    void ReturnToMap();
+    /// To the scene beneath, or to the map when there is none.
+    void LeaveField();
+    void DropModifiers();
+    std::string_view DefeatKey() const;
+};
+
+/// "Battle_Sekigahara_Phase1" to 3; empty in any other battle.
+std::string FinalPhaseKey(const GameData& data, int phasesAhead = 0);
+
+}  // namespace gorvane::battle

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "battle/battle_presenter.h"
+#include "services/widgets/grid_cursor.h"
+#include "services/widgets/member_skills.h"
+
+namespace gorvane::battle {
+
+/// Asks the player for the party's orders. Each character's cursors come back where he left them, in any battle.
+class BattleInputHandler : public BattlePresenter {
+public:
+    explicit BattleInputHandler(Battle& shared);
+
+    /// Until every living ally has a command, or the whole party has been told to flee or to fight by itself.
+    Sequence<> CollectOrders();
+
+private:
+    enum class Outcome { Decided, Back, DecidedForAll };
+
+    Sequence<Outcome> HandleCommandInputForAlly(Unit ally);
+    /// Nothing when the player goes back; likewise below.
+    Sequence<std::optional<CommandType>> CommandInputPhase(Unit ally);
+    Sequence<bool> ChooseAttack(Unit ally);
+    Sequence<bool> ChooseSkill(Unit ally);
+    Sequence<const SkillData*> SkillSelectionPhase(Unit ally);
+    Sequence<const SkillData*> BrowseSkills(Unit ally, const std::vector<MemberSkill>& skills);
+    Sequence<> RefuseForLackOfMP();
+    Sequence<std::optional<int>> SkillTargetSelectionPhase(Unit ally, const SkillData& skill);
+    /// `remembered` follows the cursor.
+    Sequence<std::optional<int>> TargetSelectionPhase(Side side, int& remembered);
+    Sequence<bool> ConfirmWholeSide(Side side);
+
+    void SetMenuActive(bool active);
+    CursorMemory& MemoryOf(Unit ally) const;
+    std::optional<Unit> ClickedUnit(Side side) const;
+    bool GoesBack() const { return input.CancelPressedThisFrame() || clicks.Was(backArea); }
+
+    const PushRules pushes{.deadzone = Tuning("inputDeadzone", PlayerInputFacade::kDeadzone)};
+    ui::Ref<> commandArea = Find("commandArea");
+    ui::Ref<> commandHint = Find("commandHint");
+    ui::Ref<> skillCommandArea = Find("skillCommandArea");
+    ui::Ref<> skillContent = Find("skillContent");
+    /// The scenery, on which a click leaves the skill list or a choice of target.
+    ui::Ref<> backArea = Find("backArea");
+    GridCursor commandCursor{game, commandArea, {.columns = 1, .pushes = pushes, .submitsOnFirstClick = true}};
+    GridCursor skillCursor{game, skillContent, {.columns = 1, .pushes = pushes, .scrolling = Scrolling::FourthRow}};
+    ClickWatch clicks{game.engine};
+};
+
+}  // namespace gorvane::battle

@@ -1,0 +1,154 @@
+#include "battle/rules/rewards.h"
+
+#include "battle/rules/special_battles.h"
+#include "battle/rules/targets.h"
+#include "platform/base/log.h"
+#include "platform/base/numbers.h"
+#include "platform/base/random.h"
+#include "platform/base/text.h"
+
+namespace gorvane::battle {
+namespace {
+
+constexpr float kRecruitLevelShare = 0.9f;
+constexpr int kRecruitCostPerLevel = 50;
+constexpr std::array kRestoredHouseHeads{50001, 50002, 50003};
+constexpr std::array<std::string_view, 4> kEquipmentClasses{"w", "a", "s", "r"};
+constexpr float kDomesticShare = 0.125f;
+constexpr float kIdleShare = 0.0625f;
+constexpr float kTraineeShare = 0.25f;
+constexpr int kCrystalLevel = 30;
+
+int ScaleUp(int amount, float factor) {
+    return CeilToInt(static_cast<float>(amount) * factor);
+}
+
+Units OfficersAmongEnemies(const Battlefield& field) {
+    Units officers = field.Everyone(Side::Enemies);
+    std::erase_if(officers, [&](Unit enemy) { return !field.IsOfficerEnemy(enemy); });
+    return officers;
+}
+
+std::optional<Unit> RollCrystalBearer(const Battlefield& field, const BattleTuning& tuning, const GameData& data,
+                                      Random& random) {
+    const Units officers = OfficersAmongEnemies(field);
+    if (officers.empty()) return std::nullopt;
+    if (data.specialBattleType == kRestoration) {
+        for (const Unit officer : officers) {
+            if (std::ranges::count(kRestoredHouseHeads, field.battleEnemies[officer.index].enemy_id) > 0)
+                return officer;
+        }
+        return std::nullopt;
+    }
+    const float chance =
+        tuning.rareDropChance + data.MeishoRareDropBonus() + field.enemyAuraBonus + data.HardModeRareDropBonus();
+    return random.Value() < Clamp01(chance) ? PickAny(officers, random) : std::nullopt;
+}
+
+bool IsDomesticOfficer(const AllyStatus& ally) {
+    using enum AllyJob;
+    return ally.party_flag == Agriculture || ally.party_flag == Business || ally.party_flag == Policing;
+}
+
+}  // namespace
+
+void RollRecruitOffer(const Battlefield& field, const MasterTables& tables, const BattleTuning& tuning, GameData& data,
+                      Random& random) {
+    Units candidates = OfficersAmongEnemies(field);
+    std::erase_if(candidates, [&](Unit officer) {
+        const AllyData* row = tables.FindAlly(field.battleEnemies[officer.index].enemy_id);
+        return !row || row->nakama_flag != 0 || row->shikanID != 0;
+    });
+    if (candidates.empty()) return;
+
+    const BattleEnemy& officer = field.battleEnemies[random.Pick(candidates).index];
+    const float chance =
+        tuning.bushoRecruitProbability + data.MeishoRecruitBonus() + field.enemyAuraBonus + data.HardModeRecruitBonus();
+    if (random.Value() >= Clamp01(chance)) return;
+    data.pendingBushoCharaId = officer.enemy_id;
+    data.pendingBushoLevel = ScaleUp(officer.level, kRecruitLevelShare);
+    data.pendingBushoCost = data.pendingBushoLevel * kRecruitCostPerLevel;
+}
+
+std::optional<Drop> RollDrop(const Battlefield& field, const MasterTables& tables, const BattleTuning& tuning,
+                             const GameData& data, Random& random) {
+    const std::optional<Unit> anyone = PickAny(field.Everyone(Side::Enemies), random);
+    if (!anyone) return std::nullopt;
+    const std::optional<Unit> bearer = RollCrystalBearer(field, tuning, data, random);
+    const Unit dropper = bearer.value_or(*anyone);
+    const BattleEnemy& enemy = field.battleEnemies[dropper.index];
+
+    const AllyData* officer = bearer ? tables.FindAlly(enemy.enemy_id) : nullptr;
+    std::string itemId = officer ? officer->crystal : "";
+    if (itemId.empty() && random.Value() < tuning.normalDropChance)
+        itemId = RollNormalDrop(tables, enemy.level, random);
+    if (itemId.empty()) return std::nullopt;
+    return Drop{dropper, itemId};
+}
+
+std::string RollNormalDrop(const MasterTables& tables, int enemyLevel, Random& random) {
+    const auto band = std::ranges::find_if(tables.normalDropDataList, [enemyLevel](const NormalDropData& row) {
+        return row.min_level <= enemyLevel && enemyLevel <= row.max_level;
+    });
+    if (band == tables.normalDropDataList.end() || band->item_ids.empty()) return {};
+
+    std::vector<std::vector<std::string>> classes;
+    for (const std::string_view itemClass : kEquipmentClasses) {
+        std::vector<std::string> ids = band->item_ids;
+        std::erase_if(ids, [itemClass](const std::string& id) { return id.substr(0, id.find('_')) != itemClass; });
+        if (!ids.empty()) classes.push_back(std::move(ids));
+    }
+    return random.Pick(classes.empty() ? band->item_ids : random.Pick(classes));
+}
+
+Spoils CalcSpoils(const Battlefield& field, const GameData& data) {
+    Spoils total;
+    for (const BattleEnemy& enemy : field.battleEnemies) {
+        total = {SaturatingAdd(total.exp, enemy.exp), SaturatingAdd(total.gold, enemy.gold)};
+    }
+    const auto raised = [](int amount, int percent) { return ScaleUp(amount, 1 + static_cast<float>(percent) / 100); };
+    return {.exp = raised(total.exp, data.poliBonus), .gold = raised(total.gold, data.busiBonus)};
+}
+
+std::vector<ExpShare> ShareExp(int totalExp, const Battlefield& field, std::deque<AllyStatus>& roster) {
+    const int fighters = field.Size(Side::Allies);
+    const int splitExp = fighters > 0 ? CeilToInt(static_cast<float>(totalExp) / static_cast<float>(fighters)) : 0;
+    std::vector<ExpShare> shares;
+    shares.reserve(roster.size());
+    for (AllyStatus* ally : field.battleAllies) shares.push_back({ally, splitExp});
+
+    const auto give = [&](int exp, auto isEntitled) {
+        for (AllyStatus& ally : roster) {
+            if (exp > 0 && isEntitled(ally)) shares.push_back({&ally, exp});
+        }
+    };
+    give(splitExp, [](const AllyStatus& ally) { return ally.party_flag == AllyJob::SubCommander; });
+    give(ScaleUp(totalExp, kDomesticShare), IsDomesticOfficer);
+    give(ScaleUp(totalExp, kIdleShare),
+         [](const AllyStatus& ally) { return ally.IsCompanion() && ally.party_flag == AllyJob::None; });
+    give(ScaleUp(totalExp, kTraineeShare), [](const AllyStatus& ally) { return ally.party_flag == AllyJob::Training; });
+    return shares;
+}
+
+const ItemData* ClaimLevel30Crystal(AllyStatus& ally, const MasterTables& tables) {
+    const std::string_view id = Trim(ally.crystal);
+    if (ally.current_level < kCrystalLevel || ally.level30RewardClaimed || id.empty() || id == "0") return nullptr;
+    const ItemData* crystal = tables.FindItem(id);
+    if (!crystal) log::Warning("[Lv30Reward] item_master に存在しない item_id={} / chara_id={}", id, ally.chara_id);
+    ally.level30RewardClaimed = crystal != nullptr;
+    return crystal;
+}
+
+Skills GetNewlyUnlockedSkills(const AllyStatus& ally, LevelChange change, const MasterTables& tables) {
+    const AllyData* row = tables.FindAlly(ally.chara_id);
+    if (!row) return {};
+    const auto cells = SkillCells(*row);
+    Skills learned;
+    for (int i = 0; i < Count(cells); ++i) {
+        if (IsBlank(cells[i]) || kSkillLevels[i] <= change.oldLevel || kSkillLevels[i] > change.newLevel) continue;
+        if (const SkillData* skill = tables.GetSkillByName(Trim(cells[i]))) learned.push_back(skill);
+    }
+    return learned;
+}
+
+}  // namespace gorvane::battle

@@ -1,0 +1,108 @@
+#include "battle/battle_manager.h"
+#include "support/campaign.h"
+#include "tour.h"
+
+namespace gorvane::testing {
+namespace {
+
+using battle::BattleManager;
+
+/// The officers whose names are longest in the tourist's language.
+std::vector<AllyData*> LongestNamed(Game& game) {
+    std::vector<AllyData*> rows;
+    for (AllyData& row : game.masterData.allyDataList) rows.push_back(&row);
+    std::ranges::stable_sort(rows, std::greater(), [&](const AllyData* row) {
+        return game.localization.Pick(row->chara_name, row->chara_name_en).size();
+    });
+    return rows;
+}
+
+/// A battle never fades in, so it needs a scene before it that does.
+Player& EnterBattle(Tourist& tourist) {
+    return tourist.Open("Tutorial").Open("Battle");
+}
+
+const TourLeg kField("battle-field", [](Tourist& tourist) {
+    BeginCampaign(tourist, {.heroLevel = 9, .partyLevel = 9});
+    tourist.Data().isDungeonBattle = true;
+    tourist.Data().fixedEnemyString = "102_4_8";
+    tourist.Data().forcedEnemyLevel = 3;
+    tourist.TheGame().roster.Hero()->sum_exp +=
+        tourist.TheGame().roster.Hero()->GetExpToNextLevel(tourist.TheGame().masterData) - 1;
+    EnterBattle(tourist);
+    tourist.Shoot("commands");
+    tourist.Submit().Right();
+    tourist.Shoot("target").Cancel();
+    tourist.Choose("skillButton").Wait(0.2f);
+    tourist.Shoot("skills").Cancel();
+    tourist.Press(Key::E).WaitUntil([&] { return tourist.Node("effects")->ChildCount() > 0; }).Wait(0.15f);
+    tourist.Shoot("hit").WaitFor("nextMark", 300);
+    tourist.Shoot("victory");
+    tourist.PressUntil(
+        Key::Enter, [&] { return tourist.log.Has("[LevelUp]") || tourist.Scene() != "Battle"; }, 9);
+    tourist.Shoot("level-up");
+});
+
+const TourLeg kCrowded("battle-longest", [](Tourist& tourist) {
+    Game& game = tourist.TheGame();
+    const std::vector<AllyData*> rows = LongestNamed(game);
+    for (int i = 0; i < 5; ++i) {
+        PutInParty(*rows[i]);
+        AllyStatus& ally = game.roster.Add(*rows[i]);
+        ally.AddExp(INT_MAX, game.statSources);
+        tourist.Data().fixedEnemyString += fmt::format("busho{}_", rows[i + 5]->chara_id);
+    }
+    AllyStatus& hero = game.roster.allyStatusList.front();
+    game.roster.allyStatusList.back().party_flag = AllyJob::SubCommander;
+    hero.subCommanderId = game.roster.allyStatusList.back().chara_id;
+    tourist.Data().mainCharaId = hero.chara_id;
+    tourist.Data().isDungeonBattle = true;
+    tourist.Data().forcedEnemyLevel = 90;
+    EnterBattle(tourist);
+
+    BattleManager& manager = *game.engine.scenes.Controller<BattleManager>();
+    const std::vector<StatMod> buffs{{"atk+20%", 1.2f}, {"spell+20%", 1.2f}};
+    const std::vector<StatMod> debuffs{{"def-20%", 0.8f}, {"spd-20%", 0.8f}};
+    for (const battle::Unit unit : {battle::AllyAt(1), battle::EnemyAt(1)})
+        manager.Field().Mods(unit) = {buffs, debuffs};
+    manager.Field().battleAllies[2]->currentHP /= 5;
+    manager.RefreshAllAllyHPBars();
+    manager.RefreshAllEnemyHPBars();
+    tourist.Step();
+    tourist.Shoot("longest").Choose("skillButton").Wait(0.2f).Up(4);
+    tourist.Shoot("longest-skills").Cancel();
+
+    // Every shipped skill must fit its row and the log.
+    const ui::Ref<> rowsNode = tourist.Submit().Node("skillContent");
+    for (const SkillData& skill : game.masterData.skillDataList) {
+        ShowSkillRows(game, rowsNode, {{&skill, true}}, SkillCost::Shown);
+        manager.ShowSkillNoteInLog(skill.skill_id);
+        for (const std::string& fault : tourist.VisualFaults()) tourist.faults.push_back(fault);
+    }
+});
+
+const TourLeg kSale("battle-sale", [](Tourist& tourist) {
+    BeginCampaign(tourist, {.heroLevel = 40, .partyLevel = 40});
+    Game& game = tourist.TheGame();
+    while (game.inventory.CountByType(ItemType::Shield) < InventoryManager::kLimitPerType) {
+        game.inventory.CreateRolledItem("s_001");
+    }
+    tourist.Data().specialBattleType = "oie";
+    tourist.Data().fixedEnemyString = "busho50001";
+    EnterBattle(tourist).Press(Key::Q).WaitFor("nextMark", 300);
+    tourist.Submit(2);
+    tourist.Shoot("drop").Submit().Wait(0.2f);
+    tourist.Shoot("sale");
+});
+
+const TourLeg kDefeat("battle-defeat", [](Tourist& tourist) {
+    BeginCampaign(tourist, {});
+    tourist.Data().isDungeonBattle = true;
+    tourist.Data().fixedEnemyString = "107_106";
+    tourist.Data().forcedEnemyLevel = 60;
+    EnterBattle(tourist).Press(Key::Q).WaitFor("nextMark", 300);
+    tourist.Shoot("defeat");
+});
+
+}  // namespace
+}  // namespace gorvane::testing
