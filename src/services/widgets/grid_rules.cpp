@@ -29,6 +29,7 @@ int MoveInColumn(GridShape grid, int index, int step, ColumnEnd end) {
     };
     switch (end) {
         case ColumnEnd::Stop: return index;
+        case ColumnEnd::StopNearest: return step > 0 && index / grid.columns < last / grid.columns ? last : index;
         case ColumnEnd::Clamp: return std::clamp(target, 0, last);
         case ColumnEnd::Wrap: return inRow((last - column) / grid.columns);
         case ColumnEnd::WrapNearest: return std::min(inRow(last / grid.columns), last);

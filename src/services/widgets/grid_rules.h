@@ -15,6 +15,7 @@ enum class RowEnd {
 /// Where it goes when there is no cell above or below it.
 enum class ColumnEnd {
     Stop,
+    StopNearest,  ///< It stops at the first and the last row, and a short last row offers its last cell.
     Clamp,        ///< To the first or the last cell of all.
     Wrap,         ///< To the other end of the same column.
     WrapNearest,  ///< The rows go round, and a short last row offers its last cell.
