@@ -1,6 +1,8 @@
 #include "app/scene_table.h"
 
 #include "battle/battle_manager.h"
+#include "menus/equipment/item_transfer_manager.h"
+#include "menus/field/menu1_manager.h"
 #include "services/boot/boot_loader.h"
 #include "services/text/tutorial_player.h"
 #include "town/bar/bar_manager.h"
@@ -41,6 +43,9 @@ void Launch(Game& game) {
     Register<ForgeManager>(game, "Forge");
 
     // Field menu
+    Register<Menu1Manager>(game, "Menu1");
+    Register<Menu2Manager>(game, "Menu2");
+    Register<ItemTransferManager>(game, "ItemTransfer");
 
     game.engine.scenes.Load("Boot");
 }

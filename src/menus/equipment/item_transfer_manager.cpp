@@ -1,0 +1,32 @@
+#include "menus/equipment/item_transfer_manager.h"
+
+#include "menus/rules/carry_over.h"
+
+namespace gorvane {
+
+void ItemTransferManager::OnBeforeInit() {
+    FillInventoryFromPool(game);
+    EnsureHeroHasStatus(game);
+    data.selectedAllyID = data.mainCharaId;
+}
+
+void ItemTransferManager::OnRequestExit() {
+    Find<ui::Label>("kakuninText")
+        ->SetText(IsEnglish() ? "Do you start with these items ?" : "この装備を引き継いで開始しますか？");
+    confirmation.Open();
+}
+
+void ItemTransferManager::TickModal() {
+    const std::optional<Answer> answer = confirmation.Update();
+    if (!answer) return;
+    confirmation.Close();
+    if (answer != Answer::Yes) return;
+    KeepOnlyHeroEquipment(game);
+    LoadScene("Tutorial");
+}
+
+void ItemTransferManager::OnInventoryItemConfirmed(const InventoryRecord& selectedItem, EquipSlot slot) {
+    EquipItemToSlot(selectedItem, slot);
+}
+
+}  // namespace gorvane

@@ -1,0 +1,44 @@
+#include "menus/equipment/slot_grid.h"
+
+namespace gorvane {
+namespace {
+
+/// The slot of each cell, row by row.
+constexpr std::array kGridMapping{EquipSlot::Weapon, EquipSlot::Acce1, EquipSlot::Armor, EquipSlot::Acce2,
+                                  EquipSlot::Crystal};
+
+}  // namespace
+
+SlotGrid::SlotGrid(Game& owner, ui::Ref<> grid, PushRules pushes)
+    : Presenter(owner, std::move(grid)),
+      cursor(owner, root, {.columnEnd = ColumnEnd::StopNearest, .pushes = pushes, .submitsOnFirstClick = true}),
+      deadzone(pushes.deadzone) {}
+
+CursorEvent SlotGrid::Update() {
+    const CursorEvent event = cursor.Update();
+    const bool wrapsOntoItself = event == CursorEvent::Blocked && std::abs(input.ReadNavigate().x) > deadzone;
+    if (event == CursorEvent::Moved || wrapsOntoItself) music.PlaySelectSE();
+    if (event == CursorEvent::Submitted && input.SubmitPressedThisFrame()) cursor.Current().As<ui::Button>()->Submit();
+    return event;
+}
+
+EquipSlot SlotGrid::Selected() const {
+    return kGridMapping.at(cursor.Index());
+}
+
+void SlotGrid::SetFocused(bool focused) {
+    cursor.SetShown(focused);
+    cursor.LockAxes();
+    cursor.Current().As<ui::Button>()->SetRestingState(focused ? "" : "chosen");
+}
+
+void SlotGrid::UpdateEquipTypeDisplay(const AllyStatus& ally) {
+    for (int cell = 0; cell < Count(kGridMapping); ++cell) {
+        const InventoryRecord* item = game.inventory.Find(EquippedIn(ally, kGridMapping[cell]));
+        const auto name = root->Child(cell)->Find<ui::Label>("itemName");
+        name->SetText(item ? Literal(item->displayName) : Tr("Inventory_None"));
+        name->SetState(item ? "" : "empty");
+    }
+}
+
+}  // namespace gorvane

@@ -1,0 +1,103 @@
+#include "menus/field/menu1_manager.h"
+
+#include "menus/field/choosing.h"
+#include "services/widgets/language_overlay.h"
+#include "services/widgets/yes_no_text.h"
+
+namespace gorvane {
+
+Sequence<> Menu1Manager::Run() {
+    music.PlaySelectSE();
+    while (co_await Choose(commands, [this] { music.PlaySelectSE(); })) {
+        SubmitCommandButton();
+        menuButtons->SetPointerEnabled(false);
+        co_await ActivateCommand(static_cast<Command>(commands.Index()));
+        menuButtons->SetPointerEnabled(true);
+    }
+    ReturnToMap();
+}
+
+Sequence<> Menu1Manager::ActivateCommand(Command command) {
+    switch (command) {
+        case Command::Equip: co_await ChooseWhomToEquip(); break;
+        case Command::Skill: co_await ChooseSkills(); break;
+        case Command::Warp: Leave("Warp"); break;
+        case Command::BushoList:
+            game.handOver.bushoList.ReturnTo = "Menu1";
+            Leave("BushoList");
+            break;
+        case Command::Save: co_await savePanel.ShowSaveLoadMenu(SaveLoadPanel::Mode::Save); break;
+        case Command::Load:
+            if (co_await savePanel.ShowSaveLoadMenu(SaveLoadPanel::Mode::Load)) LoadScene("MainMap");
+            break;
+        case Command::Music: co_await ShowMusicPanel(); break;
+        case Command::Language:
+            game.localization.SetLanguage(co_await AskLanguage(game, game.localization.Current()));
+            ReturnToMap();
+            break;
+        case Command::Quit: co_await ConfirmQuit(); break;
+        case Command::Exit: ReturnToMap(); break;
+    }
+}
+
+Sequence<> Menu1Manager::ChooseWhomToEquip() {
+    message.Set(Tr("Menu_Equip_SelectChar"));
+    const std::optional<int> card = co_await cards.ChooseAlly(0);
+    if (!card) {
+        music.PlaySelectSE();
+        co_return message.Clear();
+    }
+    SubmitCommandButton();
+    data.selectedAllyID = cards.Party()[*card]->chara_id;
+    log::Info("装備変更: allyID={}", data.selectedAllyID);
+    LoadScene("Menu2");
+}
+
+Sequence<> Menu1Manager::ChooseSkills() {
+    message.Set(Tr("Menu_Skill_SelectChar"));
+    for (auto card = co_await cards.ChooseAlly(0); card; card = co_await cards.ChooseAlly(*card)) {
+        SubmitCommandButton();
+        const bool hasSkills = co_await skills.EnterSkillSelect(*card);
+        message.Set(Tr(hasSkills ? "Menu_Skill_SelectChar" : "Menu_NoSkill"));
+    }
+    music.PlaySelectSE();
+    message.Clear();
+}
+
+Sequence<> Menu1Manager::ShowMusicPanel() {
+    settings.Open();
+    while (settings.IsOpen()) {
+        co_await NextFrame();
+        settings.Update();
+    }
+    music.PlaySelectSE();
+}
+
+Sequence<> Menu1Manager::ConfirmQuit() {
+    YesNoText question(game, message.Label(), kMenuYesNo, pushes);
+    question.Open(Tr("Quit_Confirm_Title") + "\n　", Answer::No);
+    message.Set(question.Text());
+    std::optional<Answer> answer;
+    while (!answer) {
+        co_await NextFrame();
+        answer = question.Update();
+    }
+    message.Clear();
+    if (answer == Answer::Yes) game.engine.Quit();
+}
+
+void Menu1Manager::SubmitCommandButton() const {
+    if (input.SubmitPressedThisFrame()) commands.Current().As<ui::Button>()->Submit();
+}
+
+void Menu1Manager::Leave(std::string_view scene) {
+    music.PlayEnterSE();
+    LoadScene(scene);
+}
+
+void Menu1Manager::ReturnToMap() {
+    data.continueBGMFromMenu1 = true;
+    Leave("MainMap");
+}
+
+}  // namespace gorvane

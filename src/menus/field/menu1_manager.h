@@ -1,0 +1,41 @@
+#pragma once
+
+#include "menus/field/field_skills.h"
+#include "menus/field/save_load_panel.h"
+#include "services/widgets/settings_panel.h"
+
+namespace gorvane {
+
+/// The scene "Menu1", the field menu: the party's cards and ten commands.
+class Menu1Manager : public Screen {
+public:
+    Menu1Manager(Game& owner, ui::Ref<> sceneRoot) : Screen(owner, std::move(sceneRoot)) {}
+
+    void Start() override { sequences.Start(Run()); }
+
+private:
+    /// In the order of the buttons.
+    enum class Command { Equip, Skill, Warp, BushoList, Save, Load, Music, Language, Quit, Exit };
+
+    Sequence<> Run();
+    Sequence<> ActivateCommand(Command command);
+    Sequence<> ChooseWhomToEquip();
+    Sequence<> ChooseSkills();
+    Sequence<> ShowMusicPanel();
+    Sequence<> ConfirmQuit();
+    /// Gives the running command's button the key press, so that it sounds as it does for a click.
+    void SubmitCommandButton() const;
+    void Leave(std::string_view scene);
+    void ReturnToMap();
+
+    const PushRules pushes{.deadzone = Tuning("inputDeadzone", PlayerInputFacade::kDeadzone)};
+    ui::Ref<> menuButtons = Find("menuButtons");
+    GridCursor commands{game, menuButtons, {.columns = 1, .pushes = pushes, .submitsOnFirstClick = true}};
+    MenuMessage message{Find("messagePanel")};
+    PartyCards cards{game, Find("allyStatusPanel"), pushes};
+    FieldSkills skills{game, Find("skillListPanel"), cards, message, pushes};
+    SaveLoadPanel savePanel{game, Find("saveDataPanel"), pushes};
+    SettingsPanel settings{game, Find("musicPanel")};
+};
+
+}  // namespace gorvane

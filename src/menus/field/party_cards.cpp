@@ -1,0 +1,96 @@
+#include "menus/field/party_cards.h"
+
+#include <numeric>
+
+#include "menus/field/choosing.h"
+#include "menus/rules/healing.h"
+
+namespace gorvane {
+
+PartyCards::PartyCards(Game& owner, ui::Ref<> allyStatusPanel, PushRules pushes)
+    : Presenter(owner, std::move(allyStatusPanel)),
+      cursor(owner, root, {.columns = CursorOptions::kOneRow, .pushes = pushes, .submitsOnFirstClick = true}),
+      targetLatch(pushes) {
+    if (game.roster.allyStatusList.empty()) {
+        game.roster.InitializeAllyStatus();
+    } else {
+        game.roster.RefreshAllFinalStats();
+    }
+    party = game.roster.GetOrderedPartyAllies();
+    for (AllyStatus* ally : party) allyDisplays.emplace_back(game, root->Add("AllyCard")).Setup(*ally);
+    root->SetPointerEnabled(false);
+}
+
+Sequence<std::optional<int>> PartyCards::ChooseAlly(int first) {
+    cursor.Open(first);
+    UpdateAllyFrameHighlight(first);
+    root->SetPointerEnabled(true);
+    const bool chosen = co_await Choose(cursor, [this] { UpdateAllyFrameHighlight(cursor.Index()); });
+    root->SetPointerEnabled(false);
+    ShowFrames(chosen ? std::vector{cursor.Index()} : std::vector<int>());
+    co_return chosen ? std::optional(cursor.Index()) : std::nullopt;
+}
+
+Sequence<std::optional<int>> PartyCards::ChooseHealTarget() {
+    std::optional<int> target = 0;
+    ShowFrames({*target});
+    root->SetPointerEnabled(true);
+    for (bool decided = false; !decided;) {
+        co_await NextFrame();
+        const std::optional<int> clicked = ClickedCard();
+        if (input.CancelPressedThisFrame()) {
+            target.reset();
+            decided = true;
+        } else if (const int push = targetLatch.Push(input.ReadNavigate().x)) {
+            target = NextHealTarget(party, *target, push);
+            UpdateAllyFrameHighlight(*target);
+        } else if (clicked && (clicked == target || party[*clicked]->currentHP > 0)) {
+            target = clicked;
+            decided = true;
+        } else {
+            decided = input.SubmitPressedThisFrame();
+        }
+    }
+    root->SetPointerEnabled(false);
+    HideAllyFrames();
+    co_return target;
+}
+
+Sequence<bool> PartyCards::ConfirmEveryone() {
+    ShowFrames(Everyone());
+    root->SetPointerEnabled(true);
+    co_await NextFrame();
+    co_await Until(
+        [this] { return input.CancelPressedThisFrame() || input.SubmitPressedThisFrame() || ClickedCard(); });
+    root->SetPointerEnabled(false);
+    HideAllyFrames();
+    co_return !input.CancelPressedThisFrame();
+}
+
+void PartyCards::ShowFrames(const std::vector<int>& cards) {
+    for (int i = 0; i < Count(allyDisplays); ++i) allyDisplays[i].SetFrameActive(std::ranges::count(cards, i) > 0);
+}
+
+void PartyCards::SetHealing(bool healing) {
+    for (AllyMenuDisplay& card : allyDisplays) card.SetHealing(healing);
+}
+
+std::vector<int> PartyCards::Everyone() const {
+    std::vector<int> cards(party.size());
+    std::iota(cards.begin(), cards.end(), 0);
+    return cards;
+}
+
+void PartyCards::UpdateAllyFrameHighlight(int card) {
+    ShowFrames({card});
+    music.PlaySelectSE();
+}
+
+std::optional<int> PartyCards::ClickedCard() const {
+    for (int card = 0; card < root->ChildCount(); ++card) {
+        if (clicks.Was(root->Child(card))) return card;
+    }
+    return std::nullopt;
+}
+
+}  // namespace gorvane

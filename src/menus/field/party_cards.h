@@ -1,0 +1,42 @@
+#pragma once
+
+#include <deque>
+
+#include "menus/field/ally_menu_display.h"
+#include "services/widgets/grid_cursor.h"
+
+namespace gorvane {
+
+/// The field menu's row of cards, the hero first, and the two ways of choosing one.
+class PartyCards : public Presenter {
+public:
+    PartyCards(Game& owner, ui::Ref<> allyStatusPanel, PushRules pushes);
+
+    const std::vector<AllyStatus*>& Party() const { return party; }
+    void Redraw(int card) { allyDisplays[card].Setup(*party[card]); }
+
+    /// Any member, starting from that card; none for Cancel. The frame stays on the chosen card.
+    Sequence<std::optional<int>> ChooseAlly(int first);
+    /// Starts on the hero, and from there passes over the fallen.
+    Sequence<std::optional<int>> ChooseHealTarget();
+    /// Frames everyone, and waits for Submit (true) or Cancel.
+    Sequence<bool> ConfirmEveryone();
+
+    /// Frames those cards and no others.
+    void ShowFrames(const std::vector<int>& cards);
+    void HideAllyFrames() { ShowFrames({}); }
+    void SetHealing(bool healing);
+    std::vector<int> Everyone() const;
+
+private:
+    void UpdateAllyFrameHighlight(int card);
+    std::optional<int> ClickedCard() const;
+
+    std::vector<AllyStatus*> party;
+    std::deque<AllyMenuDisplay> allyDisplays;
+    GridCursor cursor;
+    AxisLatch targetLatch;
+    ClickWatch clicks{game.engine};
+};
+
+}  // namespace gorvane

@@ -1,0 +1,56 @@
+#include "menus/field/save_load_panel.h"
+
+#include "menus/field/choosing.h"
+
+namespace gorvane {
+
+SaveLoadPanel::SaveLoadPanel(Game& owner, ui::Ref<> saveDataPanel, PushRules pushes)
+    : Presenter(owner, std::move(saveDataPanel)),
+      slots(owner, root, {.pushes = pushes, .maxSaveSlots = Tuning("maxSaveSlots", 10)}),
+      confirmation(owner, Find("confirmPanel"), {.pushes = pushes, .pushSound = music.selectSEClip}) {
+    root->Hide();
+    for (const auto& button : {confirmation.YesButton(), confirmation.NoButton()}) button->SetPointerEnabled(false);
+}
+
+Sequence<bool> SaveLoadPanel::ShowSaveLoadMenu(Mode mode) {
+    const bool saving = mode == Mode::Save;
+    root->Show();
+    slots.Open();
+    music.PlaySelectSE();
+    saveLoadText->SetText(Tr(saving ? "Save_Select_Slot" : "Load_Select_Slot"));
+
+    while (co_await Choose(slots, [this] { music.PlaySelectSE(); })) {
+        const Answer answer = co_await Confirm(saving ? "Confirm_Save" : "Confirm_Load");
+        if (answer == Answer::Cancelled) continue;
+        music.PlayEnterSE();
+        saveLoadText->SetText({});
+        if (answer == Answer::No) continue;
+        if (!saving) co_return Load();
+        Save();
+    }
+    root->Hide();
+    co_return false;
+}
+
+Sequence<Answer> SaveLoadPanel::Confirm(std::string_view questionKey) {
+    saveLoadKakunin->SetKey(questionKey);
+    music.PlayEnterSE();
+    return confirmation.Ask();
+}
+
+void SaveLoadPanel::Save() {
+    if (!game.saves.SaveGame(slots.Slot())) saveLoadText->SetText(Tr("Save_Failed"));
+    slots.Refresh();
+}
+
+bool SaveLoadPanel::Load() {
+    if (game.saves.LoadGame(slots.Slot())) {
+        data.ClearRespawnPoints();
+        return true;
+    }
+    log::Warning("[Menu1] slot{} のロードに失敗しました", slots.Slot());
+    root->Hide();
+    return false;
+}
+
+}  // namespace gorvane

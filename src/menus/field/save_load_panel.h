@@ -1,0 +1,30 @@
+#pragma once
+
+#include "services/widgets/save_slot_list.h"
+#include "services/widgets/yes_no_buttons.h"
+
+namespace gorvane {
+
+/// The field menu's list of save slots, with the question that is asked before a slot is written or read.
+class SaveLoadPanel : public Presenter {
+public:
+    enum class Mode { Save, Load };
+
+    SaveLoadPanel(Game& owner, ui::Ref<> saveDataPanel, PushRules pushes);
+
+    /// Runs until it is cancelled or a load has been tried. True when a campaign was loaded: the roster is then a
+    /// new one, and the caller must leave.
+    Sequence<bool> ShowSaveLoadMenu(Mode mode);
+
+private:
+    Sequence<Answer> Confirm(std::string_view questionKey);
+    void Save();
+    bool Load();
+
+    SaveSlotList slots;
+    YesNoButtons confirmation;
+    ui::Ref<ui::Label> saveLoadText = Find<ui::Label>("saveLoadText");
+    ui::Ref<ui::Label> saveLoadKakunin = Find<ui::Label>("confirmPanel/question");
+};
+
+}  // namespace gorvane

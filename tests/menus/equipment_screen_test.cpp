@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include "platform/ui/label.h"
+#include "support/campaign.h"
+#include "support/fixture_world.h"
+
+namespace gorvane::testing {
+namespace {
+
+using namespace fixture;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+/// The party has a Sword (1), a Cuirass (2), a Great Sword (3) and a Famed Blade (4).
+class EquipmentScreen : public ::testing::Test {
+protected:
+    EquipmentScreen() {
+        BeginCampaign(player, {.daimyo = kOda});
+        TheGame().inventory.LoadInitialInventory();
+        for (const char* item : {"w_002", "w_101"}) TheGame().inventory.AddItemFromParams(item, 0, 0);
+    }
+
+    Game& TheGame() { return player.TheGame(); }
+    AllyStatus& Ally(int charaId) { return *TheGame().roster.Find(charaId); }
+    ui::Ref<> Row(int index) const { return player.Node("inventoryPanel")->Child(index); }
+    std::vector<int> Items() {
+        std::vector<int> ids;
+        for (const InventoryRecord& item : TheGame().inventory.inventoryList) ids.push_back(item.inv_id);
+        return ids;
+    }
+    /// Ends the campaign with what the party has, and begins another.
+    Player& BeginNextPlaythrough() {
+        EXPECT_TRUE(TheGame().saves.carryover.SaveCarryoverPoolFromCurrentInventory());
+        return BeginCampaign(player.Restart(), {.daimyo = kTakeda});
+    }
+
+    Player player;
+};
+
+TEST_F(EquipmentScreen, TheSlotCursorWrapsSidewaysAndStopsAtTopAndBottom) {
+    const struct {
+        Key push;
+        const char* slot;
+        bool sounds;
+    } steps[] = {{Key::Left, "acce1Button", true},    {Key::Up, "acce1Button", false},
+                 {Key::Down, "acce2Button", true},    {Key::Down, "crystalButton", true},
+                 {Key::Right, "crystalButton", true}, {Key::Down, "crystalButton", false},
+                 {Key::Up, "armorButton", true}};
+    player.Open("Menu2").Heard();
+    for (const auto& step : steps) {
+        EXPECT_TRUE(player.Press(step.push).Node(step.slot)->IsLit()) << step.slot;
+        EXPECT_EQ(player.Heard().size(), step.sounds ? 1U : 0U) << step.slot;
+    }
+    EXPECT_EQ(player.Text("inventoryPanel"), "None\nCuirass");
+}
+
+TEST_F(EquipmentScreen, AnItemIsComparedEquippedAndTakenOverByAnotherMember) {
+    player.Data().selectedAllyID = 0;
+    player.Open("Menu2").Submit().Down();
+    EXPECT_EQ(player.Text("AllySampleStatusText"),
+              "100/100\n40/40\n90\n80\n70\n\n52(+7)\n40\n-7(-7)\n35\n20\n0\n0\n10");
+    EXPECT_TRUE(player.Sees("Power +7, Def -7"));
+    player.Submit(2);
+    EXPECT_THAT(player.Text("weaponButton"), HasSubstr("Great Sword"));
+    EXPECT_FALSE(player.IsVisible("AllySampleStatusText"));
+    EXPECT_EQ(Row(2)->State(), "worn");
+
+    player.Press(Key::Q);
+    EXPECT_EQ(Row(2)->State(), "taken");
+    player.Submit().Down().Submit(2);
+    EXPECT_EQ(Ally(kHideyoshi).Equip_weapon, 3);
+    EXPECT_EQ(Ally(kNobunaga).Equip_weapon, 0);
+    player.Submit(3);
+    EXPECT_EQ(Ally(kHideyoshi).Equip_weapon, 0);
+}
+
+TEST_F(EquipmentScreen, TheShouldersSortTheListEvenBehindTheChoice) {
+    player.Open("Menu2").Submit().Right().Press(Key::Q);
+    EXPECT_EQ(player.Text("OrderText"), "By Speed");
+    EXPECT_EQ(player.Text("inventoryPanel"), "None\nFamed Blade\nSword\nGreat Sword");
+    player.Right().Submit().Press(Key::E).Submit();
+    EXPECT_EQ(player.Text("OrderText"), "As Acquired");
+    EXPECT_EQ(Ally(kNobunaga).Equip_weapon, 4);
+}
+
+TEST_F(EquipmentScreen, AnArrowPressedTwiceInOneFlashGoesDarkAgain) {
+    player.Open("Menu2");
+    const auto arrow = player.Node<ui::Image>("memberArrows/Rarrow/image");
+    const ui::Color resting = arrow->GetColor();
+    player.Hold(Key::E).Step(2).Release(Key::E).Step().Hold(Key::E).Step(2);
+    EXPECT_NE(arrow->GetColor(), resting);
+    player.Wait(0.2f);
+    EXPECT_EQ(arrow->GetColor(), resting);
+    EXPECT_EQ(player.Data().selectedAllyID, kHideyoshi);
+}
+
+TEST_F(EquipmentScreen, SellingAsksThePriceAndRefusesWhatIsWorn) {
+    player.Open("Menu2").Submit().Right(3).Submit().Right().Submit();
+    EXPECT_EQ(player.Text("sellPriceText"), "¥25で売却してよろしいですか？\nWould you sell it for 25 gold ?");
+    player.Right().Submit();
+    EXPECT_TRUE(player.Node("itemSelectEquipButton")->IsLit());
+    player.Right().Submit(2);
+    EXPECT_THAT(Items(), ElementsAre(1, 2, 3));
+    EXPECT_EQ(player.Text("goldText"), "125");
+    EXPECT_TRUE(Row(2)->IsLit());
+
+    player.Submit(3).Down().Submit().Right().Heard();
+    player.Submit();
+    EXPECT_THAT(player.Heard(), ElementsAre("cancel"));
+    EXPECT_TRUE(player.IsVisible("itemSelectPanel"));
+}
+
+TEST_F(EquipmentScreen, ThePointerAloneEquips) {
+    player.Open("Menu2").Click("memberArrows/Rarrow").Click("armorButton");
+    const Vec2 cuirass = Row(1)->ScreenRect().Centre();
+    player.ClickAt(cuirass).ClickAt(cuirass).Click("weaponButton").Click("itemSelectEquipButton");
+    EXPECT_EQ(Ally(kKatsuie).Equip_Armor, 2);
+}
+
+TEST_F(EquipmentScreen, ItReturnsToItsCallerOnce) {
+    TheGame().handOver.menu2.ReturnTo = "Town";
+    player.Open("Menu2").Cancel().WaitForScene("Town");
+    player.Open("Menu2").Cancel().WaitForScene("Menu1");
+}
+
+TEST_F(EquipmentScreen, AsAPickerItAnswersTheForge) {
+    auto& handOver = TheGame().handOver.menu2;
+    // The forge takes the answer as soon as it opens, so it is read in the frame of the press.
+    const auto answerTo = [&](Key key) {
+        player.Hold(key).Step().Release(key);
+        EXPECT_FALSE(handOver.ForgeRerollPickMode);
+        const int picked = handOver.ForgePickedInvId;
+        player.WaitForScene("Forge");
+        return picked;
+    };
+    handOver.ForgeRerollPickMode = true;
+    player.Open("Menu2").Submit().Down();
+    EXPECT_EQ(answerTo(Key::Enter), 3);
+    EXPECT_EQ(Ally(kNobunaga).Equip_weapon, 0);
+
+    handOver = {.ForgeRerollPickMode = true, .ForgePickedInvId = 3};
+    player.Open("Menu2").Submit().Cancel();
+    EXPECT_EQ(answerTo(Key::Escape), 0);
+}
+
+TEST_F(EquipmentScreen, OnlyWhatTheHeroWearsIsCarriedOver) {
+    BeginNextPlaythrough().TheGame().roster.allyStatusList.pop_front();
+    player.Open("ItemTransfer").Submit().Right(3).Submit().Cancel().Left().Submit();
+    EXPECT_EQ(Items().size(), 4U) << "left toggled to No";
+    player.Down().Submit().Right().Submit().Cancel().Click("YesButton");
+    EXPECT_EQ(player.Scene(), "ItemTransfer");
+    player.Right(2).Submit().WaitForScene("Tutorial");
+
+    EXPECT_THAT(Items(), ElementsAre(4, 2));
+    EXPECT_THAT(Ally(kShingen).Equipment(), ElementsAre(4, 2, 0, 0, 0));
+    EXPECT_TRUE(Ally(kShingen).IsInParty());
+}
+
+TEST_F(EquipmentScreen, TheCarryOverScreenKeepsToTheHero) {
+    BeginNextPlaythrough().Open("ItemTransfer").Press(Key::E).Submit().Press(Key::E);
+    EXPECT_EQ(player.Data().selectedAllyID, kShingen);
+    EXPECT_EQ(player.Text("OrderText"), "By Max HP");
+}
+
+TEST_F(EquipmentScreen, WithoutAHeroTheCampaignGoesOnWithNothingCarried) {
+    BeginNextPlaythrough().Data().mainCharaId = 9999;
+    player.Open("ItemTransfer").Submit().Right().Submit().Cancel().Submit().WaitForScene("Tutorial");
+    EXPECT_THAT(Items(), IsEmpty());
+    EXPECT_THAT(player.log.problems, Contains("主人公 AllyStatus が見つかりません。引き継ぎを中止します。"));
+}
+
+}  // namespace
+}  // namespace gorvane::testing

@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include "platform/ui/label.h"
+#include "support/campaign.h"
+#include "support/fixture_world.h"
+
+namespace gorvane::testing {
+namespace {
+
+using namespace fixture;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+class FieldMenu : public ::testing::Test {
+protected:
+    FieldMenu() { BeginCampaign(player, {.daimyo = kOda, .gold = 777, .partyLevel = 5}); }
+
+    AllyStatus& Ally(int charaId) { return *player.TheGame().roster.Find(charaId); }
+    std::string Message() const { return player.Text("messagePanel"); }
+    /// "010" when only the second card has its frame.
+    std::string Frames() const {
+        std::string frames;
+        for (const auto& card : player.Node("allyStatusPanel")->Children()) {
+            frames += card->Find("FrameRect")->IsShown() ? '1' : '0';
+        }
+        return frames;
+    }
+    /// Hideyoshi, on the third card, knows First Aid and Resupply.
+    Player& OpenHealersSkills() { return player.Open("Menu1").Choose("skillButton").Left().Submit(); }
+
+    Player player;
+};
+
+TEST_F(FieldMenu, CommandsLeadToTheirScenes) {
+    const struct {
+        const char *button, *scene;
+        bool resumesMusic;
+    } ways[] = {
+        {"warpButton", "Warp", false}, {"bushoListButton", "BushoList", false}, {"exitButton", "MainMap", true}};
+    player.TheGame().handOver.bushoList.ReturnTo = "Town";
+    for (const auto& way : ways) {
+        player.Open("Menu1").Choose(way.button, Key::Up).WaitForScene(way.scene);
+        EXPECT_EQ(player.Data().continueBGMFromMenu1, way.resumesMusic);
+    }
+    EXPECT_EQ(player.TheGame().handOver.bushoList.ReturnTo, "Menu1");
+
+    player.Data().continueBGMFromMenu1 = false;
+    player.Open("Menu1").Cancel().WaitForScene("MainMap");
+    EXPECT_TRUE(player.Data().continueBGMFromMenu1);
+}
+
+TEST_F(FieldMenu, EquipAsksForAMemberAndCancelGoesBackOneStep) {
+    player.Open("Menu1").Heard();
+    player.Submit();
+    EXPECT_THAT(player.Heard(), ElementsAre("confirm", "select"));
+    EXPECT_EQ(Frames(), "100");
+    player.Click("exitButton").Cancel();
+    EXPECT_EQ(Frames(), "000");
+    EXPECT_EQ(Message(), "");
+    EXPECT_EQ(player.Scene(), "Menu1");
+
+    player.Submit().Left().Submit().WaitForScene("Menu2");
+    EXPECT_EQ(player.Data().selectedAllyID, kHideyoshi);
+}
+
+TEST_F(FieldMenu, ACardShowsRaisedStatsInBlueAndTheSubCommander) {
+    Ally(kNobunaga).subCommanderId = kKeiji;
+    Ally(kNobunaga).subBonusPower = 2;
+    Ally(kNobunaga).sessionBonusMag = 4;
+    player.Open("Menu1");
+    EXPECT_EQ(player.Node<ui::Label>("statusText")->Text(),
+              "100/100\n40/40\n\n<color=#648CFF>92</color>\n84\n70\n\n46\n42\n0\n35\n1\n20");
+    EXPECT_TRUE(player.IsVisible("subIcon"));
+    EXPECT_FALSE(player.Node("allyStatusPanel")->Child(1)->Find("subIcon")->IsShown());
+}
+
+TEST_F(FieldMenu, ASavedCampaignIsTheSameAfterARestart) {
+    player.Data().turn = 6;
+    player.Open("Menu1").Submit(2).WaitForScene("Menu2").Submit().Right().Submit(2).Cancel().WaitForScene("Menu1");
+    player.Choose("saveButton").Up().Submit(2);
+    EXPECT_THAT(player.Text("slots"), HasSubstr("Save 10 : Oda"));
+    EXPECT_EQ(player.Text("saveLoadText"), "");
+    const auto party = player.TheGame().roster.allyStatusList;
+    const auto items = player.TheGame().inventory.inventoryList;
+    ASSERT_EQ(party[0].Equip_weapon, 1);
+
+    BeginCampaign(player.Restart(), {.daimyo = kTakeda});
+    player.Open("Menu1").Choose("loadButton").Up().Submit(2).WaitForScene("MainMap");
+    EXPECT_EQ(player.TheGame().roster.allyStatusList, party);
+    EXPECT_EQ(player.TheGame().inventory.inventoryList, items);
+    EXPECT_EQ(player.TheGame().roster.gold, 777);
+    EXPECT_EQ(player.Data().turn, 6);
+    EXPECT_THAT(player.Data().playerCastleIds, ElementsAre(kOda));
+    EXPECT_FALSE(player.Data().continueBGMFromMenu1);
+}
+
+TEST_F(FieldMenu, AFailedSaveSaysSo) {
+    player.Device().disk.full = true;
+    player.Open("Menu1").Choose("saveButton").Submit(2);
+    EXPECT_EQ(player.Text("saveLoadText"), "The game could not be saved.");
+
+    player.Device().disk.full = false;
+    player.Submit(2);
+    EXPECT_EQ(player.Text("saveLoadText"), "");
+}
+
+TEST_F(FieldMenu, NothingIsSavedWithoutYesAndAnEmptySlotLoadsNothing) {
+    player.Open("Menu1").Choose("saveButton").Submit().Click("YesButton").Cancel();
+    EXPECT_EQ(player.Text("saveLoadText"), "Save to which slot?");
+    player.Submit().Right().Submit().Cancel();
+
+    player.Choose("loadButton").Submit(2);
+    EXPECT_THAT(player.log.problems, Contains("[Menu1] slot1 のロードに失敗しました"));
+    EXPECT_FALSE(player.IsVisible("saveDataPanel"));
+    EXPECT_TRUE(player.Down().Node("musicButton")->IsLit());
+}
+
+TEST_F(FieldMenu, SettingsChangeTheCampaignButNotTheTitlesStoredChoices) {
+    player.Open("Menu1").Choose("musicButton").Down(2).Right().Cancel();
+    EXPECT_EQ(player.Data().battleSpeedMode, 1);
+    EXPECT_EQ(player.TheGame().settings.GetInt("UserSetting_BattleSpeedMode"), 0);
+    EXPECT_TRUE(player.Down().Node("languageButton")->IsLit());
+}
+
+TEST_F(FieldMenu, ALanguageChoiceLeavesForTheMap) {
+    player.Open("Menu1").Click("languageButton").Wait(1).Left().Submit().WaitForScene("MainMap");
+    EXPECT_FALSE(player.TheGame().localization.IsEnglish());
+    EXPECT_TRUE(player.Data().continueBGMFromMenu1);
+}
+
+TEST_F(FieldMenu, QuittingTakesADeliberateYes) {
+    player.Open("Menu1").Choose("quitButton").Submit(2).Left().Cancel();
+    EXPECT_FALSE(player.HasQuit());
+    EXPECT_EQ(player.Scene(), "Menu1");
+    player.Submit().Left().Submit();
+    EXPECT_TRUE(player.HasQuit());
+}
+
+TEST_F(FieldMenu, SkillsThatCannotBeUsedSayWhy) {
+    Ally(kNobunaga).subCommanderId = kHideyoshi;
+    Ally(kNobunaga).currentMP = 4;
+    Ally(kKatsuie).skill_a = Ally(kKatsuie).skill_b = "unknown";
+    player.Open("Menu1").Choose("skillButton").Submit(2);
+    EXPECT_EQ(player.Text("skillItems"), "Heavy Blow\n+First Aid\n+Resupply");
+    EXPECT_EQ(Message(), "That skill can only be used in battle.");
+    player.Right();
+    EXPECT_EQ(Message(), "『First Aid』\nHeals one ally.  (MP cost 5)\nCan be used here.");
+    player.Submit();
+    EXPECT_EQ(Message(), "Not enough MP.");
+
+    player.Cancel().Right().Submit();
+    EXPECT_THAT(Message(), HasSubstr("not learned any skills"));
+    EXPECT_EQ(Frames(), "010");
+}
+
+TEST_F(FieldMenu, HealingOneReportsTheGainAndWaitsForAFreshPress) {
+    Ally(kKatsuie).currentHP = 0;
+    Ally(kHideyoshi).currentHP -= 3;
+    OpenHealersSkills().Submit().Cancel().Submit().Right();
+    EXPECT_EQ(Frames(), "001");
+
+    player.Heard();
+    player.Hold(Key::Enter).Wait(3);
+    EXPECT_THAT(player.Heard(), ElementsAre("heal"));
+    EXPECT_EQ(Message(), "Hashiba Hideyoshi recovered 3 HP.");
+    EXPECT_TRUE(player.Sees("79/84"));
+
+    player.Release(Key::Enter).Step(2).Submit();
+    EXPECT_THAT(Message(), StartsWith("『First Aid』"));
+    EXPECT_EQ(Frames(), "000");
+}
+
+TEST_F(FieldMenu, HealingAllPaysOnceAndRaisesTheFallen) {
+    Ally(kNobunaga).currentHP = 99;
+    Ally(kKatsuie).currentHP = 0;
+    OpenHealersSkills().Right().Submit();
+    EXPECT_EQ(Frames(), "111");
+    player.Submit().Cancel(2).Wait(1);
+
+    const int amount = Ally(kKatsuie).currentHP;
+    EXPECT_THAT(amount, ::testing::AllOf(::testing::Ge(24), ::testing::Le(32)));
+    EXPECT_EQ(Message(), fmt::format("The whole party recovered {} HP.", amount));
+    EXPECT_EQ(Ally(kNobunaga).currentHP, 100);
+    EXPECT_EQ(Ally(kHideyoshi).currentMP, 72);
+}
+
+}  // namespace
+}  // namespace gorvane::testing

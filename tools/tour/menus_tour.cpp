@@ -1,0 +1,117 @@
+#include "platform/base/numbers.h"
+#include "support/campaign.h"
+#include "tour.h"
+
+namespace gorvane::testing {
+namespace {
+
+template <class Row>
+std::vector<const Row*> LongestFirst(const std::vector<Row>& rows, const std::function<std::string(const Row&)>& name) {
+    std::vector<const Row*> sorted;
+    for (const Row& row : rows) sorted.push_back(&row);
+    std::ranges::stable_sort(sorted, std::greater(), [&](const Row* row) { return name(*row).size(); });
+    return sorted;
+}
+
+/// Four officers with the longest names, at a high level and hurt; the second has a healer as his sub-commander.
+void GatherParty(Tourist& tourist) {
+    BeginCampaign(tourist, {.gold = 1234567, .everyOfficer = true});
+    Game& game = tourist.TheGame();
+    for (AllyStatus& ally : game.roster.allyStatusList) ally.party_flag = AllyJob::None;
+    const auto officers = LongestFirst<AllyData>(game.masterData.allyDataList, [&](const AllyData& row) {
+        return game.roster.Find(row.chara_id) ? game.localization.Pick(row.chara_name, row.chara_name_en) : "";
+    });
+    const auto healer = std::ranges::find(game.masterData.allyDataList, "802", &AllyData::skill_10);
+
+    std::vector party{game.roster.Hero()};
+    for (int i = 0; i < 3; ++i) party.push_back(game.roster.Find(officers[i]->chara_id));
+    party.push_back(game.roster.Find(healer->chara_id));
+    for (AllyStatus* ally : party) {
+        ally->party_flag = AllyJob::Party;
+        SetLevel(game, *ally, 98);
+        ally->currentHP -= ally->init_power * 5;
+    }
+    party.back()->party_flag = AllyJob::SubCommander;
+    party[1]->subCommanderId = healer->chara_id;
+    party[1]->subBonusMag = 12;
+}
+
+/// As many of each kind as can be carried, under the longest names.
+void FillBaggage(Game& game) {
+    const auto items = LongestFirst<ItemData>(game.masterData.itemDataList, [&](const ItemData& row) {
+        return game.localization.Pick(row.name, row.name_en);
+    });
+    const auto prefixes = LongestFirst<PrefixData>(game.masterData.prefixDataList, [&](const PrefixData& row) {
+        return game.localization.Pick(row.prefix_name, row.prefix_name_en);
+    });
+    game.inventory.inventoryList.clear();
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < Count(items); ++i) {
+            if (game.inventory.CountByType(GetItemType(items[i]->item_id)) == InventoryManager::kLimitPerType) continue;
+            game.inventory.AddItemFromParams(items[i]->item_id, 5 - i % 5, prefixes[i % 8]->prefix_id);
+        }
+    }
+}
+
+const TourLeg kFieldMenu("menus-field", [](Tourist& tourist) {
+    GatherParty(tourist);
+    tourist.Open("Menu1");
+    tourist.Shoot().Choose("skillButton").Right();
+    tourist.Shoot("ally").Submit();
+    tourist.Shoot("skills").PressUntil(Key::Down, [&] {
+        if (!tourist.Sees(tourist.TheGame().localization.Tr("Label_Usable"))) tourist.Right();
+        if (!tourist.Sees(tourist.TheGame().localization.Tr("Label_Usable"))) tourist.Left();
+        return tourist.Sees(tourist.TheGame().localization.Tr("Label_Usable"));
+    });
+    tourist.Shoot("usable").Submit();
+    tourist.Shoot("target").Hold(Key::Enter).Step(3).Release(Key::Enter);
+    tourist.Shoot("healing").Wait(1.5f);
+    tourist.Shoot("healed").Submit().Cancel(2).Choose("saveButton").Submit();
+    tourist.Shoot("save-question").Submit();
+    tourist.Shoot("saved").Cancel().Choose("musicButton");
+    tourist.Shoot("settings").Cancel().Choose("quitButton");
+    tourist.Shoot("quit").Cancel().Choose("languageButton", Key::Up).Wait(1);
+    tourist.Shoot("language");
+});
+
+const TourLeg kFirstDay("menus-first-day", [](Tourist& tourist) {
+    BeginCampaign(tourist);
+    tourist.Open("Menu1");
+    tourist.Shoot("first-day").Submit(2).WaitForScene("Menu2").Submit().Right();
+    tourist.Shoot("first-day");
+});
+
+const TourLeg kEquipment("menus-equipment", [](Tourist& tourist) {
+    GatherParty(tourist);
+    FillBaggage(tourist.TheGame());
+    tourist.Open("Menu2").Submit().Down().Submit(2).Press(Key::E);
+    for (const Key next : {Key::Right, Key::Down, Key::Left, Key::Down, Key::Up}) {
+        tourist.Submit().Right().Submit(2).Press(next);
+    }
+    tourist.Up();
+    tourist.Shoot().Submit().Press(Key::E, 3).Down(2);
+    tourist.Shoot("list").Up(3).Right();
+    tourist.Shoot("list-end").Submit();
+    tourist.Shoot("choice").Right().Submit();
+    tourist.Shoot("price").Cancel(3).Down(2).Submit().Submit().Right();
+    tourist.Shoot("unsellable");
+});
+
+const TourLeg kPicker("menus-picker", [](Tourist& tourist) {
+    BeginCampaign(tourist);
+    tourist.TheGame().handOver.menu2.ForgeRerollPickMode = true;
+    tourist.Open("Menu2");
+    tourist.Shoot("picker");
+});
+
+const TourLeg kCarryOver("menus-carry-over", [](Tourist& tourist) {
+    BeginCampaign(tourist);
+    FillBaggage(tourist.TheGame());
+    tourist.TheGame().saves.carryover.SaveCarryoverPoolFromCurrentInventory();
+    tourist.Open("ItemTransfer").Down(2).Submit().Down(3);
+    tourist.Shoot().Submit().Cancel();
+    tourist.Shoot("question");
+});
+
+}  // namespace
+}  // namespace gorvane::testing
