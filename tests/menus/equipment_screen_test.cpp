@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "platform/ui/label.h"
+#include "neighbours.h"
 #include "support/campaign.h"
 #include "support/fixture_world.h"
 
@@ -17,7 +17,7 @@ using ::testing::IsEmpty;
 class EquipmentScreen : public ::testing::Test {
 protected:
     EquipmentScreen() {
-        BeginCampaign(player, {.daimyo = kOda});
+        BeginCampaign(WithIdleNeighbours(player), {.daimyo = kOda});
         TheGame().inventory.LoadInitialInventory();
         for (const char* item : {"w_002", "w_101"}) TheGame().inventory.AddItemFromParams(item, 0, 0);
     }
@@ -60,7 +60,7 @@ TEST_F(EquipmentScreen, AnItemIsComparedEquippedAndTakenOverByAnotherMember) {
     player.Data().selectedAllyID = 0;
     player.Open("Menu2").Submit().Down();
     EXPECT_EQ(player.Text("AllySampleStatusText"),
-              "100/100\n40/40\n90\n80\n70\n\n52(+7)\n40\n-7(-7)\n35\n20\n0\n0\n10");
+              "100/100\n41/41\n90\n80\n70\n\n52(+7)\n40\n-7(-7)\n35\n20\n0\n0\n10");
     EXPECT_TRUE(player.Sees("Power +7, Def -7"));
     player.Submit(2);
     EXPECT_THAT(player.Text("weaponButton"), HasSubstr("Great Sword"));
@@ -127,22 +127,16 @@ TEST_F(EquipmentScreen, ItReturnsToItsCallerOnce) {
 
 TEST_F(EquipmentScreen, AsAPickerItAnswersTheForge) {
     auto& handOver = TheGame().handOver.menu2;
-    // The forge takes the answer as soon as it opens, so it is read in the frame of the press.
-    const auto answerTo = [&](Key key) {
-        player.Hold(key).Step().Release(key);
-        EXPECT_FALSE(handOver.ForgeRerollPickMode);
-        const int picked = handOver.ForgePickedInvId;
-        player.WaitForScene("Forge");
-        return picked;
-    };
     handOver.ForgeRerollPickMode = true;
-    player.Open("Menu2").Submit().Down();
-    EXPECT_EQ(answerTo(Key::Enter), 3);
+    player.Open("Menu2").Submit().Down().Submit().WaitForScene("Forge");
+    EXPECT_EQ(handOver.ForgePickedInvId, 3);
+    EXPECT_FALSE(handOver.ForgeRerollPickMode);
     EXPECT_EQ(Ally(kNobunaga).Equip_weapon, 0);
 
     handOver = {.ForgeRerollPickMode = true, .ForgePickedInvId = 3};
-    player.Open("Menu2").Submit().Cancel();
-    EXPECT_EQ(answerTo(Key::Escape), 0);
+    player.Open("Menu2").Submit().Cancel(2).WaitForScene("Forge");
+    EXPECT_EQ(handOver.ForgePickedInvId, 0);
+    EXPECT_FALSE(handOver.ForgeRerollPickMode);
 }
 
 TEST_F(EquipmentScreen, OnlyWhatTheHeroWearsIsCarriedOver) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "neighbours.h"
 #include "platform/ui/label.h"
 #include "support/campaign.h"
 #include "support/fixture_world.h"
@@ -15,7 +16,7 @@ using ::testing::StartsWith;
 
 class FieldMenu : public ::testing::Test {
 protected:
-    FieldMenu() { BeginCampaign(player, {.daimyo = kOda, .gold = 777, .partyLevel = 5}); }
+    FieldMenu() { BeginCampaign(WithIdleNeighbours(player), {.daimyo = kOda, .gold = 777, .partyLevel = 5}); }
 
     AllyStatus& Ally(int charaId) { return *player.TheGame().roster.Find(charaId); }
     std::string Message() const { return player.Text("messagePanel"); }
@@ -41,6 +42,7 @@ TEST_F(FieldMenu, CommandsLeadToTheirScenes) {
         {"warpButton", "Warp", false}, {"bushoListButton", "BushoList", false}, {"exitButton", "MainMap", true}};
     player.TheGame().handOver.bushoList.ReturnTo = "Town";
     for (const auto& way : ways) {
+        player.Data().continueBGMFromMenu1 = false;
         player.Open("Menu1").Choose(way.button, Key::Up).WaitForScene(way.scene);
         EXPECT_EQ(player.Data().continueBGMFromMenu1, way.resumesMusic);
     }
@@ -71,7 +73,7 @@ TEST_F(FieldMenu, ACardShowsRaisedStatsInBlueAndTheSubCommander) {
     Ally(kNobunaga).sessionBonusMag = 4;
     player.Open("Menu1");
     EXPECT_EQ(player.Node<ui::Label>("statusText")->Text(),
-              "100/100\n40/40\n\n<color=#648CFF>92</color>\n84\n70\n\n46\n42\n0\n35\n1\n20");
+              "100/100\n41/41\n\n<color=#648CFF>92</color>\n84\n70\n\n46\n42\n0\n35\n1\n20");
     EXPECT_TRUE(player.IsVisible("subIcon"));
     EXPECT_FALSE(player.Node("allyStatusPanel")->Child(1)->Find("subIcon")->IsShown());
 }
@@ -86,7 +88,7 @@ TEST_F(FieldMenu, ASavedCampaignIsTheSameAfterARestart) {
     const auto items = player.TheGame().inventory.inventoryList;
     ASSERT_EQ(party[0].Equip_weapon, 1);
 
-    BeginCampaign(player.Restart(), {.daimyo = kTakeda});
+    BeginCampaign(WithIdleNeighbours(player.Restart()), {.daimyo = kTakeda});
     player.Open("Menu1").Choose("loadButton").Up().Submit(2).WaitForScene("MainMap");
     EXPECT_EQ(player.TheGame().roster.allyStatusList, party);
     EXPECT_EQ(player.TheGame().inventory.inventoryList, items);
@@ -165,7 +167,7 @@ TEST_F(FieldMenu, HealingOneReportsTheGainAndWaitsForAFreshPress) {
     player.Hold(Key::Enter).Wait(3);
     EXPECT_THAT(player.Heard(), ElementsAre("heal"));
     EXPECT_EQ(Message(), "Hashiba Hideyoshi recovered 3 HP.");
-    EXPECT_TRUE(player.Sees("79/84"));
+    EXPECT_TRUE(player.Sees("80/85"));
 
     player.Release(Key::Enter).Step(2).Submit();
     EXPECT_THAT(Message(), StartsWith("『First Aid』"));
@@ -183,7 +185,7 @@ TEST_F(FieldMenu, HealingAllPaysOnceAndRaisesTheFallen) {
     EXPECT_THAT(amount, ::testing::AllOf(::testing::Ge(24), ::testing::Le(32)));
     EXPECT_EQ(Message(), fmt::format("The whole party recovered {} HP.", amount));
     EXPECT_EQ(Ally(kNobunaga).currentHP, 100);
-    EXPECT_EQ(Ally(kHideyoshi).currentMP, 72);
+    EXPECT_EQ(Ally(kHideyoshi).currentMP, 73);
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "platform/base/numbers.h"
 #include "support/campaign.h"
 #include "tour.h"
 
@@ -46,9 +45,10 @@ void FillBaggage(Game& game) {
     });
     game.inventory.inventoryList.clear();
     for (int round = 0; round < 2; ++round) {
-        for (int i = 0; i < Count(items); ++i) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
             if (game.inventory.CountByType(GetItemType(items[i]->item_id)) == InventoryManager::kLimitPerType) continue;
-            game.inventory.AddItemFromParams(items[i]->item_id, 5 - i % 5, prefixes[i % 8]->prefix_id);
+            game.inventory.AddItemFromParams(items[i]->item_id, 5 - static_cast<int>(i % 5),
+                                             prefixes[i % 8]->prefix_id);
         }
     }
 }
