@@ -30,9 +30,10 @@ void GatherParty(Tourist& tourist) {
         SetLevel(game, *ally, 98);
         ally->currentHP -= ally->init_power * 5;
     }
+    for (int i = 1; i <= 3; ++i) game.gameData.AddPartyDisplayOrderFromBar(party[i]->chara_id);
     party.back()->party_flag = AllyJob::SubCommander;
-    party[1]->subCommanderId = healer->chara_id;
-    party[1]->subBonusMag = 12;
+    party[3]->subCommanderId = healer->chara_id;
+    party[3]->subBonusMag = 12;
 }
 
 /// As many of each kind as can be carried, under the longest names.
@@ -56,7 +57,7 @@ void FillBaggage(Game& game) {
 const TourLeg kFieldMenu("menus-field", [](Tourist& tourist) {
     GatherParty(tourist);
     tourist.Open("Menu1");
-    tourist.Shoot().Choose("skillButton").Right();
+    tourist.Shoot().Choose("skillButton").Left();
     tourist.Shoot("ally").Submit();
     tourist.Shoot("skills").PressUntil(Key::Down, [&] {
         if (!tourist.Sees(tourist.TheGame().localization.Tr("Label_Usable"))) tourist.Right();
