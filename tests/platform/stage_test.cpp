@@ -215,5 +215,31 @@ TEST_F(Staging, ScenesChangeBetweenFramesAndRaiseTheirEvents) {
     EXPECT_EQ(stage.Layers().size(), 1);
 }
 
+TEST_F(Staging, TemplatesThatMultiplyWithoutEndAreRefused) {
+    std::string body = R"(<Template name="Pair"/>)";
+    for (int i = 0; i < 40; ++i) body += R"(<Template name="Pair"><Pair/><Pair/></Template>)";
+    Load(body + R"(<Node name="after"/>)");
+    EXPECT_TRUE(log.Has("Test.xml:1: too many nodes"));
+    EXPECT_TRUE(root->TryFind("after"));
+}
+
+TEST_F(Staging, DeeplyNestedAutoSizesFollowTheirContent) {
+    std::string body = R"(<Node name="core" w="30" h="20"/><Track/>)";
+    for (int i = 0; i < 50; ++i) {
+        body = fmt::format(R"(<Node layout="{}" gap="5" w="auto" h="auto">{}</Node>)", i % 2 ? "row" : "column", body);
+    }
+    const Ref<> outermost = Load(body)->Child(0);
+    EXPECT_EQ(outermost->Size(), (Vec2{30, 20}));
+    root->Find("core")->SetSize({70, 10});
+    EXPECT_EQ(outermost->Size(), (Vec2{70, 10}));
+}
+
+TEST_F(Staging, AnErrorInAClickHandlerIsLoggedAndSurvived) {
+    Load(R"(<Button name="button"/>)")->Find<Button>("button")->OnClick([] { throw std::runtime_error("broken"); });
+    Mouse({5, 5}, true);
+    Mouse({5, 5}, false);
+    EXPECT_THAT(log.problems, ElementsAre(HasSubstr("broken")));
+}
+
 }  // namespace
 }  // namespace gorvane::testing

@@ -46,7 +46,9 @@ constexpr float Lerp(float from, float to, float t) {
 
 /// `index` brought into 0..count-1 by going round; 0 when there is nothing to count.
 constexpr int Wrap(int index, int count) {
-    return count > 0 ? (index % count + count) % count : 0;
+    if (count <= 0) return 0;
+    const int rest = index % count;
+    return rest < 0 ? rest + count : rest;
 }
 
 /// A container's size as the `int` that cursors and rules count in.

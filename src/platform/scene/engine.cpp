@@ -13,7 +13,12 @@ void Engine::Step() {
 
     devices = host.input.Poll();
     if (devices.quitRequested) Quit();
-    stage.HandleInput(devices);
+    try {
+        stage.HandleInput(devices);
+    } catch (const std::exception& error) {
+        // The handlers of buttons and fields are a controller's code too.
+        log::Error("[Scene] {}: {}", scenes.TopName(), error.what());
+    }
 
     earlyUpdate.Raise();
     scenes.Update();

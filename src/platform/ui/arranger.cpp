@@ -11,6 +11,10 @@ float Across(Axis axis, Vec2 vector) {
     return axis == Axis::Horizontal ? vector.y : vector.x;
 }
 
+float Resolve(const Length& length, float room) {
+    return length.kind == Length::Kind::Fixed ? length.value : std::max(room, 0.0f) * length.value;
+}
+
 /// A child's claim on the room that the others in its row or column leave over.
 float ShareOf(Axis axis, const Placement& placement) {
     const Length& length = axis == Axis::Horizontal ? placement.width : placement.height;
@@ -19,16 +23,19 @@ float ShareOf(Axis axis, const Placement& placement) {
 
 }  // namespace
 
+float Arranger::Width(Node& child, float room) {
+    const Placement& wanted = child.placement;
+    if (wanted.width.kind == Length::Kind::Auto) return child.Measured(INFINITY).x;
+    return Resolve(wanted.width, room - wanted.margin.Total().x);
+}
+
 Vec2 Arranger::OuterSize(Node& child, Vec2 room) {
     const Placement& wanted = child.placement;
-    const Vec2 inner = room - wanted.margin.Total();
-    const auto resolve = [](const Length& length, float available) {
-        return length.kind == Length::Kind::Fixed ? length.value : std::max(available, 0.0f) * length.value;
-    };
-    Vec2 size{resolve(wanted.width, inner.x), resolve(wanted.height, inner.y)};
-    if (wanted.width.kind == Length::Kind::Auto) size.x = child.ContentSize(INFINITY).x;
-    if (wanted.height.kind == Length::Kind::Auto) size.y = child.ContentSize(size.x).y;
-    return size + wanted.margin.Total();
+    const float width = Width(child, room.x);
+    const float height = wanted.height.kind == Length::Kind::Auto
+                             ? child.Measured(width).y
+                             : Resolve(wanted.height, room.y - wanted.margin.Total().y);
+    return Vec2{width, height} + wanted.margin.Total();
 }
 
 void Arranger::PlaceIn(Node& child, const Rect& slot, Vec2 outerSize) {
@@ -86,7 +93,8 @@ Vec2 Arranger::ArrangeLine(Axis axis, const Rect& area, bool place) const {
     float shares = 0;
     for (const auto& child : node.children) {
         if (!Flows(*child)) continue;
-        taken += Along(axis, OuterSize(*child, Compose(axis, 0, breadth))) + gap;
+        taken += gap + (axis == Axis::Horizontal ? Width(*child, 0) + child->placement.margin.Total().x
+                                                 : OuterSize(*child, {breadth, 0}).y);
         shares += ShareOf(axis, child->placement);
     }
     const float spare = Along(axis, area.Size()) - taken;

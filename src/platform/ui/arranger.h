@@ -22,6 +22,7 @@ private:
     Vec2 ArrangeGrid(const Rect& area, bool place) const;
 
     bool Flows(const Node& child) const;
+    static float Width(Node& child, float room);
     /// With its margins.
     static Vec2 OuterSize(Node& child, Vec2 room);
     static void PlaceIn(Node& child, const Rect& slot, Vec2 outerSize);

@@ -10,6 +10,8 @@ namespace gorvane::ui {
 namespace {
 
 constexpr int kMaxDepth = 64;
+/// Templates made of templates multiply, so a short file could otherwise ask for all the memory there is.
+constexpr int kMaxNodesFromTemplates = 20'000;
 
 using Parameters = std::map<std::string, std::string>;
 
@@ -69,6 +71,13 @@ private:
         }
     }
 
+    std::string ValueOf(const Attribute& attribute) const {
+        if (!attribute.value.starts_with('@')) return attribute.value;
+        const auto constant = layout.constants.find(attribute.value.substr(1));
+        if (constant == layout.constants.end()) attribute.Reject("a known constant");
+        return constant->second;
+    }
+
     std::vector<Attribute> AttributesOf(pugi::xml_node element) const {
         std::vector<Attribute> attributes;
         for (const pugi::xml_attribute written : element.attributes()) {
@@ -77,11 +86,7 @@ private:
                 attribute.variant = attribute.name.substr(0, dot);
                 attribute.name.erase(0, dot + 1);
             }
-            if (attribute.value.starts_with('@')) {
-                const auto constant = layout.constants.find(attribute.value.substr(1));
-                if (constant == layout.constants.end()) attribute.Reject("a known constant");
-                attribute.value = constant->second;
-            }
+            attribute.value = ValueOf(attribute);
             Put(attributes, std::move(attribute));
         }
         return attributes;
@@ -91,6 +96,7 @@ private:
         if (depth > kMaxDepth) throw LayoutError("nested too deeply");
         Blueprint blueprint;
         if (const auto pattern = layout.templates.find(tag); pattern != layout.templates.end()) {
+            Account(pattern->second.blueprint, depth);
             blueprint = Expand(pattern->second, std::move(attributes));
         } else if (IsNodeKind(tag)) {
             blueprint.kind = tag;
@@ -103,6 +109,12 @@ private:
             if (child.type() == pugi::node_element) Guarded(child, [&] { ReadChild(child, blueprint, depth + 1); });
         }
         return blueprint;
+    }
+
+    void Account(const Blueprint& copied, int depth) {
+        if (depth > kMaxDepth) throw LayoutError("nested too deeply");
+        if (++nodesFromTemplates > kMaxNodesFromTemplates) throw LayoutError("too many nodes");
+        for (const Blueprint& child : copied.children) Account(child, depth + 1);
     }
 
     void ReadChild(pugi::xml_node element, Blueprint& parent, int depth) {
@@ -129,9 +141,8 @@ private:
                          {}};
         for (const std::string_view parameter : Split(element.attribute("params").value(), " ")) {
             const std::vector<std::string_view> sides = Split(parameter, "=");
-            std::string fallback(sides.size() > 1 ? sides[1] : "");
-            if (fallback.starts_with('@')) fallback = layout.constants[fallback.substr(1)];
-            if (!parameter.empty()) pattern.parameters[std::string(sides[0])] = fallback;
+            const Attribute fallback{std::string(sides[0]), std::string(sides.size() > 1 ? sides[1] : "")};
+            if (!parameter.empty()) pattern.parameters[fallback.name] = ValueOf(fallback);
         }
         layout.templates[element.attribute("name").value()] = std::move(pattern);
     }
@@ -140,6 +151,7 @@ private:
     std::string file;
     std::string_view text;
     Layout layout;
+    int nodesFromTemplates = 0;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/ui/node.h"
 
+#include <bit>
+
 #include "platform/base/log.h"
 #include "platform/ui/arranger.h"
 #include "platform/ui/node_kinds.h"
@@ -60,6 +62,7 @@ void Node::Destroy() {
 bool Node::Apply(const Attribute& a) {
     if (placement.Apply(a) || flow.Apply(a)) {
         childrenPlaced = false;
+        measures = {};
         PlacementChanged();
         return true;
     }
@@ -209,11 +212,20 @@ void Node::PlacementChanged() {
 }
 
 void Node::ContentChanged() {
+    measures = {};
     if (placement.FitsContent()) PlacementChanged();
 }
 
 Vec2 Node::ContentSize(float maxWidth) {
     return Arranger(*this).Measure(maxWidth);
+}
+
+Vec2 Node::Measured(float maxWidth) {
+    Measure& measure = measures[std::isinf(maxWidth) ? 0 : 1];
+    // Compared by their bits, so that a width that is no number is not measured over and over.
+    const auto key = std::bit_cast<std::uint32_t>(maxWidth);
+    if (measure.maxWidth != key) measure = {key, ContentSize(maxWidth)};
+    return measure.size;
 }
 
 void Node::PlaceChildren() {

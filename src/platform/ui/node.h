@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -148,6 +151,11 @@ private:
     friend class Stage;
     friend class TreeWalk;
 
+    struct Measure {
+        std::optional<std::uint32_t> maxWidth;
+        Vec2 size;
+    };
+
     void Build(Stage& owner, const Layout& source, const Blueprint& plan);
     Ref<> Adopt(const Blueprint& plan);
     Ref<> Instantiate(std::string_view templateName);
@@ -160,6 +168,8 @@ private:
     std::string_view EffectiveState() const;
 
     void PlacementChanged();
+    /// `ContentSize`, remembered: otherwise each level of nested "auto" sizes would multiply the work.
+    Vec2 Measured(float maxWidth);
     void PlaceChildren();
     Space SpaceWithin(Space parents) const;
     Space ScreenSpace();
@@ -174,6 +184,8 @@ private:
 
     Placement placement;
     Flow flow;
+    /// The last with no limit on the width, and the last with one.
+    std::array<Measure, 2> measures;
     Rect frame;
     Vec2 offset;
     float scale = 1;

@@ -7,6 +7,9 @@ namespace gorvane::ui {
 /// Key frames for one property of its parent node. A `Timeline` plays it.
 class Track : public Node {
 public:
+    /// It takes no room in a row, column or grid.
+    Track() { Node::Apply({"free", "true"}); }
+
     float EndTime() const { return keys.empty() ? 0 : keys.back().time; }
     /// Gives the parent the property's value at that time.
     void Sample(float time);
