@@ -24,6 +24,15 @@ TEST(Fader, FadesOutLoadsAndFadesBackIn) {
     EXPECT_EQ(cover->Alpha(), 0);
 }
 
+TEST(Fader, AFlashThatIsCutShortLeavesTheScreenClear) {
+    Player player;
+    Sequences screen(player.Open("Tutorial").TheGame().engine.scheduler);
+    screen.Start(player.TheGame().fader.DoubleFlash());
+    ASSERT_GT(player.Step(5).Node("flashImage")->Alpha(), 0);
+    screen.StopAll();
+    EXPECT_EQ(player.Node("flashImage")->Alpha(), 0);
+}
+
 TEST(Fader, ABattleFlashesInAndFadesOutOfBlack) {
     Player player;
     Engine& engine = player.TheGame().engine;

@@ -9,6 +9,17 @@ bool IsBattle(std::string_view sceneName) {
     return sceneName == "Battle" || sceneName == "BossBattle";
 }
 
+/// Clears the flash and gives it its own colour back, also when the screen that awaits it is left halfway.
+struct FlashReset {
+    ui::Ref<ui::Image> image;
+    ui::Color color;
+
+    ~FlashReset() {
+        image->SetAlpha(0);
+        image->SetColor(color);
+    }
+};
+
 }  // namespace
 
 SceneFader::SceneFader(Engine& gameEngine, GlobalBGMManager& musicService)
@@ -35,15 +46,14 @@ Sequence<> SceneFader::CoverAndLoad(std::string sceneName, LoadMode mode) {
 }
 
 Sequence<> SceneFader::DoubleFlash(Clip overrideSE, std::optional<ui::Color> overrideColor) {
-    const ui::Color ownColor = flashImage->GetColor();
-    flashImage->SetColor(overrideColor.value_or(ownColor));
+    const FlashReset reset{flashImage, flashColor};
+    flashImage->SetColor(overrideColor.value_or(flashColor));
     music.PlaySE(overrideSE.empty() ? flashSE : overrideSE, true);
 
     co_await FadeAlpha(flashImage, 0, 1, flashUnitTime);
     co_await RealSeconds(flashPause);
     co_await FadeAlpha(flashImage, 1, 0, flashUnitTime);
     co_await RealSeconds(flashPause);
-    flashImage->SetColor(ownColor);
 }
 
 Sequence<> SceneFader::FadeAlpha(ui::Ref<> image, float from, float to, float time) {

@@ -29,6 +29,7 @@ private:
     ui::Ref<> root;
     ui::Ref<ui::Image> fadeImage = root->Find<ui::Image>("fadeImage");
     ui::Ref<ui::Image> flashImage = root->Find<ui::Image>("flashImage");
+    ui::Color flashColor = flashImage->GetColor();
     Clip flashSE = root->Tuning<Clip>("flashSE", "");
     float fadeTime = root->Tuning("fadeTime", 0.4f);
     float flashUnitTime = root->Tuning("flashUnitTime", 0.12f);
