@@ -1,6 +1,14 @@
 #include "app/scene_table.h"
 
 #include "battle/battle_manager.h"
+#include "campaign/creator/new_busho_controller.h"
+#include "campaign/ending/ending_player.h"
+#include "campaign/starts/gorvane_start_controller.h"
+#include "campaign/starts/ippan_busho_manager.h"
+#include "campaign/starts/town_select_manager.h"
+#include "campaign/title/opening_manager.h"
+#include "campaign/title/pre_title_manager.h"
+#include "campaign/title/title_scene_controller.h"
 #include "menus/equipment/item_transfer_manager.h"
 #include "menus/field/menu1_manager.h"
 #include "services/boot/boot_loader.h"
@@ -28,6 +36,14 @@ void Launch(Game& game) {
     Register<TutorialPlayer>(game, "Tutorial");
 
     // Beginning and ending a campaign
+    Register<OpeningManager>(game, "Opening");
+    Register<PreTitleManager>(game, "PreTitle");
+    Register<TitleSceneController>(game, "Title");
+    Register<GorvaneStartController>(game, "DaimyoSelect2");
+    Register<IppanBushoManager>(game, "IppanBusho");
+    Register<NewBushoController>(game, "NewBusho");
+    Register<TownSelectManager>(game, "TownSelect");
+    Register<EndingPlayer>(game, "Ending");
 
     // The country
 

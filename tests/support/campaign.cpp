@@ -1,5 +1,7 @@
 #include "support/campaign.h"
 
+#include "campaign/rules/campaign_starts.h"
+
 namespace gorvane::testing {
 namespace {
 
@@ -9,27 +11,6 @@ const DaimyoData& House(const Core& core, int daimyoId) {
         if (isHouse && (daimyoId == 0 || row.daimyo_id == daimyoId)) return row;
     }
     throw std::runtime_error(fmt::format("no daimyo {}", daimyoId));
-}
-
-void BeginNewGame(Core& core, GameDifficulty difficulty) {
-    core.gameData = {};
-    core.gameData.difficulty = difficulty;
-    core.saves.progress.ApplyMasterLapToNewGame();
-    core.masterData.LoadAllMasterData();
-    core.roster.allyStatusList.clear();
-    core.inventory.inventoryList.clear();
-    core.inventory.isInitialLoaded = false;
-    core.inventory.LoadInitialInventory();
-}
-
-void StartAs(Core& core, const DaimyoData& house) {
-    GameData& data = core.gameData;
-    data.selectedShiroId = house.daimyo_shiro_id;
-    data.playerDaimyoId = data.clearMarkDaimyoId = house.daimyo_id;
-    core.roster.ApplyInitialAllyFlags(house.daimyo_id);
-    data.selectedAllyID = data.mainCharaId;
-    data.InitializePlayerCastles(core.strategyData, house.daimyo_id);
-    data.continueBGMFromMenu1 = true;
 }
 
 void RecruitEveryone(Core& core) {
@@ -46,8 +27,9 @@ void RecruitEveryone(Core& core) {
 
 Player& BeginCampaign(Player& player, const CampaignSetup& setup) {
     Core& core = player.TheGame();
-    BeginNewGame(core, setup.difficulty);
-    StartAs(core, House(core, setup.daimyo));
+    core.gameData = {};
+    PrepareNewGame(core, setup.difficulty);
+    if (!StartNormal(core, House(core, setup.daimyo))) throw std::runtime_error("the campaign could not start");
     core.roster.gold = setup.gold;
     if (setup.everyOfficer) RecruitEveryone(core);
     for (AllyStatus& ally : core.roster.allyStatusList) {

@@ -1,0 +1,107 @@
+#include "campaign/ending/ending_player.h"
+
+#include "campaign/rules/ending_rules.h"
+#include "platform/base/log.h"
+#include "platform/base/numbers.h"
+#include "platform/base/text.h"
+
+namespace gorvane {
+
+/// Whatever is wrong with the script or the credits, the finished campaign is still saved and recorded.
+Sequence<> EndingPlayer::Play() {
+    const std::vector<Slide> slides = TakeSlides();
+    if (!slides.empty()) ShowPicture(slides.front());
+    slideShow->SetShown(!slides.empty());
+    co_await Uncover();
+    for (const Slide& slide : slides) co_await PlaySlide(slide);
+    slideShow->Hide();
+    if (!slides.empty()) co_await PlayCredits();
+
+    co_await FadeOutMusic(Tuning("quitBgmFadeSeconds", 2.0f));
+    Find("creditsRoot")->Hide();
+    co_await savePanel.Offer();
+    RecordProgress(game);
+    co_await Frames(2);
+    game.engine.Quit();
+}
+
+std::vector<Slide> EndingPlayer::TakeSlides() {
+    const EndingScript script =
+        LoadEndingScript(game.dataFiles, Tuning<std::string>("streamingCsvPath", "Images/Ending/endings.csv"));
+    const std::string id =
+        selectedEndingId.empty() ? std::exchange(game.handOver.endingContext.EndingId, {}) : selectedEndingId;
+
+    if (script.endings.empty()) {
+        log::Error("CSVからエンディングを読み込めませんでした。データフォルダのパスとCSVの内容を確認してください。");
+        return {};
+    }
+    if (const Ending* ending = IsBlank(id) ? nullptr : script.Find(id)) return ending->slides;
+    std::vector<std::string> ids(script.endings.size());
+    std::ranges::transform(script.endings, ids.begin(), &Ending::id);
+    log::Error("再生する ending_id '{}' が見つかりません。CSVを確認してください。利用可能: [{}]", Trim(id),
+               Join(ids, ", "));
+    return {};
+}
+
+Sequence<> EndingPlayer::Uncover() {
+    const ui::Ref<> cover = Find("fader");
+    co_await Ramp(Tuning("fadeDuration", 0.35f), TimeBase::Game, [&](float t) { cover->SetAlpha(1 - t); });
+    cover->Hide();
+}
+
+Sequence<> EndingPlayer::PlaySlide(const Slide& slide) {
+    ShowPicture(slide);
+    typewriter.PlayText(SlideText(game, slide));
+    const bool allowSkipDuringTyping = Tuning("allowSkipDuringTyping", false);
+    do {
+        co_await NextFrame();
+        if (allowSkipDuringTyping && input.AnyNow()) typewriter.Complete();
+    } while (!typewriter.IsComplete());
+
+    if (slide.autoNextSeconds > 0) co_return co_await Seconds(slide.autoNextSeconds);
+    nextMark->Show();
+    co_await WaitForNewKeyPress();
+    nextMark->Hide();
+}
+
+void EndingPlayer::ShowPicture(const Slide& slide) {
+    const std::string path =
+        BuildResourcePath(slide.imagePath, Tuning<std::string>("resourcesBasePath", "Images/Ending"));
+    if (imageArea->TrySetPicture(path)) return;
+    imageArea->SetPicture("");
+    log::Warning("[EndingPlayer] 画像が見つかりません: {}", path);
+}
+
+Sequence<> EndingPlayer::PlayCredits() {
+    const ui::Ref<> creditsRoot = Find("creditsRoot");
+    const std::vector<ui::Ref<>> panels = creditsRoot->Children();
+    if (panels.empty()) co_return log::Error("[EndingPlayer] クレジットのパネルがありません。");
+
+    creditsRoot->Show();
+    for (const ui::Ref<>& panel : panels) {
+        panel->Show();
+        if (panel == panels.back()) break;
+        co_await Seconds(Tuning("creditsPanelSeconds", 2.5f));
+        panel->Hide();
+    }
+    co_await WaitForNewKeyPress();
+}
+
+/// Fades the master volume, and puts it back once the music has stopped.
+Sequence<> EndingPlayer::FadeOutMusic(float seconds) {
+    Audio& audio = game.engine.host.audio;
+    const float volume = audio.MasterVolume();
+    co_await Ramp(seconds, TimeBase::Real, [&](float t) { audio.SetMasterVolume(Lerp(volume, 0, t)); });
+    music.StopBGM();
+    co_await NextFrame();
+    audio.SetMasterVolume(volume);
+}
+
+Sequence<> EndingPlayer::WaitForNewKeyPress() {
+    co_await NextFrame();
+    co_await input.AnyPress();
+    co_await input.EverythingReleased(PlayerInputFacade::kAtRest);
+    co_await NextFrame();
+}
+
+}  // namespace gorvane

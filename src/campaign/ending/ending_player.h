@@ -1,0 +1,38 @@
+#pragma once
+
+#include "campaign/ending/ending_save_panel.h"
+#include "campaign/rules/ending_script.h"
+#include "services/text/typewriter_effect.h"
+
+namespace gorvane {
+
+/// The scene "Ending": the slides, the credits, the last save, and the end of the program.
+class EndingPlayer : public Screen {
+public:
+    using Screen::Screen;
+    void Start() override { sequences.Start(Play()); }
+
+    /// Wins over the id that the map or the battle handed over.
+    void SetEndingId(std::string id) { selectedEndingId = std::move(id); }
+
+private:
+    Sequence<> Play();
+    /// Empty when there is nothing to play, which is logged.
+    std::vector<Slide> TakeSlides();
+    Sequence<> Uncover();
+    Sequence<> PlaySlide(const Slide& slide);
+    void ShowPicture(const Slide& slide);
+    Sequence<> PlayCredits();
+    Sequence<> FadeOutMusic(float seconds);
+    Sequence<> WaitForNewKeyPress();
+
+    std::string selectedEndingId = Tuning<std::string>("selectedEndingId", "");
+    ui::Ref<> slideShow = Find("slideShow");
+    ui::Ref<> nextMark = Find("nextMark");
+    ui::Ref<ui::Image> imageArea = Find<ui::Image>("imageArea");
+    TypewriterEffect typewriter{game, Find<ui::Label>("textArea")};
+    EndingSavePanel savePanel{
+        game, Find("endingSavePanelRoot"), {Tuning("endingInputDeadzone", PlayerInputFacade::kDeadzone)}};
+};
+
+}  // namespace gorvane

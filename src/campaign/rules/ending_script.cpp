@@ -1,0 +1,101 @@
+#include "campaign/rules/ending_script.h"
+
+#include <algorithm>
+
+#include "core/masterdata/csv.h"
+#include "core/masterdata/data_files.h"
+#include "platform/base/file_system.h"
+#include "platform/base/log.h"
+#include "platform/base/numbers.h"
+#include "platform/base/text.h"
+
+namespace gorvane {
+namespace {
+
+using Cells = std::vector<std::string>;
+
+enum Column : std::size_t { kId, kOrder, kImage, kText, kUnnamedSeconds };
+
+/// The two columns that are found by name; past the end of any row when absent.
+struct NamedColumns {
+    std::size_t textEn = std::string::npos;
+    std::size_t seconds = std::string::npos;
+};
+
+std::size_t ColumnOf(const Cells& header, std::string_view name) {
+    const auto found = std::ranges::find_if(header, [&](const auto& cell) { return ToLower(Trim(cell)) == name; });
+    return found == header.end() ? std::string::npos : static_cast<std::size_t>(found - header.begin());
+}
+
+Slide ReadSlide(const Cells& cells, const NamedColumns& named, int position) {
+    const auto at = [&](std::size_t column) { return column < cells.size() ? cells[column] : std::string(); };
+    return {
+        .order = ParseInt(cells[kOrder]).value_or(position),
+        .imagePath = std::string(Trim(cells[kImage])),
+        .text = cells[kText],
+        .textEn = at(named.textEn),
+        .autoNextSeconds = ParseFloat(at(named.seconds < cells.size() ? named.seconds : kUnnamedSeconds)).value_or(0)};
+}
+
+auto HasId(std::string_view id) {
+    return [id = Trim(id)](const Ending& ending) { return EqualsIgnoringCase(ending.id, id); };
+}
+
+Ending& FindOrAdd(std::vector<Ending>& endings, std::string_view id) {
+    const auto found = std::ranges::find_if(endings, HasId(id));
+    return found != endings.end() ? *found : endings.emplace_back(Ending{std::string(Trim(id)), {}});
+}
+
+}  // namespace
+
+const Ending* EndingScript::Find(std::string_view id) const {
+    const auto found = std::ranges::find_if(endings, HasId(id));
+    return found == endings.end() ? nullptr : &*found;
+}
+
+EndingScript ParseEndingScript(std::string_view text) {
+    const std::string normalized = NormalizeCsvText(text);
+    const std::vector<std::string_view> lines = Split(normalized, "\n");
+    std::vector<std::string> rows = AssembleCsvRecords(Cells(lines.begin(), lines.end()));
+
+    NamedColumns named;
+    if (!rows.empty() && ToLower(rows.front()).find("ending_id") != std::string::npos) {
+        const Cells header = SplitCsv(rows.front());
+        named = {ColumnOf(header, "text_en"), ColumnOf(header, "auto_next_seconds")};
+        rows.erase(rows.begin());
+    }
+
+    EndingScript script;
+    for (int i = 0; i < Count(rows); ++i) {
+        const Cells cells = SplitCsv(rows[i]);
+        if (cells.size() > kText)
+            FindOrAdd(script.endings, cells[kId]).slides.push_back(ReadSlide(cells, named, i + 1));
+    }
+    for (Ending& ending : script.endings) std::ranges::stable_sort(ending.slides, {}, &Slide::order);
+    return script;
+}
+
+EndingScript LoadEndingScript(const DataFiles& files, std::string_view streamingCsvPath) {
+    std::string_view name = Trim(streamingCsvPath);
+    name.remove_prefix(std::min(name.find_first_not_of("/\\"), name.size()));
+    const std::string path = files.PathOf(name);
+    try {
+        return ParseEndingScript(Join(files.SafeReadAllLines(path), "\n"));
+    } catch (const IoError& error) {
+        log::Error("CSV読込に失敗：{}\n{}", path, error.what());
+        return {};
+    }
+}
+
+std::string CleanCsvCell(std::string_view cell) {
+    return WithLineBreaks(UnquoteCsvField(cell));
+}
+
+std::string BuildResourcePath(std::string_view cell, std::string_view resourcesBasePath) {
+    const std::string_view trimmed = Trim(cell);
+    const std::string name(trimmed.substr(0, trimmed.rfind('.')));
+    const std::string prefix = resourcesBasePath.empty() ? "" : std::string(resourcesBasePath) + "/";
+    return name.starts_with(prefix) ? name : prefix + name;
+}
+
+}  // namespace gorvane

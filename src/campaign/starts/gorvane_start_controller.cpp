@@ -1,0 +1,55 @@
+#include "campaign/starts/gorvane_start_controller.h"
+
+#include "campaign/rules/campaign_starts.h"
+#include "core/state/ids.h"
+
+namespace gorvane {
+
+void GorvaneStartController::Start() {
+    data.clearedDaimyoIds = game.saves.progress.GetMasterClearedSet();
+    grid.ShowDaimyo();
+    sequences.Start(Run());
+}
+
+Sequence<> GorvaneStartController::Run() {
+    while (true) {
+        co_await NextFrame();
+        const CursorEvent event = grid.Update();
+        if (event == CursorEvent::Cancelled) co_return LoadScene("Title");
+        if (event != CursorEvent::Submitted || !grid.GetSelectedPanel()) continue;
+        if (const DaimyoData* daimyo = game.strategyData.FindDaimyo(grid.GetSelectedPanel()->daimyo_id))
+            co_await ShowDaimyoConfirmation(*daimyo);
+    }
+}
+
+/// A start that succeeds ends the scene, and this with it; one that fails leaves the question open.
+Sequence<> GorvaneStartController::ShowDaimyoConfirmation(DaimyoData daimyo) {
+    using enum DaimyoConfirmation::Choice;
+    confirmation.Show(daimyo);
+    for (auto choice = co_await confirmation.Ask(); choice != Return; choice = co_await confirmation.Ask()) {
+        music.PlayEnterSE();
+        choice == NormalStart ? ConfirmDaimyoSelection(daimyo) : ConfirmDaimyoSelectionHell(daimyo);
+    }
+    confirmation.Hide();
+    music.PlaySelectOrEnterSE();
+    co_await input.SubmitReleased();
+}
+
+void GorvaneStartController::ConfirmDaimyoSelection(const DaimyoData& daimyo) {
+    if (daimyo.daimyo_id == kOrdinaryOfficerDaimyoId) {
+        if (PrepareIppanBushoStart(game)) LoadScene("IppanBusho");
+    } else if (StartNormal(game, daimyo)) {
+        LoadScene(SceneAfterDaimyoStart(game));
+    }
+}
+
+void GorvaneStartController::ConfirmDaimyoSelectionHell(const DaimyoData& daimyo) {
+    if (daimyo.daimyo_id == kCustomHeroDaimyoId) {
+        PrepareNewBushoStart(game);
+        LoadScene("NewBusho");
+    } else if (StartHell(game, daimyo)) {
+        LoadScene(SceneAfterDaimyoStart(game));
+    }
+}
+
+}  // namespace gorvane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "campaign/starts/daimyo_confirmation.h"
+#include "services/widgets/daimyo_grid.h"
+
+namespace gorvane {
+
+/// The scene "DaimyoSelect2": the choice of a house, or of one of the two starts without one.
+class GorvaneStartController : public Screen {
+public:
+    using Screen::Screen;
+    void Start() override;
+
+private:
+    Sequence<> Run();
+    Sequence<> ShowDaimyoConfirmation(DaimyoData daimyo);
+    void ConfirmDaimyoSelection(const DaimyoData& daimyo);
+    void ConfirmDaimyoSelectionHell(const DaimyoData& daimyo);
+
+    DaimyoGridController grid{game, Find("daimyoGrid")};
+    DaimyoConfirmation confirmation{game, Find("daimyoKakuninPanel")};
+};
+
+}  // namespace gorvane

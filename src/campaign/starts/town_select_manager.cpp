@@ -1,0 +1,44 @@
+#include "campaign/starts/town_select_manager.h"
+
+#include "campaign/rules/campaign_starts.h"
+#include "platform/base/log.h"
+#include "platform/ui/label.h"
+
+namespace gorvane {
+
+void TownSelectManager::Start() {
+    if (townButtons->ChildCount() != kStartTownCount)
+        return log::Error("[TownSelect] TownButtons は 8 個すべて割り当ててください。");
+    WriteTownNames();
+    OnLanguageChanged([this] { WriteTownNames(); });
+    ShowTownUnderCursor();
+    sequences.Start(Run());
+}
+
+Sequence<> TownSelectManager::Run() {
+    while (true) {
+        if (!co_await cursor.Choose([this](CursorEvent) { ShowTownUnderCursor(); })) continue;
+        ShowTownUnderCursor();
+        // A click is sounded by the music service.
+        if (input.SubmitPressedThisFrame()) music.OnButtonConfirm();
+        log::Info("[TownSelect] 町{} を確認中… (Yes/No)", TownId());
+        if (co_await question.Ask() == Answer::Yes && CommitStartTown(data, TownId())) break;
+        music.PlaySelectSE();
+    }
+    music.OnButtonConfirm();
+    LoadScene(SceneAfterStartTown(game));
+}
+
+void TownSelectManager::WriteTownNames() {
+    for (int index = 0; index < kStartTownCount; ++index) {
+        const std::string name = game.strategyData.GetTownDisplayName(index + 1, game.localization.Current());
+        townButtons->Child(index)->Find<ui::Label>("label")->SetText(name);
+    }
+}
+
+void TownSelectManager::ShowTownUnderCursor() {
+    map.MarkTown(TownId());
+    Find<ui::Label>("townNote")->SetKey(fmt::format("TownSelect_Note_{}", TownId()));
+}
+
+}  // namespace gorvane

@@ -1,0 +1,57 @@
+#include "campaign/title/opening_manager.h"
+
+#include "platform/base/log.h"
+#include "services/widgets/language_overlay.h"
+
+namespace gorvane {
+namespace {
+
+std::string_view NameOf(GameLanguage language) {
+    return language == GameLanguage::English ? "English" : "Japanese";
+}
+
+}  // namespace
+
+Sequence<> OpeningManager::Play() {
+    co_await RealSeconds(Tuning("delayBeforeLogo2Show", 0.2f));
+    Find("Logo2")->Show();
+    if (const Clip seClip = Tuning<Clip>("seClip", ""); !seClip.empty()) game.engine.host.audio.PlayEffect(seClip, 1);
+    co_await RealSeconds(Tuning("delayAfterLogo2Shown", 1.5f));
+
+    co_await ChooseLanguageOnFirstRun();
+
+    Find(game.engine.host.isPhone ? "manualIOSPanel" : "manualPanel")->Show();
+    co_await RealSeconds(Tuning("manualInputEnableDelay", 1.0f));
+    co_await WaitForAdvance();
+    LoadScene(Tuning<std::string>("nextSceneName", "PreTitle"));
+}
+
+Sequence<> OpeningManager::ChooseLanguageOnFirstRun() {
+    const bool firstRun = !game.settings.HasKey(Localization::kLanguageSetting);
+    log::Info("[Opening] firstRun={} overlay=OK", firstRun);
+    if (!firstRun && !Tuning("forceShowLanguageOverlay", false)) {
+        log::Info("[Opening] LanguageOverlay skipped");
+        co_return;
+    }
+    const GameLanguage hint = game.engine.host.prefersEnglish ? GameLanguage::English : GameLanguage::Japanese;
+    log::Info("[Opening] Play LanguageOverlay with hint={}", NameOf(hint));
+    const GameLanguage chosen = co_await AskLanguage(game, hint);
+
+    game.localization.SetLanguage(chosen);
+    // Choosing the current language stores nothing by itself, and the question would come back.
+    game.settings.SetInt(Localization::kLanguageSetting, static_cast<int>(chosen));
+    game.settings.Save();
+    log::Info("[Opening] Language selected: {}", NameOf(chosen));
+}
+
+Sequence<> OpeningManager::WaitForAdvance() {
+    Find(game.engine.host.isPhone ? "manualIOSPanel/pressPrompt" : "manualPanel/pressPrompt")->Show();
+    co_await Until([this] {
+        return !input.Devices().pressed.Empty() || input.SubmitPressedThisFrame() || input.CancelPressedThisFrame();
+    });
+    co_await Until(
+        [this] { return input.Devices().held.Empty() && !input.SubmitIsPressed() && !input.CancelIsPressed(); });
+    co_await RealSeconds(Tuning("postKeyReleaseCooldown", 0.15f));
+}
+
+}  // namespace gorvane

@@ -1,0 +1,90 @@
+#include "campaign/title/title_scene_controller.h"
+
+#include "campaign/rules/campaign_starts.h"
+#include "campaign/title/user_settings.h"
+#include "platform/base/log.h"
+#include "platform/ui/label.h"
+
+namespace gorvane {
+
+TitleSceneController::TitleSceneController(Game& owner, ui::Ref<> sceneRoot)
+    : Screen(owner, std::move(sceneRoot)),
+      difficulty(
+          game, Find("modePanel"),
+          {.pushes = pushes, .pushSound = music.selectSEClip, .yes = "normalModeButton", .no = "hardModeButton"}),
+      slots(game, loadDataPanel,
+            {.emptyKey = "Title_Empty", .pushes = delayedPushes, .maxSaveSlots = Tuning("maxSaveSlots", 10)}),
+      loadConfirm(game, Find("confirmPanel"), {.sideways = Sideways::Toggles, .pushes = delayedPushes}),
+      settings(game, Find("configPanel"),
+               {.soundsRows = true, .onChanged = [this] { SaveUserSettingsToPrefs(game); }}) {
+    Find<ui::Label>("confirmPanel/question")->SetKey("Confirm_Load");
+}
+
+void TitleSceneController::Start() {
+    LoadUserSettingsFromPrefsAndApply(game);
+    music.PlayBGMClip(music.titleBGM, true, 0);
+    sequences.Start(Run());
+}
+
+Sequence<> TitleSceneController::Run() {
+    while (true) {
+        switch (co_await topMenu.Choose()) {
+            case TopMenu::Choice::NewGame: co_await OfferNewGame(); break;
+            case TopMenu::Choice::Continue: co_await OfferSlots(); break;
+            case TopMenu::Choice::Config: co_await OfferSettings(); break;
+        }
+    }
+}
+
+Sequence<> TitleSceneController::OfferNewGame() {
+    const Answer answer = co_await difficulty.Ask();
+    if (answer == Answer::Cancelled) co_return;
+    music.PlayConfirmSE();
+    PrepareNewGame(game, answer == Answer::Yes ? GameDifficulty::Normal : GameDifficulty::Hard);
+    LoadScene("DaimyoSelect2");
+}
+
+Sequence<> TitleSceneController::OfferSlots() {
+    loadDataPanel->Show();
+    slots.Open();
+    for (CursorEvent event = CursorEvent::None; event != CursorEvent::Cancelled;) {
+        co_await NextFrame();
+        event = slots.Update();
+        if (event == CursorEvent::Moved) music.PlaySelectOrEnterSE();
+        if (event != CursorEvent::Submitted || !slots.HasSaveData()) continue;
+        music.PlayConfirmSE();
+        if (co_await ConfirmAndLoad()) co_return LoadScene("MainMap");
+    }
+    loadDataPanel->Hide();
+}
+
+Sequence<bool> TitleSceneController::ConfirmAndLoad() {
+    loadConfirm.Open();
+    while (co_await loadConfirm.Answered() == Answer::Yes) {
+        music.PlayConfirmSE();
+        if (LoadGame(slots.Slot())) co_return true;
+    }
+    loadConfirm.Close();
+    co_return false;
+}
+
+bool TitleSceneController::LoadGame(int slot) {
+    log::Info("Loading slot {}", slot);
+    if (!game.saves.LoadGame(slot)) {
+        log::Warning("セーブが見つからないか読込失敗");
+        return false;
+    }
+    // The player's own settings win over those the slot brought.
+    LoadUserSettingsFromPrefsAndApply(game);
+    return true;
+}
+
+Sequence<> TitleSceneController::OfferSettings() {
+    settings.Open();
+    while (settings.IsOpen()) {
+        co_await NextFrame();
+        settings.Update();
+    }
+}
+
+}  // namespace gorvane
