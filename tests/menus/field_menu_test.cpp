@@ -88,13 +88,23 @@ TEST_F(FieldMenu, ASavedCampaignIsTheSameAfterARestart) {
     const auto items = player.TheGame().inventory.inventoryList;
     ASSERT_EQ(party[0].Equip_weapon, 1);
 
-    BeginCampaign(WithIdleNeighbours(player.Restart()), {.daimyo = kTakeda});
+    const auto expectTheSavedCampaign = [&] {
+        EXPECT_EQ(player.TheGame().roster.allyStatusList, party);
+        EXPECT_EQ(player.TheGame().inventory.inventoryList, items);
+        EXPECT_EQ(player.TheGame().roster.gold, 777);
+        EXPECT_EQ(player.Data().turn, 6);
+        EXPECT_THAT(player.Data().playerCastleIds, ElementsAre(kOda));
+    };
+
+    WithIdleNeighbours(player.Restart()).Open("Title");
+    player.PressUntil(
+        Key::Enter, [&] { return player.IsVisible("loadDataPanel"); }, 3);
+    player.Up().Submit(2).WaitForScene("MainMap");
+    expectTheSavedCampaign();
+
+    BeginCampaign(player, {.daimyo = kTakeda}).Data().continueBGMFromMenu1 = false;
     player.Open("Menu1").Choose("loadButton").Up().Submit(2).WaitForScene("MainMap");
-    EXPECT_EQ(player.TheGame().roster.allyStatusList, party);
-    EXPECT_EQ(player.TheGame().inventory.inventoryList, items);
-    EXPECT_EQ(player.TheGame().roster.gold, 777);
-    EXPECT_EQ(player.Data().turn, 6);
-    EXPECT_THAT(player.Data().playerCastleIds, ElementsAre(kOda));
+    expectTheSavedCampaign();
     EXPECT_FALSE(player.Data().continueBGMFromMenu1);
 }
 
