@@ -152,10 +152,15 @@ TEST_F(EquipmentScreen, OnlyWhatTheHeroWearsIsCarriedOver) {
     EXPECT_TRUE(Ally(kShingen).IsInParty());
 }
 
-TEST_F(EquipmentScreen, TheCarryOverScreenKeepsToTheHero) {
-    BeginNextPlaythrough().Open("ItemTransfer").Press(Key::E).Submit().Press(Key::E);
-    EXPECT_EQ(player.Data().selectedAllyID, kShingen);
-    EXPECT_EQ(player.Text("OrderText"), "By Max HP");
+TEST_F(EquipmentScreen, ANewGameAfterAnEndingOffersThePoolToTheHeroAlone) {
+    TheGame().saves.progress.TryUpdateMasterLap(1);
+    ASSERT_TRUE(TheGame().saves.carryover.SaveCarryoverPoolFromCurrentInventory());
+    player.Restart().Open("Title").Left().Submit(2).WaitForScene("DaimyoSelect2").Submit(2);
+    player.WaitForScene("ItemTransfer").Press(Key::E).Submit().Press(Key::E, 3).Right().Submit();
+    player.Cancel().Submit().WaitForScene("Tutorial");
+
+    EXPECT_THAT(Items(), ElementsAre(4));
+    EXPECT_EQ(TheGame().roster.Hero()->Equip_weapon, 4);
 }
 
 TEST_F(EquipmentScreen, WithoutAHeroTheCampaignGoesOnWithNothingCarried) {
