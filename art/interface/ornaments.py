@@ -90,3 +90,27 @@ def window_icon(p):
     p.dot(128, 134, 21, LACQUER)
     p.dot(128, 134, 18, GOLD)
     ui.blossom(p, 128, 134, 14, MADDER, GOLD)
+
+
+LANTERN_PAPER = "24,14! 60,14! 76,32 80,55 76,78 60,96! 24,96! 8,78 4,55 8,32"
+
+
+@PICTURES.picture(84, 108)
+def lantern_paper(p):
+    """White, for the game to tint."""
+    p.fill(LANTERN_PAPER, p.bokashi((0, "#A8A8A8"), (.3, "#FFFFFF"), (.6, "#FFFFFF"), (1, "#909090"), across=True))
+
+
+@PICTURES.picture(84, 108)
+def lantern_frame(p):
+    """The flame's glow, the ribs and the lacquered rims, which lie over the tinted paper."""
+    p.fill(LANTERN_PAPER, p.bokashi((0, SHELL, .16), (1, SHELL, .16)))
+    with p.blurred(9):
+        p.dot(40, 58, 19, SHELL, .62)
+    with p.faded(.4):
+        for y, reach in ((24, 29), (34, 34), (44, 37), (55, 38), (66, 37), (76, 34), (86, 29)):
+            p.line([(42 - reach, y), (42, y + 3), (42 + reach, y)], 1.1, SUMI)
+    p.line(LANTERN_PAPER, 2.4, SUMI, closed=True)
+    for top in (5, 93):
+        p.rect(22, top, 40, 11, GOLD)
+        p.rect(23.5, top + 1.5, 37, 8, LACQUER)

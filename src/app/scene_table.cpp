@@ -19,6 +19,9 @@
 #include "town/naisei/naisei_manager.h"
 #include "town/roster/busho_list_manager.h"
 #include "town/roster/training_manager.h"
+#include "worldmap/dungeon_manager.h"
+#include "worldmap/player_controller.h"
+#include "worldmap/warp_start_controller.h"
 
 namespace gorvane {
 namespace {
@@ -46,6 +49,12 @@ void Launch(Game& game) {
     Register<EndingPlayer>(game, "Ending");
 
     // The country
+    const auto events = std::make_shared<const EventTables>(LoadEventTables(game.dataFiles));
+    game.engine.scenes.Register("MainMap", [&game, events](ui::Ref<> root) {
+        return std::make_unique<PlayerController>(game, std::move(root), *events);
+    });
+    Register<DungeonManager>(game, "Dungeon");
+    Register<WarpStartController>(game, "Warp");
 
     // Battle
     Register<battle::BattleManager>(game, "Battle");

@@ -106,7 +106,8 @@ Vec2 Arranger::ArrangeLine(Axis axis, const Rect& area, bool place) const {
         if (!Flows(*child)) continue;
         const float room = roomPerShare + Along(axis, child->placement.margin.Total());
         const Vec2 size = OuterSize(*child, Compose(axis, room, breadth));
-        const Rect slot = Rect::At(area.Origin() + Compose(axis, pen, 0), Compose(axis, Along(axis, size), breadth));
+        const float start = flow.reversed ? Along(axis, area.Size() - size) - pen : pen;
+        const Rect slot = Rect::At(area.Origin() + Compose(axis, start, 0), Compose(axis, Along(axis, size), breadth));
         if (place) PlaceIn(*child, slot, size);
         pen += Along(axis, size) + gap;
         widest = std::max(widest, Across(axis, size));

@@ -39,6 +39,7 @@ bool Flow::Apply(const Attribute& a) {
     else if (a.Is("padding")) padding = a.Edges();
     else if (a.Is("gap")) gap = a.Pair();
     else if (a.Is("columns")) columns = std::max(a.Integer(), 1);
+    else if (a.Is("reversed")) reversed = a.Flag();
     else if (a.Is("justify")) justify = a.Alignment({"start", "center", "end"});
     else return false;
     // clang-format on

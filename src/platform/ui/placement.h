@@ -44,6 +44,8 @@ struct Flow {
     int columns = 1;
     /// Where a row or column gathers its children: 0 at the start, 1 at the end.
     float justify = 0;
+    /// A row or column that begins at its far end: the first child is rightmost, or lowest.
+    bool reversed = false;
 
     bool Apply(const Attribute& attribute);
 };

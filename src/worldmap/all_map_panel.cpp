@@ -1,0 +1,22 @@
+#include "worldmap/all_map_panel.h"
+
+namespace gorvane {
+
+AllMapPanelController::AllMapPanelController(MapContext& context) : MapPiece(context) {
+    allMapPanel->Hide();
+    allMapCamera->Put(Find("mapRawImage"), game.Country().Centre());
+}
+
+Sequence<> AllMapPanelController::Show() {
+    if (!icons) icons.emplace(game, allMapCamera);
+    icons->RefreshIcons();
+    allMapCamera->LookAt(map.heroPosition);
+    allMapPanel->Show();
+
+    co_await NextFrame();
+    co_await input.AnyPress();
+    music.PlayEnterSE();
+    allMapPanel->Hide();
+}
+
+}  // namespace gorvane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "services/screen.h"
+#include "services/text/typewriter_effect.h"
+
+namespace gorvane {
+
+/// A panel over the map that waits to be read. It shows its "nextMark" while a press would move it on.
+class MapPanel : public Presenter {
+public:
+    /// Hides the panel.
+    MapPanel(Game& owner, ui::Ref<> panel, float inputDeadzone);
+
+    void Show() { root->Show(); }
+    void Hide() { root->Hide(); }
+
+    Wait AllReleased() const { return input.EverythingReleased(deadzone); }
+    /// Waits until everything is released, and then for a button or a direction.
+    Sequence<> FreshPress();
+    /// Waits for Submit or Cancel.
+    Sequence<> ButtonPress();
+    Sequence<> SubmitPress();
+
+private:
+    Sequence<> Beckon(Wait press);
+
+    float deadzone;
+    ui::Ref<> nextMark = Find("nextMark");
+};
+
+/// A picture over a typed text: a landmark, a reward or an event.
+class StoryPanel : public MapPanel {
+public:
+    StoryPanel(Game& owner, ui::Ref<> panel, float inputDeadzone, std::string_view imageName,
+               std::string_view textName);
+
+    /// Shows the panel with no text yet, and with no picture if there is none of that name.
+    void Open(std::string_view picture);
+    Sequence<> Type(std::string text) { return typewriter.PlayAndWait(std::move(text)); }
+
+private:
+    ui::Ref<ui::Image> image;
+    ui::Ref<ui::Label> label;
+    TypewriterEffect typewriter{game, label};
+};
+
+}  // namespace gorvane

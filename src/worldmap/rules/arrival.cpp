@@ -1,0 +1,65 @@
+#include "worldmap/rules/arrival.h"
+
+#include "platform/base/log.h"
+
+namespace gorvane {
+namespace {
+
+void SettleHome(GameData& data, const Place& home) {
+    data.homeCastlePos = MapPosition::At(home.cell.Centre());
+    data.homeCastleInitialized = true;
+}
+
+const Place* StartInTown(GameData& data, const WorldMap& map) {
+    const Place* town = map.Find(PlaceKind::Town, std::exchange(data.newBushoStartTownId, 0));
+    if (!town) {
+        log::Warning("[PlayerController] 指定の TownTile が見つかりませんでした。従来フローへフォールバックします。");
+        return nullptr;
+    }
+    SettleHome(data, *town);
+    data.selectedShiroId = -1;
+    data.currentTownID = town->id;
+    if (data.startTownId < 1) data.startTownId = town->id;
+    data.encounterPosition = data.homeCastlePos;
+    log::Info("[PlayerController] NewBusho: TownId={} にスポーンしました ({}, {}).", town->id, town->cell.x,
+              town->cell.y);
+    return town;
+}
+
+void AdoptOwnerAsDaimyo(Core& core, int shiroId) {
+    const ShiroData* row = core.strategyData.FindShiro(shiroId);
+    if (!row || row->shiro_daimyo == 0) {
+        return log::Warning("[PlayerController] shiro_id={} の大名IDが取得できませんでした", shiroId);
+    }
+    core.gameData.playerDaimyoId = row->shiro_daimyo;
+    log::Info("[PlayerController] playerDaimyoId を {} に設定しました", row->shiro_daimyo);
+}
+
+const Place* StandAtSelectedCastle(Core& core, const WorldMap& map) {
+    GameData& data = core.gameData;
+    const Place* castle = map.Find(PlaceKind::Castle, data.selectedShiroId);
+    if (!castle) {
+        log::Warning("[PlayerController] CastleTile (shiro_id={}) not found.", data.selectedShiroId);
+        return nullptr;
+    }
+    if (!data.homeCastleInitialized) SettleHome(data, *castle);
+    if (data.playerDaimyoId == 0) AdoptOwnerAsDaimyo(core, castle->id);
+    return castle;
+}
+
+}  // namespace
+
+Vec2 PlaceHero(Core& core, const WorldMap& map) {
+    GameData& data = core.gameData;
+    if (data.newBushoStartTownId > 0) {
+        if (const Place* town = StartInTown(data, map)) return town->cell.Centre();
+    }
+    if (std::exchange(data.townReturnPending, false)) return data.townReturnGrid.Centre();
+    if (data.encounterPosition.IsSet()) return std::exchange(data.encounterPosition, MapPosition::None()).Point();
+    if (data.selectedShiroId >= 0) {
+        if (const Place* castle = StandAtSelectedCastle(core, map)) return castle->cell.Centre();
+    }
+    return kDefaultStart.Centre();
+}
+
+}  // namespace gorvane

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/core.h"
+#include "services/country/world_map.h"
+
+namespace gorvane {
+
+/// Where the hero stands when nothing says otherwise.
+inline constexpr Cell kDefaultStart{-1, -12};
+
+/// Where the hero stands when the map opens, by what the last screen left in `GameData`, which this uses up.
+/// On a campaign's first arrival it also settles the hero's home.
+Vec2 PlaceHero(Core& core, const WorldMap& map);
+
+}  // namespace gorvane

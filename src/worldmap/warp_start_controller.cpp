@@ -1,0 +1,36 @@
+#include "worldmap/warp_start_controller.h"
+
+namespace gorvane {
+
+void WarpStartController::Start() {
+    if (data.playerCastleIds.empty()) log::Warning("[Warp] 所有城がありません。");
+    gridController.ShowCastles(data.playerCastleIds);
+    Find("noCastles")->SetShown(!gridController.GetSelectedPanel());
+}
+
+void WarpStartController::Update() {
+    if (sequences.AnyRunning()) return;
+    const CursorEvent event = gridController.Update();
+    const DaimyoPanel* castle = gridController.GetSelectedPanel();
+    if (event == CursorEvent::Submitted && castle) {
+        sequences.Start(ShowWarpConfirmation(castle->shiro_id));
+    } else if (input.CancelPressedThisFrame()) {
+        LoadScene("Menu1");
+    }
+}
+
+Sequence<> WarpStartController::ShowWarpConfirmation(int shiroId) {
+    const std::string name = game.strategyData.GetShiroDisplayName(shiroId, game.localization.Current());
+    question->SetText(Format(Tr("Warp_Confirm"), name));
+    if (co_await confirmation.Ask() == Answer::Yes) co_await Warp(shiroId);
+}
+
+Sequence<> WarpStartController::Warp(int shiroId) {
+    contentGroup->SetPointerEnabled(false);
+    co_await fader.DoubleFlash(warpSE, ui::kWhite);
+    data.selectedShiroId = shiroId;
+    data.encounterPosition = MapPosition::None();
+    LoadScene("MainMap");
+}
+
+}  // namespace gorvane

@@ -1,0 +1,135 @@
+#include "support/campaign.h"
+#include "tour.h"
+
+namespace gorvane::testing {
+namespace {
+
+constexpr int kOwari = 41;
+
+/// The id of the row whose text is the longest in the tourist's language.
+template <class Row>
+int Longest(Tourist& tourist, const std::vector<Row>& rows, int Row::*id, std::string Row::*ja, std::string Row::*en,
+            int lowestId, int highestId) {
+    const auto text = tourist.TheGame().localization.IsEnglish() ? en : ja;
+    const auto length = [&](const Row& row) {
+        return row.*id >= lowestId && row.*id <= highestId ? (row.*text).size() : 0;
+    };
+    return (*std::ranges::max_element(rows, {}, length)).*id;
+}
+
+int LongestShiro(Tourist& tourist, int lowestId, int highestId) {
+    return Longest(tourist, tourist.TheGame().strategyData.shiroDataList, &ShiroData::shiro_id, &ShiroData::shiro_name,
+                   &ShiroData::shiro_name_en, lowestId, highestId);
+}
+
+Tourist& Begin(Tourist& tourist) {
+    BeginCampaign(tourist, {.daimyo = kOwari, .gold = 2480, .heroLevel = 12});
+    tourist.Data().typewriterEnabled = false;
+    return tourist;
+}
+
+/// Opens the map beside a place, and steps onto it.
+void StepOnto(Tourist& tourist, PlaceKind kind, int id) {
+    const WorldMap& country = tourist.TheGame().Country();
+    const Cell cell = country.Find(kind, id)->cell;
+    for (const auto& [side, key] :
+         {std::pair{Cell{0, -1}, Key::Up}, {{0, 1}, Key::Down}, {{-1, 0}, Key::Right}, {{1, 0}, Key::Left}}) {
+        if (!country.IsWalkable(cell + side)) continue;
+        tourist.Data().encounterPosition = MapPosition::At((cell + side).Centre());
+        tourist.Open("MainMap").Press(key).Wait(1);
+        return;
+    }
+}
+
+/// The next step is the third after a conquest.
+void MeetEvent(Tourist& tourist, int eventId) {
+    tourist.Data().eventCountdownActive = true;
+    tourist.Data().eventStepsAfterReturn = 2;
+    tourist.Data().pendingEventId = eventId;
+    StepOnto(tourist, PlaceKind::Castle, kOwari);
+}
+
+const TourLeg kWalk("worldmap-walk", [](Tourist& tourist) {
+    Begin(tourist).Open("MainMap");
+    tourist.Shoot().Cancel();
+    tourist.Shoot("overlay").Cancel();
+
+    StepOnto(tourist, PlaceKind::Castle, LongestShiro(tourist, 1, 91));
+    tourist.Shoot("attack");
+    StepOnto(tourist, PlaceKind::Landmark, LongestShiro(tourist, 1000, 9999));
+    tourist.Shoot("landmark");
+
+    tourist.Data().specialDungeonRevealed = true;
+    tourist.Data().turn = 35;
+    StepOnto(tourist, PlaceKind::Castle, kOwari + 1);
+    tourist.Shoot("refused").Submit().Cancel();
+    tourist.Shoot("overlay-revealed");
+});
+
+const TourLeg kConquest("worldmap-conquest", [](Tourist& tourist) {
+    GameData& data = Begin(tourist).Data();
+    data.playerCastleIds = tourist.TheGame().strategyData.shogunateDataList[1].castleIdList;
+    data.currentDungeonID = data.selectedShiroId = data.playerCastleIds.back();
+    data.showCastleClearPanel = true;
+    tourist.Open("MainMap").WaitFor("castleClearPanel/nextMark");
+    tourist.Shoot("cleared").Submit();
+    tourist.Shoot("shogunate");
+});
+
+const TourLeg kRecruit("worldmap-recruit", [](Tourist& tourist) {
+    BeginCampaign(tourist, {.daimyo = kOwari, .gold = 2480});
+    tourist.Data().pendingBushoLevel = 12;
+    tourist.Data().pendingBushoCharaId =
+        Longest(tourist, tourist.TheGame().masterData.allyDataList, &AllyData::chara_id, &AllyData::chara_name,
+                &AllyData::chara_name_en, 1, 30000);
+    tourist.Open("MainMap").Wait(3);
+    tourist.Shoot("recruit").Submit().WaitFor("joinAllyPanel/nextMark");
+    tourist.Shoot("recruited");
+});
+
+const TourLeg kEvents("worldmap-events", [](Tourist& tourist) {
+    Begin(tourist);
+    for (const int eventId : {10, 15, 302, 1401}) {
+        MeetEvent(tourist, eventId);
+        tourist.Shoot(fmt::format("event-{}", eventId));
+    }
+    tourist.Submit().Wait(1);
+    tourist.Shoot("event-1402");
+});
+
+const TourLeg kFieldEvent("worldmap-field", [](Tourist& tourist) {
+    Begin(tourist);
+    while (!tourist.IsVisible("fieldEventPanel")) {
+        tourist.Data().stepsSinceLastEncounter = 0;
+        tourist.Data().encounterPosition = MapPosition::At({-1, -12});
+        tourist.Open("MainMap").Up().Wait(1);
+    }
+    tourist.Shoot("field-event");
+});
+
+const TourLeg kDungeon("worldmap-dungeon", [](Tourist& tourist) {
+    Game& game = Begin(tourist).TheGame();
+    tourist.Data().currentDungeonID =
+        std::ranges::max(game.masterData.dungeonDataList, {}, &DungeonData::max_floor).dungeon_id;
+    tourist.Open("Dungeon");
+    tourist.Shoot();
+    while (game.handOver.dungeon->CurrentFloor() < game.handOver.dungeon->MaxFloor()) {
+        tourist.PressUntil(Key::Enter, [&] { return tourist.Scene() == "Battle"; });
+        game.handOver.dungeon->BattleEnd_AdvanceFloor();
+        game.engine.scenes.Unload("Battle");
+        tourist.WaitForScene("Dungeon");
+    }
+    tourist.Submit().WaitFor("nextMark");
+    tourist.Shoot("top");
+});
+
+const TourLeg kWarp("worldmap-warp", [](Tourist& tourist) {
+    Begin(tourist);
+    for (int castle = 16; castle < 60; ++castle) tourist.Data().playerCastleIds.push_back(castle);
+    tourist.Open("Warp").Down(2).Right();
+    tourist.Shoot().Submit();
+    tourist.Shoot("confirm");
+});
+
+}  // namespace
+}  // namespace gorvane::testing
