@@ -23,12 +23,12 @@ Player& EnterBattle(Tourist& tourist) {
 }
 
 const TourLeg kField("battle-field", [](Tourist& tourist) {
-    BeginCampaign(tourist, {.heroLevel = 9, .partyLevel = 9});
+    BeginCampaign(tourist, {.heroLevel = 14, .partyLevel = 14});
     tourist.Data().isDungeonBattle = true;
     tourist.Data().fixedEnemyString = "102_4_8";
     tourist.Data().forcedEnemyLevel = 3;
-    tourist.TheGame().roster.Hero()->sum_exp +=
-        tourist.TheGame().roster.Hero()->GetExpToNextLevel(tourist.TheGame().masterData) - 1;
+    AllyStatus& hero = *tourist.TheGame().roster.Hero();
+    hero.sum_exp += hero.GetExpToNextLevel(tourist.TheGame().masterData) - 1;
     EnterBattle(tourist);
     tourist.Shoot("commands");
     tourist.Submit().Right();
@@ -89,8 +89,9 @@ const TourLeg kSale("battle-sale", [](Tourist& tourist) {
     }
     tourist.Data().specialBattleType = "oie";
     tourist.Data().fixedEnemyString = "busho50001";
-    EnterBattle(tourist).Press(Key::Q).WaitFor("nextMark", 300);
-    tourist.Submit(2);
+    EnterBattle(tourist);
+    game.engine.scenes.Controller<BattleManager>()->Field().battleEnemies[0].currentHP = 1;
+    tourist.Press(Key::E).WaitFor("nextMark").Submit(2);
     tourist.Shoot("drop").Submit().Wait(0.2f);
     tourist.Shoot("sale");
 });

@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "fighter.h"
+
+namespace gorvane::testing {
+namespace {
+
+using namespace fixture;
+using ::testing::HasSubstr;
+
+bool IsLit(Player& player, std::string_view node) {
+    return player.Node(node)->IsLit();
+}
+
+TEST(CommandInput, SkipsTheFallenGoesBackAndRemembersEachCursorIntoTheNextBattle) {
+    Fighter player;
+    player.TheGame().roster.Find(kKatsuie)->currentHP = 0;
+    player.Meet("1").Up();
+    EXPECT_TRUE(IsLit(player, "fullPowerAutoButton"));
+    player.Down(3).Submit();
+    EXPECT_TRUE(IsLit(player, "ally2") && IsLit(player, "attackButton"));
+    player.Cancel(2);
+    EXPECT_TRUE(IsLit(player, "ally0") && IsLit(player, "defendButton"));
+
+    player.Meet("1");
+    EXPECT_TRUE(IsLit(player, "defendButton"));
+}
+
+TEST(CommandInput, TheTargetCursorPassesOverTheFallen) {
+    Fighter player;
+    player.Meet("1_1_1").Submit().Left();
+    EXPECT_TRUE(IsLit(player, "enemy2"));
+    player.Cancel().Submit();
+    EXPECT_TRUE(IsLit(player, "enemy2"));
+
+    player.Enemy(0).currentHP = player.Enemy(2).currentHP = 0;
+    player.Cancel().Submit();
+    EXPECT_TRUE(IsLit(player, "enemy1"));
+    player.Right();
+    EXPECT_TRUE(IsLit(player, "enemy1"));
+}
+
+TEST(CommandInput, TheSkillListShowsLentSkillsAndRefusesWhatCannotBePaid) {
+    Fighter player(5);
+    AllyStatus& hero = *player.TheGame().roster.Hero();
+    player.TheGame().roster.Add(*player.TheGame().masterData.FindAlly(kShingen));
+    hero.subCommanderId = kShingen;
+    hero.currentMP = 6;
+    player.Meet("1_1").Choose("skillButton");
+    EXPECT_EQ(player.Text("skillContent"), "Heavy Blow(4)\nRally(7)\n+Charge(6)");
+
+    player.Down();
+    EXPECT_EQ(player.LogText(), "Rally\nStrengthens every ally.");
+    player.Submit();
+    EXPECT_THAT(player.LogText(), HasSubstr("Not enough MP"));
+    player.Cancel().Down().Submit();
+    EXPECT_TRUE(IsLit(player, "enemy0"));
+    player.Cancel();
+    EXPECT_TRUE(player.IsVisible("skillContent") && player.Node("skillContent")->Child(2)->IsLit());
+    player.Cancel();
+    EXPECT_TRUE(player.IsVisible("commandHint") && IsLit(player, "ally0") && IsLit(player, "skillButton"));
+    EXPECT_EQ(player.LogText(), "");
+}
+
+TEST(CommandInput, AKeyDuringAutoBattleHandsTheCommandsBackAfterTheRound) {
+    for (const bool fullPower : {false, true}) {
+        Fighter player(5);
+        player.Meet("1").Enemy(0).currentHP = 100000;
+        player.Choose("defendButton").Choose(fullPower ? "fullPowerAutoButton" : "autoButton").Wait(20);
+        EXPECT_FALSE(player.IsVisible("commandHint"));
+        EXPECT_EQ(player.log.Has("uses Rally"), !fullPower);
+        player.Cancel();
+        player.AwaitOrders();
+        EXPECT_TRUE(IsLit(player, "ally0"));
+        EXPECT_FALSE(player.IsVisible("autoNotice"));
+    }
+}
+
+TEST(CommandInput, TheMouseAloneFightsABattleButCannotInterruptARound) {
+    Fighter player;
+    player.Meet("1_2").Enemy(1).currentHP = 1;
+    player.Enemy(0).currentHP = 100000;
+    player.Click("skillButton").Wait(0.3f).ClickAt({20, 300}).Wait(0.2f);
+    EXPECT_FALSE(player.IsVisible("skillCommandArea"));
+    for (int ally = 0; ally < 3; ++ally) player.Click("attackButton").Wait(0.2f).Click("enemy1").Wait(0.2f);
+    player.Click("autoButton").WaitFor("commandHint");
+    EXPECT_EQ(player.Enemy(1).currentHP, 0);
+
+    player.Enemy(0).currentHP = 1;
+    player.Click("autoButton").WaitFor("nextMark").Click("ally0").Step(2);
+    EXPECT_THAT(player.LogText(), ::testing::Not(HasSubstr("Victory")));
+}
+
+}  // namespace
+}  // namespace gorvane::testing

@@ -1,0 +1,227 @@
+#include <gmock/gmock.h>
+
+#include "fighter.h"
+
+namespace gorvane::testing {
+namespace {
+
+using namespace battle;
+using namespace fixture;
+using ::testing::HasSubstr;
+
+constexpr MapPosition kEntrance{7, 7, 0};
+constexpr MapPosition kSekigahara{9, 9, 0};
+
+/// A castle of two floors, beneath the battle.
+struct Climb : DungeonClimb {
+    void BattleEnd_AdvanceFloor() override { ++floor; }
+    int CurrentFloor() const override { return floor; }
+    int MaxFloor() const override { return 2; }
+
+    void FightAbove(Fighter& player) {
+        player.TheGame().handOver.dungeon = this;
+        player.Data().isDungeonBattle = true;
+        player.Data().fixedEnemyString = "1";
+        player.Open("Dungeon").TheGame().engine.scenes.Load("Battle", LoadMode::OnTop);
+        player.WaitFor("commandHint");
+    }
+
+    int floor = 1;
+};
+
+TEST(Victory, AFieldBattleIsWonOnEitherAutoModeAndLeavesThePartyWhereItWas) {
+    for (const Key key : {Key::Q, Key::E}) {
+        Fighter player(10);
+        player.Open("Battle").Press(key).WaitFor("nextMark", 300);
+        player.ReadOn();
+        EXPECT_EQ(player.Scene(), "MainMap");
+        EXPECT_EQ(player.Data().encounterPosition, Fighter::kHere);
+        EXPECT_GT(player.TheGame().roster.gold, 100);
+    }
+}
+
+TEST(Victory, RevivesTheFallenDropsModifiersAndPaysEveryone) {
+    Fighter player;
+    player.Meet("1").Doom(Side::Enemies);
+    AllyStatus& hero = player.Ally(0);
+    AllyStatus& katsuie = player.Ally(1);
+    const int attack = hero.atk;
+    ModifierEngine(player.Field()).Apply(AllyAt(0), ModType::Buff, "atk+50%");
+    katsuie.currentHP = 0;
+    player.FightItOut();
+    EXPECT_THAT(player.LogText(), HasSubstr("Shibata Katsuie struggles up"));
+    player.ReadOn();
+
+    // A level-2 bandit is worth 10 experience and 20 gold.
+    EXPECT_EQ(katsuie.currentHP, 1);
+    EXPECT_EQ(katsuie.sum_exp, 4);
+    EXPECT_EQ(player.TheGame().roster.gold, 120);
+    EXPECT_EQ(hero.atk, attack);
+    EXPECT_TRUE(hero.activeBuffs.empty());
+}
+
+TEST(Victory, ALeapOfLevelsNamesEachNewSkillAndGivesTheCrystal) {
+    Fighter player(15);
+    player.Meet("1").Enemy(0).exp = 3 * (9300 - 2100);
+    player.Win();
+    for (const char* skill : {"Daunt", "Thrust"}) {
+        EXPECT_TRUE(
+            player.log.Has(fmt::format("Nobunaga reached level 30 and earned Lord's Crystal! / Learned {}!", skill)));
+    }
+    EXPECT_FALSE(player.log.Has("Learned Fire Plot"));
+    const AllyStatus& hero = *player.TheGame().roster.Hero();
+    EXPECT_EQ(hero.current_level, 31);
+    EXPECT_EQ(hero.currentMP, hero.current_maxMP);
+    EXPECT_EQ(player.TheGame().inventory.CountByType(ItemType::Consumable), 3);
+}
+
+TEST(Victory, ADropIntoAFullKindIsSoldOffBeforeTheExperience) {
+    Fighter player;
+    InventoryManager& inventory = player.TheGame().inventory;
+    while (inventory.CountByType(ItemType::Shield) < 27) inventory.AddItemFromParams("s_001", 0, 0);
+    player.Meet("busho50001", "oie").Doom(Side::Enemies).FightItOut().Submit(2);
+    EXPECT_THAT(player.LogText(), HasSubstr("Amago Banner"));
+    player.Submit().Wait(2);
+    EXPECT_EQ(inventory.CountByType(ItemType::Shield), 28);
+    EXPECT_FALSE(player.log.Has("EXP"));
+    player.Submit(2).WaitFor("nextMark");
+    EXPECT_EQ(inventory.CountByType(ItemType::Shield), 27);
+    EXPECT_EQ(player.TheGame().roster.gold, 125);
+    EXPECT_THAT(player.LogText(), HasSubstr("EXP"));
+}
+
+TEST(Victory, ABattleWithoutEnemiesIsWonAfterOneRoundOfOrders) {
+    Fighter player;
+    player.Meet("77").Submit(3).WaitFor("nextMark").Submit();
+    EXPECT_THAT(player.LogText(), HasSubstr("Gained 0 EXP and 0 gold"));
+}
+
+TEST(Exits, AWonFloorUncoversTheDungeonWhoseMusicReturnsUntilTheLast) {
+    Climb climb;
+    Fighter player;
+    for (const bool floorsRemain : {true, false}) {
+        climb.FightAbove(player);
+        player.Win();
+        EXPECT_EQ(player.Scene(), "Dungeon");
+        EXPECT_FALSE(player.Data().isDungeonBattle);
+        EXPECT_EQ(player.Device().audio.IsMusicPlaying(), floorsRemain);
+    }
+    EXPECT_EQ(climb.floor, 3);
+}
+
+TEST(Exits, DefeatSendsThePartyHomeRestoredAtAPrice) {
+    const struct {
+        const char *type, *line;
+        int goldLeft;
+        MapPosition position;
+    } cases[] = {
+        {"", "party has fallen", 7, Fighter::kHome},      {"kokujin", "rebels overrun", 3, Fighter::kHome},
+        {"oie", "restored house", 3, Fighter::kHome},     {"houi", "ring closes", 0, Fighter::kHome},
+        {"shiro999", "party has fallen", 3, kSekigahara},
+    };
+    for (const auto& [type, line, goldLeft, position] : cases) {
+        SCOPED_TRACE(type);
+        Fighter player;
+        GameData& data = player.Data();
+        player.TheGame().roster.gold = 7;
+        data.sekigaharaPos = kSekigahara;
+        data.pendingBushoCharaId = kKeiji;
+        player.Meet("1", type).Lose();
+        EXPECT_TRUE(player.log.Has(line));
+        EXPECT_EQ(player.Scene(), "MainMap");
+        EXPECT_EQ(data.encounterPosition, position);
+        EXPECT_EQ(player.TheGame().roster.gold, goldLeft);
+        EXPECT_EQ(player.TheGame().roster.Hero()->currentHP, 100);
+        EXPECT_EQ(data.pendingBushoCharaId, -1);
+        EXPECT_FALSE(data.isDungeonBattle || data.IsSpecialBattle() || data.shiro999BattlePhase != 0);
+    }
+}
+
+TEST(Exits, WhenBothSidesAreDownTheBattleIsLost) {
+    Fighter player;
+    for (AllyStatus& ally : player.TheGame().roster.allyStatusList) ally.currentHP = 0;
+    player.Meet("77").WaitFor("nextMark");
+    EXPECT_THAT(player.LogText(), HasSubstr("party has fallen"));
+}
+
+TEST(Exits, EscapeLeadsToTheEncounterOrTheCastlesEntrance) {
+    const struct {
+        bool inDungeon;
+        MapPosition entrance, position;
+    } cases[] = {
+        {false, kEntrance, Fighter::kHere}, {true, kEntrance, kEntrance}, {true, MapPosition::None(), Fighter::kHere}};
+    for (const auto& [inDungeon, entrance, position] : cases) {
+        Climb climb;
+        Fighter player;
+        player.Data().resumePos = entrance;
+        player.TheGame().roster.Find(kKatsuie)->currentHP = 0;
+        inDungeon ? climb.FightAbove(player) : void(player.Open("Battle"));
+        player.Choose("runButton").WaitForScene("MainMap");
+        EXPECT_EQ(player.TheGame().engine.scenes.Count(), 1);
+        EXPECT_EQ(player.Data().encounterPosition, position);
+        EXPECT_EQ(player.TheGame().handOver.battleResult.encounterPosition, position);
+        EXPECT_EQ(player.TheGame().roster.Find(kKatsuie)->currentHP, 1);
+        EXPECT_FALSE(player.Data().isDungeonBattle);
+    }
+}
+
+TEST(Exits, ASpecialBattleRefusesEscapeAndTheOthersAttack) {
+    Fighter player;
+    player.Meet("1", "kokujin").Enemy(0).currentHP = 100000;
+    player.Choose("runButton").WaitFor("nextMark");
+    EXPECT_THAT(player.LogText(), HasSubstr("no running"));
+    player.Submit().WaitFor("commandHint");
+    EXPECT_FALSE(player.log.Has("Hideyoshi attacks"));
+    EXPECT_TRUE(player.log.Has("Nobunaga attacks") && player.log.Has("Katsuie attacks"));
+}
+
+TEST(Exits, TheFinalBattleRunsThroughThreePhasesToAnEnding) {
+    Fighter player(30);
+    player.Data().specialDungeonOpponentName = "上杉謙信";
+    player.Meet("", "shiro999");
+    for (const auto& [level, opening] : {std::pair{26, "Sekigahara begins"}, {27, "second line"}, {28, "main camp"}}) {
+        EXPECT_THAT(player.LogText(), HasSubstr(opening));
+        EXPECT_THAT(player.Music(), HasSubstr("final_battle"));
+        EXPECT_EQ(player.Enemy(0).level, level);
+        EXPECT_EQ(player.Enemy(0).enemy_id == kKenshin, level == 28);
+        EXPECT_EQ(player.Data().forcedEnemyLevel, -1);
+        player.Win();
+    }
+    EXPECT_EQ(player.Scene(), "Ending");
+    EXPECT_EQ(player.TheGame().handOver.endingContext.EndingId, "End_4");
+    EXPECT_FALSE(player.Data().IsSpecialBattle());
+}
+
+TEST(Exits, AnEncirclementComesInTwoWaves) {
+    Fighter player;
+    player.Data().houiBattlePhase = 1;
+    player.Data().houiReserveString = "busho301";
+    player.Meet("busho201", "houi").Win();
+    EXPECT_EQ(player.Enemy(0).enemy_id, kKenshin);
+    EXPECT_TRUE(player.Device().audio.IsMusicPlaying());
+    player.Win();
+    EXPECT_EQ(player.Scene(), "MainMap");
+    EXPECT_EQ(player.Data().houiBattlePhase, 0);
+    EXPECT_EQ(player.Data().encounterPosition, Fighter::kHere);
+}
+
+TEST(Exits, TheRebellionEndsTheRebelOrTheCampaign) {
+    Fighter player;
+    AllyStatusManager& roster = player.TheGame().roster;
+    roster.Find(kKatsuie)->party_flag = roster.Find(kHideyoshi)->party_flag = AllyJob::None;
+    player.Data().honnoujiSavedParty = {kKatsuie, kHideyoshi};
+    player.Data().pendingDeathCharaId = kHideyoshi;
+    player.Meet("busho103", "honnouji").Win();
+    EXPECT_EQ(player.Scene(), "MainMap");
+    EXPECT_EQ(roster.Find(kKatsuie)->party_flag, AllyJob::Party);
+    EXPECT_EQ(roster.Find(kHideyoshi)->party_flag, AllyJob::Fallen);
+    EXPECT_EQ(player.Data().triggerEventOnMapLoadId, 13);
+
+    player.Meet("busho103", "honnouji").Lose();
+    EXPECT_EQ(player.Scene(), "Ending");
+    EXPECT_EQ(player.TheGame().handOver.endingContext.EndingId, "HonnoujiBad");
+    EXPECT_FALSE(player.Data().encounterPosition.IsSet());
+}
+
+}  // namespace
+}  // namespace gorvane::testing

@@ -1,0 +1,223 @@
+#include <gmock/gmock.h>
+
+#include "duel.h"
+#include "fighter.h"
+
+namespace gorvane::testing {
+namespace {
+
+using namespace battle;
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::Ge;
+using ::testing::Le;
+
+/// Each unit as "<HP> <its modifiers>", the allies first.
+std::vector<std::string> Describe(const Battlefield& field) {
+    std::vector<std::string> units;
+    for (const Side side : {Side::Allies, Side::Enemies}) {
+        for (const Unit unit : field.Everyone(side)) {
+            units.push_back(std::to_string(field.HP(unit)));
+            for (const StatMod& mod : field.Mods(unit).activeBuffs) units.back() += " " + mod.effect;
+            for (const StatMod& mod : field.Mods(unit).activeDebuffs) units.back() += " " + mod.effect;
+        }
+    }
+    return units;
+}
+
+/// Two allies against an officer and a bandit, all at 40 of 100 HP; the second of each side has a buff and a debuff.
+/// Only the first of each side can act, and every blow does 1 damage.
+struct SkillCase {
+    SkillData skill;
+    std::array<std::string, 4> after;
+    const char* line;
+    const char* sound;
+};
+
+void Stage(Fighter& player, const SkillData& skill) {
+    player.TheGame().masterData.skillDataList.push_back(skill);
+    player.TheGame().roster.Find(fixture::kHideyoshi)->party_flag = AllyJob::None;
+    player.Data().difficulty = GameDifficulty::Hard;
+    player.Meet("busho201_1");
+    for (int i = 0; i < 2; ++i) {
+        player.Ally(i).currentHP = player.Enemy(i).currentHP = 40;
+        player.Ally(i).current_maxHP = player.Enemy(i).maxHP = 100;
+        player.Ally(i).def = player.Enemy(i).def = 100000;
+    }
+    for (const Unit unit : {AllyAt(1), EnemyAt(1)}) player.Field().Mods(unit) = {{{"spd+0%"}}, {{"spd-0%"}}};
+}
+
+/// Until the first actor's frame has come and gone.
+void WatchOneAction(Player& player, std::string_view actor) {
+    player.WaitUntil([&] { return player.Node(actor)->IsLit(); }).WaitUntil([&] {
+        return !player.Node(actor)->IsLit();
+    });
+}
+
+void ExpectOutcome(Fighter& player, const SkillCase& expected) {
+    SCOPED_TRACE(expected.skill.skill_type + " " + expected.skill.skill_target);
+    EXPECT_THAT(Describe(player.Field()), ::testing::ElementsAreArray(expected.after));
+    EXPECT_THAT(player.LogText(), ::testing::HasSubstr(expected.line));
+    EXPECT_THAT(player.Heard(), Contains(expected.sound));
+}
+
+constexpr const char* kUntouched = "40 spd+0% spd-0%";
+
+TEST(Rounds, EveryTypeOfAllySkill) {
+    const SkillCase cases[] = {
+        {MakeSkill(90, "damage", "single", 3, 1, "atk-5%"),
+         {"40", kUntouched, "39 atk-5%", kUntouched},
+         "Takeda Shingen takes 1 damage and is weakened",
+         "skill_none"},
+        {MakeSkill(90, "damage", "all", 3, 1),
+         {"40", kUntouched, "39", "39 spd+0% spd-0%"},
+         "Bandit takes 1 damage.",
+         "skill_none"},
+        {MakeSkill(90, "heal", "single", 3, 9, "atk+5%"),
+         {"100 atk+5%", kUntouched, "40", kUntouched},
+         "HP and grows stronger",
+         "ally_heal"},
+        {MakeSkill(90, "heal", "all", 3, 9),
+         {"100", "100 spd+0% spd-0%", "40", kUntouched},
+         "The party recovers",
+         "ally_heal"},
+        {MakeSkill(90, "buff", "all", 3, 0, "spd+9%"),
+         {"40 spd+9%", "40 spd+9% spd-0%", "40", kUntouched},
+         "Stats rise",
+         "ally_buff"},
+        {MakeSkill(90, "debuff", "single", 3, 0, "atk-5% & spd-5%"),
+         {"40", kUntouched, "40 atk-5% spd-5%", kUntouched},
+         "Stats fall",
+         "enemy_debuff"},
+        {MakeSkill(90, "dispel", "single", 3), {"40", kUntouched, "40", "40 spd-0%"}, "stripped away", "enemy_debuff"},
+        {MakeSkill(90, "reflesh", "single", 3), {"40", "40 spd+0%", "40", kUntouched}, "shakes off", "ally_heal"},
+        {MakeSkill(90, "enemy_aura", "all", 3, 0, "spd+9%"),
+         {"40", kUntouched, "40 spd+9%", "40 spd+9% spd-0%"},
+         "Stats rise",
+         "ally_buff"},
+    };
+    for (const SkillCase& expected : cases) {
+        Fighter player;
+        Stage(player, expected.skill);
+        player.Ally(0).skill_a = expected.skill.skill_name;
+        player.Ally(0).spd = 999;
+        player.Ally(0).currentMP = 10;
+        player.Choose("skillButton").Submit(2).Choose("defendButton");
+        WatchOneAction(player, "ally0");
+        ExpectOutcome(player, expected);
+        EXPECT_THAT(player.Text("ally0/mpText"), ::testing::StartsWith("MP: 7/"));
+        EXPECT_EQ(player.Field().enemyAuraBonus, expected.skill.skill_type == "enemy_aura" ? 0.15f : 0);
+    }
+}
+
+TEST(Rounds, EveryTypeOfEnemySkill) {
+    const SkillCase cases[] = {
+        {MakeSkill(90, "damage", "all", 0, 1, "spd-5%"),
+         {"39 spd-5%", "39 spd+0% spd-5%", "40", kUntouched},
+         "Shibata Katsuie takes 1 damage and is weakened",
+         "skill_none"},
+        {MakeSkill(90, "heal", "single", 0, 2, "atk+5%"),
+         {"40", kUntouched, "60 atk+5%", kUntouched},
+         "Takeda Shingen recovers 20 HP and",
+         "ally_heal"},
+        {MakeSkill(90, "heal", "all", 0, 2),
+         {"40", kUntouched, "60", "60 spd+0% spd-0%"},
+         "Every foe recovers 20 HP.",
+         "ally_heal"},
+        {MakeSkill(90, "buff", "single", 0, 0, "atk+5%"),
+         {"40", kUntouched, "40 atk+5%", kUntouched},
+         "Takeda Shingen grows stronger",
+         "ally_buff"},
+        {MakeSkill(90, "buff", "all", 0, 0, "spd+5%"),
+         {"40", kUntouched, "40 spd+5%", "40 spd+5% spd-0%"},
+         "Every foe grows stronger",
+         "ally_buff"},
+        {MakeSkill(90, "debuff", "single", 0, 0, "spd-5%"),
+         {"40 spd-5%", kUntouched, "40", kUntouched},
+         "Oda Nobunaga is weakened",
+         "enemy_debuff"},
+        {MakeSkill(90, "debuff", "all", 0, 0, "spd-5%"),
+         {"40 spd-5%", "40 spd+0% spd-5%", "40", kUntouched},
+         "The whole party",
+         "enemy_debuff"},
+        {MakeSkill(90, "dispel", "all", 0), {"40", "40 spd-0%", "40", kUntouched}, "uses Skill 90", "enemy_debuff"},
+        {MakeSkill(90, "reflesh", "single", 0), {"40", kUntouched, "40", "40 spd+0%"}, "uses Skill 90", "ally_heal"},
+    };
+    for (const SkillCase& expected : cases) {
+        Fighter player;
+        Stage(player, expected.skill);
+        player.Enemy(0).unlockedSkills = {90};
+        player.Enemy(0).agi = 999;
+        player.Enemy(0).power = 10;
+        player.Choose("defendButton").Choose("defendButton");
+        WatchOneAction(player, "enemy0");
+        ExpectOutcome(player, expected);
+    }
+}
+
+TEST(Rounds, AnAttackOnAFallenEnemyFindsAnotherAndTheRoundEndsWithTheLast) {
+    Fighter player;
+    player.Meet("1_1").Doom(Side::Enemies).Submit(6).WaitFor("nextMark");
+    EXPECT_TRUE(player.log.Has("Hashiba Hideyoshi attacks Bandit! / Bandit falls!"));
+    EXPECT_TRUE(player.log.Has("Oda Nobunaga attacks Bandit! / Bandit falls!"));
+    EXPECT_FALSE(player.log.Has("Katsuie attacks"));
+    EXPECT_FALSE(player.IsVisible("enemy1/portraitImage"));
+    EXPECT_EQ(player.Node<ui::Image>("enemy1/hpNowImage")->Fill(), 0);
+    EXPECT_THAT(player.Heard(), AllOf(Contains("ally_attack"), Contains("battle_win")));
+}
+
+TEST(Rounds, DefendingWorksBeforeTheDefendersTurn) {
+    Fighter player;
+    player.Meet("1").Enemy(0).agi = 999;
+    player.Enemy(0).power = 40;
+    player.Defend(3);
+    int lost = 0;
+    for (const AllyStatus* ally : player.Field().battleAllies) lost += ally->current_maxHP - ally->currentHP;
+    EXPECT_THAT(lost, AllOf(Ge(10), Le(20)));
+    EXPECT_TRUE(player.log.Has(fmt::format("takes {} damage", lost)));
+}
+
+TEST(Rounds, TheFastSpeedHalvesTheirWaits) {
+    // Three defenders at 0.6 s, an attack at 1.5 s and the end of the round at 0.1 s.
+    for (const auto& [mode, seconds] : {std::pair{0, 3.4}, {1, 1.7}}) {
+        Fighter player;
+        player.Data().battleSpeedMode = mode;
+        player.Meet("1").Choose("defendButton").Choose("defendButton").MoveTo("defendButton").Hold(Key::Enter);
+        player.WaitUntil([&] { return !player.Node("defendButton")->IsLit(); });
+        const Clock& clock = player.TheGame().engine.clock;
+        const double start = clock.realTime;
+        player.AwaitOrders();
+        EXPECT_NEAR(clock.realTime - start, seconds, 0.1);
+    }
+}
+
+TEST(Panels, ShowHeartsWeaponsModifiersAndCyclingPortraits) {
+    Fighter player;
+    player.TheGame().masterData.enemyDataList[0].image = "wolf&nothing&boar.png";
+    player.TheGame().masterData.enemyDataList[0].weapon_type = 0;
+    player.Meet("busho401_busho201_1");
+    const auto picture = [&](std::string_view node) { return player.Node<ui::Image>(node)->PictureName(); };
+    EXPECT_EQ(player.Text("enemy0"), "Maeda Keiji  Lv2");
+    EXPECT_TRUE(player.IsVisible("enemy0/Heart"));
+    EXPECT_FALSE(player.IsVisible("enemy1/Heart") || player.IsVisible("enemy2/weaponIcon"));
+    EXPECT_EQ(picture("enemy1/weaponIcon"), "Images/Icons/weapon_cavalry");
+    EXPECT_TRUE(player.log.Has("Images/Enemy/nothing"));
+    for (const char* shown : {"Images/Enemy/wolf", "Images/Enemy/boar", "Images/Enemy/wolf"}) {
+        EXPECT_EQ(picture("enemy2/portraitImage"), shown);
+        player.Wait(1);
+    }
+
+    ModifierEngine engine(player.Field());
+    for (const char* buff : {"spd+10%", "atk+20%", "spell+9%"}) engine.Apply(AllyAt(0), ModType::Buff, buff);
+    for (const char* debuff : {"atk-20%", "def-10%"}) engine.Apply(AllyAt(0), ModType::Debuff, debuff);
+    player.TheGame().engine.scenes.Controller<BattleManager>()->RefreshAllAllyHPBars();
+    std::vector<std::string> icons;
+    for (const ui::Ref<>& icon : player.Node("ally0/BuffIconPanel")->Children()) {
+        icons.push_back(icon.As<ui::Image>()->PictureName());
+    }
+    EXPECT_THAT(icons, ElementsAre("Images/Icons/debuff_def", "Images/Icons/buff_spd"));
+}
+
+}  // namespace
+}  // namespace gorvane::testing
