@@ -1,6 +1,6 @@
 #include "platform/sdl/offscreen.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include "platform/base/numbers.h"
 #include "platform/sdl/desktop.h"
@@ -56,8 +56,19 @@ ui::Color Offscreen::PixelAt(Vec2 point) const {
     return {channel(0), channel(1), channel(2), 1};
 }
 
+// SDL_image always compresses hard, which takes most of a second for a whole screen.
 void Offscreen::SavePng(const Path& file) const {
-    Require(IMG_SavePNG(state->canvas->surface.get(), file.c_str()) == 0, "Cannot write " + file.string());
+    const Surface rgb(SDL_ConvertSurfaceFormat(state->canvas->surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+    Require(rgb != nullptr, "Cannot write " + file.string());
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = rgb->w;
+    image.height = rgb->h;
+    image.format = PNG_FORMAT_RGB;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    if (!png_image_write_to_file(&image, file.c_str(), 0, rgb->pixels, rgb->pitch, nullptr)) {
+        throw IoError(file.string() + ": " + image.message);
+    }
 }
 
 void Offscreen::ForgetPictures() {
