@@ -19,10 +19,17 @@ std::optional<Direction> Upright(int push) {
 
 int AxisLatch::Push(float value, double now) {
     Watch(value);
-    if (locked || std::abs(value) <= rules.deadzone || (nextPushTime && now < *nextPushTime)) return 0;
-    locked = true;
+    if (std::abs(value) <= rules.deadzone || (nextPushTime && now < *nextPushTime)) return 0;
+    const int push = value > 0 ? 1 : -1;
+    const bool reverses = rules.reversal && push == -lastPush && now >= nextReversalTime;
+    if (locked && !reverses) return 0;
+
+    if (rules.reversal)
+        nextReversalTime = now + (locked ? rules.reversal->afterReversal : rules.reversal->afterNewPush);
     nextPushTime = now + (nextPushTime ? rules.repeatDelay : rules.initialDelay);
-    return value > 0 ? 1 : -1;
+    locked = true;
+    lastPush = push;
+    return push;
 }
 
 void AxisLatch::Watch(float value) {

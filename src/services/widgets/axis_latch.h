@@ -7,6 +7,12 @@
 
 namespace gorvane {
 
+/// The seconds that must pass before a stick flicked straight across, with no frame at rest, pushes the other way.
+struct Reversal {
+    float afterNewPush = 0;
+    float afterReversal = 0;
+};
+
 /// When a lean of the stick counts as a push.
 struct PushRules {
     float deadzone = 0.5f;
@@ -15,6 +21,8 @@ struct PushRules {
     /// Seconds in which no push is taken: after the first one since `Reset`, and after each later one.
     float initialDelay = 0;
     float repeatDelay = 0;
+    /// Without it, such a flick is no push.
+    std::optional<Reversal> reversal = {};
 };
 
 /// Turns one axis of the stick into single pushes. Holding it never repeats.
@@ -34,6 +42,8 @@ private:
     PushRules rules;
     bool locked = false;
     std::optional<double> nextPushTime;
+    int lastPush = 0;
+    double nextReversalTime = 0;
 };
 
 /// What a slanting push does.

@@ -50,6 +50,11 @@ void GridCursor::SetShown(bool show) {
     Light();
 }
 
+void GridCursor::SetParked(bool parked) {
+    Current().As<ui::Button>()->SetRestingState(parked ? "chosen" : "");
+    SetShown(!parked);
+}
+
 int GridCursor::Columns() const {
     return options.columns == CursorOptions::kAsLaidOut ? root->Columns() : options.columns;
 }

@@ -21,6 +21,13 @@ TEST(AxisLatch, PausesLongerAfterTheFirstPush) {
     EXPECT_THAT((std::vector{tap(10), tap(10.4), tap(10.6), tap(10.65), tap(10.75)}), ElementsAre(1, 0, 1, 0, 1));
 }
 
+TEST(AxisLatch, AFlickStraightAcrossCountsOnceItsTimeIsDue) {
+    AxisLatch latch({.reversal = Reversal{0.3f, 0.12f}});
+    const std::tuple<double, float, int> frames[] = {{0, 1, 1},   {0.2, -1, 0}, {0.31, -1, -1},
+                                                     {0.4, 1, 0}, {0.44, 1, 1}, {2, 1, 0}};
+    for (const auto& [now, value, push] : frames) EXPECT_EQ(latch.Push(value, now), push) << now;
+}
+
 TEST(StickLatch, AHeldDiagonalFollowsItsRule) {
     const auto pushes = [](Diagonal rule, Vec2 stick) {
         StickLatch latch({}, rule);
