@@ -25,6 +25,20 @@ def sword(p):
         p.shape(oval(0, 13, 9, 3), GOLD, KEY)
 
 
+def hammer(p):
+    with p.at(turn=40):
+        rod(p, "0,-14 0,31", 5, OCHRE)
+        p.shape("-19,-29! 19,-29! 21,-19 19,-9! -19,-9! -21,-19", steel(p), KEY)
+        for x in (-13, 13):
+            p.line(f"{x},-29 {x},-9", 1.2)
+
+
+def flame(p):
+    p.shape("2,-32! 9,-16 15,-6! 19,-15! 24,4 18,22 0,30 -18,22 -24,5 -17,-13! -11,-3! -8,-19", VERMILION, KEY)
+    p.fill("1,-12! 7,2 13,13 9,24 0,27 -10,23 -13,12 -5,2", GOLD)
+    p.fill("0,7! 5,17 0,25 -5,17", SHELL)
+
+
 def spear(p):
     with p.at(turn=42):
         rod(p, "0,0 0,32", 4.5, OCHRE)

@@ -22,6 +22,7 @@ JOBS = {"idle": (emblems.teacup, BARK), "party": (emblems.banner, MADDER), "sub"
 SCHOOLS = {"sword": (emblems.sword, INDIGO), "spear": SPEAR, "cavalry": CAVALRY, "gun": (emblems.gun, MADDER),
            "bow": RANGED, "spell": STRATAGEM, "heal": (emblems.gourd, PINE), "buff": (emblems.drum, PRUSSIAN),
            "debuff": (emblems.talisman, PLUM)}
+FORGE = {"generate": (emblems.hammer, MADDER), "reroll": (emblems.flame, INDIGO)}
 HERO_TYPES = {"str": (emblems.sword, MADDER), "int": (emblems.scroll, PRUSSIAN), "agi": (emblems.feather, PINE)}
 
 
@@ -141,7 +142,7 @@ def enter_icons():
         icon(f"item_{kind}", emblem)
     for family, mount, table, size in (("weapon", medal, WEAPONS, SIZE), ("element", lozenge, ELEMENTS, SIZE),
                                        ("job", medal, JOBS, SIZE), ("school", medal, SCHOOLS, 128),
-                                       ("type", medal, HERO_TYPES, 192)):
+                                       ("forge", medal, FORGE, 128), ("type", medal, HERO_TYPES, 192)):
         for name, (emblem, ink) in table.items():
             icon(f"{family}_{name}", mount, emblem, ink, size=size)
     for draw in (heart, star):
