@@ -23,17 +23,12 @@ Sequence<> BarManager::Run() {
     Next next = Next::PartyRow;
     while (next == Next::PartyRow && co_await partyCursor.Choose(describe)) {
         music.PlayEnterSE();
-        const auto chosen = partyCursor.Current().As<ui::Button>();
-        partyCursor.SetShown(false);
-        chosen->SetRestingState("chosen");
-
+        partyCursor.SetParked(true);
         next = co_await EditPlace(partyAllies[partyCursor.Index()]);
-
-        chosen->SetRestingState("");
         rosterCursor.SetShown(false);
-        partyCursor.SetShown(true);
+        partyCursor.SetParked(false);
         partyCursor.LockAxes();
-        LoadAllyDataAndSetupUI();
+        DescribeMember();
     }
     log::Info("[BarManager] ESC pressed. Returning to Town scene.");
     music.PlayEnterSE();
@@ -41,35 +36,38 @@ Sequence<> BarManager::Run() {
 }
 
 Sequence<BarManager::Next> BarManager::EditPlace(AllyStatus* member) {
-    if (!co_await ChooseCell(member)) {
-        CancelToPartyRow();
-    } else if (AllyStatus* officer = OfficerUnderCursor()) {
-        if (member) {
-            co_await SwapOrSet(*member, *officer);
-        } else {
-            ExecuteSwap(game, nullptr, *officer);
-        }
-    } else if (member && rosterCursor.Index() == kRemoveSub) {
+    if (!co_await ChooseCell(member)) co_return CancelToPartyRow();
+
+    AllyStatus* officer = OfficerUnderCursor();
+    if (!member) {
+        if (officer) ExecuteSwap(game, nullptr, *officer);
+    } else if (officer) {
+        if (!co_await SwapOrSet(*member, *officer)) co_return CancelToPartyRow();
+    } else if (rosterCursor.Index() == kRemoveSub) {
         ExecuteDetachSub(game, *member);
-    } else if (member && member->chara_id == data.mainCharaId) {
+    } else if (member->chara_id == data.mainCharaId) {
         co_return co_await ShowHeroRemoveMessage(*member);
-    } else if (member) {
+    } else {
         ExecuteRemove(game, *member);
     }
+    LoadAllyDataAndSetupUI();
     co_return Next::PartyRow;
 }
 
 Sequence<bool> BarManager::ChooseCell(const AllyStatus* member) {
-    const auto follow = [this](CursorEvent event) {
+    const auto showFromTop = [this] {
+        SortAndRebuildAllyList();
+        rosterCursor.MoveTo(kRemove);
+        UpdateCharacterPanel(nullptr);
+    };
+    const auto follow = [&](CursorEvent event) {
         if (event == CursorEvent::Blocked) music.PlaySelectSE();
         if (event == CursorEvent::Moved) UpdateCharacterPanel(OfficerUnderCursor());
-        if (event == CursorEvent::None && sortBar.Update()) {
-            SortAndRebuildAllyList();
-            UpdateCharacterPanel(nullptr);
-        }
+        if (event == CursorEvent::None && sortBar.Update()) showFromTop();
     };
+    sortBar.Reset();
+    showFromTop();
     rosterCursor.Open();
-    UpdateCharacterPanel(nullptr);
     while (co_await rosterCursor.Choose(follow)) {
         music.PlayEnterSE();
         // There is nobody to remove from the free place.
@@ -78,9 +76,9 @@ Sequence<bool> BarManager::ChooseCell(const AllyStatus* member) {
     co_return false;
 }
 
-Sequence<> BarManager::SwapOrSet(AllyStatus& member, AllyStatus& officer) {
+Sequence<bool> BarManager::SwapOrSet(AllyStatus& member, AllyStatus& officer) {
     const SwapChoice choice = co_await swapPanel.Ask(member, officer);
-    if (choice == SwapChoice::Cancelled) co_return CancelToPartyRow();
+    if (choice == SwapChoice::Cancelled) co_return false;
 
     music.PlayEnterSE();
     if (choice == SwapChoice::Swap) {
@@ -88,6 +86,7 @@ Sequence<> BarManager::SwapOrSet(AllyStatus& member, AllyStatus& officer) {
     } else {
         ApplySubCommanderBonus(game, member, officer);
     }
+    co_return true;
 }
 
 Sequence<BarManager::Next> BarManager::ShowHeroRemoveMessage(AllyStatus& hero) {
@@ -100,9 +99,10 @@ Sequence<BarManager::Next> BarManager::ShowHeroRemoveMessage(AllyStatus& hero) {
     co_return input.CancelPressedThisFrame() ? Next::Town : Next::PartyRow;
 }
 
-void BarManager::CancelToPartyRow() {
+BarManager::Next BarManager::CancelToPartyRow() {
     music.PlayCancelSE();
     log::Info("[BarManager] Cancel in AllAlly/SwapPanel -> back to BarAllyPanel.");
+    return Next::PartyRow;
 }
 
 void BarManager::LoadAllyDataAndSetupUI() {
@@ -122,7 +122,7 @@ void BarManager::LoadAllyDataAndSetupUI() {
 void BarManager::SortAndRebuildAllyList() {
     sortBar.Sort(nonPartyAllies);
     ShowRoster(game, cells, nonPartyAllies, kOptionCount);
-    rosterCursor.MoveTo(kRemove);
+    rosterCursor.Refresh();
 }
 
 void BarManager::UpdateCharacterPanel(AllyStatus* ally) {

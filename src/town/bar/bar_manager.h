@@ -24,9 +24,10 @@ private:
     Sequence<Next> EditPlace(AllyStatus* member);
     /// False when cancelled.
     Sequence<bool> ChooseCell(const AllyStatus* member);
-    Sequence<> SwapOrSet(AllyStatus& member, AllyStatus& officer);
+    /// False when cancelled.
+    Sequence<bool> SwapOrSet(AllyStatus& member, AllyStatus& officer);
     Sequence<Next> ShowHeroRemoveMessage(AllyStatus& hero);
-    void CancelToPartyRow();
+    Next CancelToPartyRow();
 
     void LoadAllyDataAndSetupUI();
     void SortAndRebuildAllyList();

@@ -8,8 +8,13 @@ namespace {
 
 /// So that hammering Submit through one order does not begin the next.
 constexpr double kMainSubmitBlockSeconds = 0.2;
+constexpr Reversal kReversal{0.3f, 0.12f};
 
 }  // namespace
+
+YesNoOptions ForgeManager::Row(std::string_view left, std::string_view right) {
+    return {.pushes = {.reversal = kReversal}, .yes = left, .no = right};
+}
 
 void ForgeManager::Start() {
     UpdateGoldText();

@@ -32,6 +32,8 @@ private:
         bool IsReroll() const { return rerolledInvId != 0; }
     };
 
+    static YesNoOptions Row(std::string_view left, std::string_view right);
+
     Sequence<> Run(std::optional<Order> first);
     Sequence<Answer> AskMain();
     Sequence<> Fulfil(Order order);
@@ -52,9 +54,9 @@ private:
     /// Shown on the main panel; an empty one is none.
     void SetMessage(const std::string& text);
 
-    YesNoButtons mainRow{game, Find("mainPanel"), {.yes = "mainGenerateButton", .no = "mainRerollButton"}};
-    YesNoButtons confirmRow{game, Find("confirmPanel"), {.yes = "confirmYesButton", .no = "confirmNoButton"}};
-    YesNoButtons postConfirmRow{game, Find("postConfirmPanel"), {.yes = "btnAcquire", .no = "btnRedo"}};
+    YesNoButtons mainRow{game, Find("mainPanel"), Row("mainGenerateButton", "mainRerollButton")};
+    YesNoButtons confirmRow{game, Find("confirmPanel"), Row("confirmYesButton", "confirmNoButton")};
+    YesNoButtons postConfirmRow{game, Find("postConfirmPanel"), Row("btnAcquire", "btnRedo")};
     ForgeReels reels{game, Find("reelPanel")};
     ui::Ref<> resultPanel = Find("resultPanel");
     std::optional<Answer> pressedAnswer;

@@ -47,6 +47,7 @@ Sequence<> TrainingManager::Offer(AllyStatus& ally) {
     } else {
         music.PlayCancelSE();
         co_await ShowMessage("Training_NotEnoughGold");
+        if (input.CancelPressedThisFrame()) music.PlayCancelSE();
     }
 }
 

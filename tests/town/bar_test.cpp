@@ -1,0 +1,92 @@
+#include "in_town.h"
+
+namespace gorvane::testing {
+namespace {
+
+using namespace fixture;
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+
+class Bar : public InTown {
+protected:
+    Player& PickOfficer(std::string_view name) {
+        return player.Submit().PressUntil(Key::Right, [&] { return Lit("AllAllyPanel") == name; }).Submit();
+    }
+
+    std::vector<int> Party() {
+        std::vector<int> ids;
+        for (const AllyStatus* member : game.roster.GetOrderedPartyAllies()) ids.push_back(member->chara_id);
+        return ids;
+    }
+};
+
+TEST_F(Bar, AddsSwapsAndRemovesMembers) {
+    Enter("barButton", "Bar").Left();
+    ASSERT_EQ(Lit("BarAllyPanel"), "Add Ally");
+    PickOfficer("Maeda Keiji");
+    EXPECT_THAT(Party(), ElementsAre(kNobunaga, kKatsuie, kHideyoshi, kKeiji));
+    EXPECT_FALSE(player.Sees("Add Ally"));
+
+    player.Right(2);
+    PickOfficer("Izumo no Okuni").Submit();
+    EXPECT_THAT(Party(), ElementsAre(kNobunaga, kHideyoshi, kKeiji, kOkuni));
+
+    player.Submit(2);
+    EXPECT_THAT(Party(), ElementsAre(kNobunaga, kKeiji, kOkuni));
+    EXPECT_THAT(player.Text("AllAllyPanel"), HasSubstr("Hashiba Hideyoshi"));
+    ExpectCancelLeadsToTown();
+}
+
+TEST_F(Bar, ShowsWhatASubCommanderLendsThenAttachesAndDetachesHim) {
+    Enter("barButton", "Bar").Right();
+    PickOfficer("Maeda Keiji");
+    EXPECT_EQ(player.Node<ui::Label>("BeforeSt")->Text(), "45\n30\n50");
+    EXPECT_EQ(player.Node<ui::Label>("AfterSt")->Text(), "<color=#648CFF>79</color>\n30\n<color=#648CFF>64</color>");
+
+    player.Heard();
+    player.Right(2).Submit();
+    EXPECT_THAT(player.Heard(), ElementsAre("select", "enter"));
+    EXPECT_EQ(Lit("BarAllyPanel", "SubText"), "(Maeda Keiji)");
+    EXPECT_EQ(Ally(kKatsuie).raw_power, 79);
+
+    player.Submit().Right().Submit();
+    EXPECT_EQ(Ally(kKatsuie).raw_power, 45);
+    EXPECT_EQ(Ally(kKeiji).party_flag, AllyJob::None);
+}
+
+TEST_F(Bar, TheHeroStaysAndOnlyLosesHisSubCommander) {
+    Enter("barButton", "Bar");
+    PickOfficer("Miyamoto Musashi").Left().Submit();
+    EXPECT_EQ(Ally(kNobunaga).subCommanderId, kMusashi);
+
+    EXPECT_TRUE(player.Submit(2).IsVisible("HeroRemovePanel"));
+    EXPECT_EQ(Ally(kMusashi).party_flag, AllyJob::None);
+    EXPECT_FALSE(player.Submit().IsVisible("HeroRemovePanel"));
+    EXPECT_EQ(Lit("BarAllyPanel"), "Oda Nobunaga");
+
+    player.Submit(2);
+    ExpectCancelLeadsToTown();
+    EXPECT_THAT(Party(), ElementsAre(kNobunaga, kKatsuie, kHideyoshi));
+}
+
+TEST_F(Bar, OffersOnlyIdleOfficersAndBeginsEachVisitInNameOrder) {
+    Ally(kKenshin).party_flag = AllyJob::Policing;
+    Ally(kMusashi).party_flag = AllyJob::Fallen;
+    Enter("barButton", "Bar").Left().Submit(2).Press(Key::E, 2).Right(2);
+    EXPECT_EQ(Lit("AllAllyPanel"), "Maeda Keiji");
+
+    player.Cancel().Submit().Right(2);
+    EXPECT_EQ(Lit("AllAllyPanel"), "Amago Katsuhisa");
+}
+
+TEST_F(Bar, ThePanelShowsACreatedHerosOwnPicture) {
+    player.UserFolder().Write("CustomImages/mine.jpg",
+                              game.files.Read(SourceFolder() / "data/Images/Ally/oda_nobunaga.jpg"));
+    Ally(kNobunaga).chara_img = "mine.jpg";
+    Enter("barButton", "Bar");
+    EXPECT_THAT(player.Node<ui::Image>("BarCharacterImage")->PictureName(), EndsWith("CustomImages/mine.jpg"));
+}
+
+}  // namespace
+}  // namespace gorvane::testing

@@ -1,0 +1,105 @@
+#include "in_town.h"
+#include "town/forge/forge_manager.h"
+
+namespace gorvane::testing {
+namespace {
+
+using namespace fixture;
+using ::testing::ElementsAre;
+
+class Forge : public InTown {
+protected:
+    Player& WaitForResult() { return player.WaitFor("postConfirmPanel").Wait(0.2f); }
+    /// As the equipment screen does when an item was picked.
+    Player& ReturnWith(int invId) {
+        game.handOver.menu2.ForgePickedInvId = invId;
+        return player.Open("Forge");
+    }
+    void Fill(std::string_view itemId, int count) {
+        while (game.inventory.CountByType(GetItemType(itemId)) < count) game.inventory.AddItemFromParams(itemId, 0, 0);
+    }
+
+    std::vector<InventoryRecord>& items = game.inventory.inventoryList;
+    int& gold = game.roster.gold;
+};
+
+TEST_F(Forge, ChargesOnceForEachTryAndGivesOnlyTheItemThatIsTaken) {
+    gold = 60;
+    Enter("forgeButton", "Forge").Submit().Submit().Heard();
+    EXPECT_EQ(gold, 35);
+    player.Submit(3).Cancel(3).Right();
+    WaitForResult();
+    EXPECT_THAT(player.Heard(), ElementsAre("reel_stop", "reel_stop", "reel_stop", "enter"));
+
+    player.Cancel().Right().Submit();
+    WaitForResult().Right();
+    EXPECT_EQ(player.Text("goldText"), "10 gold");
+    EXPECT_TRUE(player.Node("btnAcquire")->IsLit());
+    EXPECT_EQ(items.size(), 2);
+
+    const std::string shown = player.Text("resultText");
+    player.Submit();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items.back().displayName, shown);
+    EXPECT_EQ(gold, 10);
+    EXPECT_FALSE(player.IsVisible("messageText"));
+    ExpectCancelLeadsToTown();
+}
+
+TEST_F(Forge, YesCannotBeChosenWithoutTheGold) {
+    gold = 24;
+    Enter("forgeButton", "Forge").Submit().Left();
+    EXPECT_TRUE(player.Node("confirmNoButton")->IsLit());
+
+    // The second press comes too soon after the main panel's return.
+    player.Hold(Key::Enter).Step(2).Release(Key::Enter).Step(2).Submit();
+    EXPECT_TRUE(player.IsVisible("mainPanel"));
+
+    player.Submit();
+    game.engine.scenes.Controller<ForgeManager>()->OnPressYesButton();
+    EXPECT_EQ(player.Step().Text("messageText"), "You do not have enough gold.");
+    EXPECT_EQ(gold, 24);
+}
+
+TEST_F(Forge, ReforgesAnItemPickedOnTheEquipmentScreen) {
+    Enter("forgeButton", "Forge").Right().Submit().WaitForScene("Menu2");
+    player.Submit().Right().Submit().WaitForScene("Forge");
+    EXPECT_EQ(player.Text("subjectText"), "Sword");
+
+    player.Submit().Heard();
+    WaitForResult().Submit();
+    EXPECT_THAT(player.Heard(), ElementsAre("reel_stop", "reel_stop", "enter", "enter"));
+    EXPECT_EQ(gold, 500);
+    EXPECT_EQ(game.inventory.Find(1), nullptr);
+    EXPECT_EQ(items.back().item_id, "w_001");
+    EXPECT_EQ(player.Text("messageText"), items.back().displayName + " is ready.");
+}
+
+TEST_F(Forge, SaysSoWhenTheItemToReforgeIsGone) {
+    EXPECT_EQ(ReturnWith(999).Submit().Text("messageText"), "The item could not be added.");
+    EXPECT_EQ(items.size(), 2);
+}
+
+TEST_F(Forge, ANewItemThatOverfillsItsKindForcesASale) {
+    for (const char* itemId : {"w_001", "a_001", "s_001", "r_001"}) Fill(itemId, 27);
+    Enter("forgeButton", "Forge").Submit(2);
+    WaitForResult().Submit().Cancel();
+    EXPECT_EQ(items.size(), 109);
+    EXPECT_FALSE(player.IsVisible("mainPanel"));
+
+    player.Submit(2);
+    EXPECT_EQ(items.size(), 108);
+    EXPECT_EQ(player.Text("goldText"), "1,000 gold");
+    EXPECT_EQ(player.Text("messageText"), items.back().displayName + " is ready.");
+}
+
+TEST_F(Forge, SoDoesAReforgedOne) {
+    Fill("w_001", 28);
+    ReturnWith(1).Submit();
+    WaitForResult().Submit(3);
+    EXPECT_EQ(game.inventory.CountByType(ItemType::Weapon), 27);
+    EXPECT_EQ(player.Text("goldText"), "525 gold");
+}
+
+}  // namespace
+}  // namespace gorvane::testing

@@ -1,0 +1,56 @@
+#include "in_town.h"
+
+namespace gorvane::testing {
+namespace {
+
+using namespace fixture;
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+using Naisei = InTown;
+
+TEST_F(Naisei, FillsAndRefillsASlotAndStoresTheBonus) {
+    Enter("naiseiButton", "Naisei").Submit().Press(Key::E, 2).Right();
+    EXPECT_EQ(Lit("selectContent", "BushoText"), "Konoe Sakihisa\nStr35 Int90");
+    player.Submit();
+    EXPECT_EQ(player.Text("agriBonusText"), "12");
+    EXPECT_EQ(Ally(kNobunaga).current_maxHP, 213);
+    EXPECT_THAT(player.Text("selectContent"), Not(HasSubstr("Konoe")));
+
+    player.Submit().Right().Submit();
+    EXPECT_EQ(player.Text("slot0"), "Amago Katsuhisa\nStr70 Int60");
+    EXPECT_THAT(player.Text("selectContent"), EndsWith("Konoe Sakihisa\nStr35 Int90"));
+    EXPECT_EQ(Ally(50004).party_flag, AllyJob::None);
+
+    player.Down().Submit().Press(Key::E).Right().Submit();
+    EXPECT_EQ(Ally(kKenshin).party_flag, AllyJob::Policing);
+    ExpectCancelLeadsToTown();
+    EXPECT_THAT((std::array{data.agriBonus, data.busiBonus, data.poliBonus}), ElementsAre(8, 0, 25));
+}
+
+TEST_F(Naisei, DismissingTheFirstOfAPairMovesTheSecondUp) {
+    Ally(kKeiji).party_flag = Ally(kOkuni).party_flag = AllyJob::Business;
+    Enter("naiseiButton", "Naisei");
+    EXPECT_EQ(data.busiBonus, 21);
+
+    player.Click("slot2").Submit();
+    EXPECT_THAT(player.Text("slot2"), HasSubstr("Okuni"));
+    EXPECT_EQ(player.Text("slot3"), "Vacant");
+    EXPECT_EQ(data.busiBonus, 15);
+}
+
+TEST_F(Naisei, NeitherTheBoardNorTheStripGoesRound) {
+    Enter("naiseiButton", "Naisei").Left().Up();
+    EXPECT_THAT(player.Heard(), IsEmpty());
+
+    player.Submit().Left().Click("slot5").Right().Cancel();
+    EXPECT_THAT(player.Heard(), ElementsAre("confirm", "select"));
+    EXPECT_TRUE(player.Node("slot0")->IsLit());
+    EXPECT_EQ(player.Text("slot0"), "Vacant");
+}
+
+}  // namespace
+}  // namespace gorvane::testing

@@ -1,0 +1,103 @@
+#include "in_town.h"
+
+namespace gorvane::testing {
+namespace {
+
+using namespace fixture;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+class Roster : public InTown {
+protected:
+    /// By level: Nobunaga, Katsuie, Hideyoshi, then the rest.
+    Player& EnterByLevel(std::string_view row, std::string_view scene) { return Enter(row, scene).Press(Key::Q, 2); }
+};
+
+TEST_F(Roster, ListsCompanionsWithTheirJobsAndKeepsTheCursorsPlaceThroughASort) {
+    Ally(50001).nakama_flag = 0;
+    Ally(kOkuni).party_flag = AllyJob::Agriculture;
+    Enter("bushoListButton", "BushoList");
+    EXPECT_EQ(Lit("AllAllyPanel"), "Izumo no Okuni");
+    EXPECT_EQ(Lit("AllAllyPanel", "BushoPlateJob"), "Farming");
+
+    player.Right().Press(Key::E, 2);
+    EXPECT_EQ(player.Text("statusName"), "Miyamoto Musashi");
+    ExpectCancelLeadsToTown();
+    EXPECT_EQ(game.handOver.bushoList.ReturnTo, "Menu1");
+}
+
+TEST_F(Roster, SkillModeDescribesOnlyTheSkillsThatTheTableKnows) {
+    Ally(kNobunaga).skill_b = "失伝の技";
+    EnterByLevel("bushoListButton", "BushoList").Submit();
+    EXPECT_EQ(player.Text("RetsudenText"), "Lord of Owari.");
+    EXPECT_EQ(player.Text("SkillDescText"), "Strikes one foe hard.\n(MP cost: 4)");
+
+    player.Down().Right().Press(Key::E);
+    EXPECT_EQ(player.Text("SkillDescText"), "Shoots every foe.\n(MP cost: 8)");
+    EXPECT_THAT(player.Node<ui::Label>("statusSkills")->Text(), HasSubstr("3. <color=#5FDFFF>Volley"));
+
+    player.Cancel();
+    EXPECT_FALSE(player.IsVisible("RetsudenPanel"));
+    EXPECT_EQ(Lit("AllAllyPanel"), "Oda Nobunaga");
+
+    Ally(kKatsuie).skill_a = "";
+    player.Right().Heard();
+    EXPECT_FALSE(player.Submit().IsVisible("SkillDescPanel"));
+    EXPECT_THAT(player.Heard(), IsEmpty());
+}
+
+TEST_F(Roster, AnEmptyOneCanOnlyBeLeft) {
+    game.roster.allyStatusList.clear();
+    Enter("bushoListButton", "BushoList").Down().Submit().Press(Key::E);
+    EXPECT_EQ(player.Scene(), "BushoList");
+    ExpectCancelLeadsToTown();
+}
+
+using Training = Roster;
+
+TEST_F(Training, ExactGoldBuysOneLevelAndTheCursorFollows) {
+    game.roster.gold = 200;
+    EnterByLevel("trainingButton", "Training").Right(2).Hold(Key::Enter).Wait(1).Release(Key::Enter).Step();
+    EXPECT_EQ(player.Text("trainingText"), "Do you spend 200 gold\nto raise level 4 to 5 ?");
+
+    player.Submit();
+    const AllyStatus& hideyoshi = Ally(kHideyoshi);
+    EXPECT_EQ(player.Text("goldText"), "0");
+    EXPECT_EQ(hideyoshi.current_level, 5);
+    EXPECT_EQ(hideyoshi.sum_exp, 200);
+    EXPECT_EQ(hideyoshi.current_maxHP, 92);
+    EXPECT_EQ(hideyoshi.skill_b, "補給");
+    EXPECT_THAT(player.Heard(), Contains("level_up"));
+    EXPECT_TRUE(player.Node("AllAllyPanel")->Child(1)->IsLit());
+    EXPECT_EQ(Lit("AllAllyPanel"), "Hashiba Hideyoshi");
+    ExpectCancelLeadsToTown();
+}
+
+TEST_F(Training, RefusesTheHeroAndWhoeverHasReachedHisLevel) {
+    SetLevel(game, Ally(kKatsuie), 9);
+    EnterByLevel("trainingButton", "Training").Submit();
+    EXPECT_EQ(player.Text("trainingPanel"), "The daimyo cannot be trained.");
+
+    player.Cancel().Right().Submit().Right().Submit();
+    EXPECT_EQ(game.roster.gold, 1000);
+    player.Submit(3);
+    EXPECT_EQ(player.Text("trainingPanel"), "You can train only up to the daimyo's level.");
+    EXPECT_EQ(game.roster.gold, 550);
+}
+
+TEST_F(Training, TheMessageOfTooLittleGoldWaitsForANewPress) {
+    game.roster.gold = 199;
+    EnterByLevel("trainingButton", "Training").Right().Submit().Heard();
+    player.Submit().Wait(2);
+    EXPECT_EQ(player.Text("trainingText"), "Not enough gold.");
+    EXPECT_THAT(player.Heard(), ElementsAre("cancel"));
+
+    EXPECT_FALSE(player.Submit().IsVisible("trainingPanel"));
+    EXPECT_EQ(Ally(kKatsuie).current_level, 4);
+    EXPECT_EQ(game.roster.gold, 199);
+}
+
+}  // namespace
+}  // namespace gorvane::testing

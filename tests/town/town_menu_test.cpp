@@ -1,0 +1,78 @@
+#include "in_town.h"
+
+namespace gorvane::testing {
+namespace {
+
+using namespace fixture;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+using TownMenu = InTown;
+
+TEST_F(TownMenu, ArrivingFromTheMapRestsEveryoneAndHoldsTheMessageForASecond) {
+    Ally(kNobunaga).currentHP = 1;
+    Ally(kOkuni).currentMP = 0;
+    data.shouldAutoRunInn = true;
+
+    player.Open("Town").WaitFor("innTextPanel");
+    EXPECT_EQ(Ally(kNobunaga).currentHP, 190);
+    EXPECT_EQ(Ally(kOkuni).currentMP, Ally(kOkuni).current_maxMP);
+    EXPECT_THAT(player.Heard(), ElementsAre("inn"));
+    EXPECT_FALSE(player.Device().audio.IsMusicPlaying());
+
+    EXPECT_TRUE(player.Submit(2).IsVisible("innTextPanel"));
+    EXPECT_FALSE(player.Wait(1).Down().IsVisible("innTextPanel"));
+    EXPECT_TRUE(player.Node("naiseiButton")->IsLit());
+    EXPECT_TRUE(player.Device().audio.IsMusicPlaying());
+    EXPECT_FALSE(data.shouldAutoRunInn);
+}
+
+TEST_F(TownMenu, NamesThePlaceAndCountsTheCompanionsByWeapon) {
+    player.Open("Town");
+    EXPECT_EQ(player.Text("placeNameText"), "Sakai");
+    EXPECT_EQ(player.Text("cavalryBushoText"), "4 / 46");
+    EXPECT_EQ(player.Text("cavalryBonusText"), "4.3%");
+
+    data.townVisitFromTown = false;
+    player.Open("Town");
+    game.localization.SetLanguage(GameLanguage::Japanese);
+    EXPECT_EQ(player.Text("placeNameText"), "清洲城");
+    EXPECT_FALSE(player.IsVisible("townOverlayImage1"));
+}
+
+TEST_F(TownMenu, ARowActsWhenSubmitIsReleased) {
+    player.Open("Town").Up(2).Hold(Key::Enter).Wait(1);
+    EXPECT_EQ(player.Scene(), "Town");
+    player.Release(Key::Enter).WaitForScene("Tutorial");
+    EXPECT_EQ(game.handOver.tutorial.ReturnTo, "Town");
+}
+
+TEST_F(TownMenu, AClickRunsItsRowUnlessAnotherIsRunning) {
+    player.Open("Town").Click("innButton");
+    EXPECT_THAT(player.Heard(), ElementsAre("confirm", "inn"));
+    player.Click("barButton").WaitFor("innTextPanel").Wait(1);
+    EXPECT_THAT(player.Heard(), IsEmpty());
+
+    EXPECT_FALSE(player.Click("barButton").IsVisible("innTextPanel"));
+    EXPECT_EQ(player.Scene(), "Town");
+    EXPECT_EQ(player.Click("barButton").Scene(), "Bar");
+}
+
+TEST_F(TownMenu, TheEquipmentScreenOpensOnTheHeroAndComesBack) {
+    data.selectedAllyID = kKatsuie;
+    Enter("equipButton", "Menu2");
+    EXPECT_EQ(data.selectedAllyID, kNobunaga);
+    player.Cancel().WaitForScene("Town");
+}
+
+TEST_F(TownMenu, CancelLeavesForTheMapFromAnyRow) {
+    player.Open("Town").Down(3).Heard();
+    player.Hold(Key::Escape).Step(2);
+    EXPECT_EQ(player.Scene(), "MainMap");
+    EXPECT_FALSE(data.townVisitFromTown);
+    EXPECT_THAT(player.Heard(), Contains("enter"));
+}
+
+}  // namespace
+}  // namespace gorvane::testing
