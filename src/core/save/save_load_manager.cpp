@@ -110,7 +110,9 @@ bool SaveLoadManager::LoadGame(int slot) {
 }
 
 std::optional<SaveDataSummary> SaveLoadManager::GetSaveDataSummary(int slot) {
-    const auto save = TryReadJson<SaveData>(files, FileToRead(slot));
+    const Path file = FileToRead(slot);
+    const auto save = TryReadJson<SaveData>(files, file);
+    if (!save && files.FileExists(file)) log::Warning("[SaveLoadManager] slot{} cannot be read; shown as empty.", slot);
     return save ? Summarize(*save, campaign.tables, campaign.strategy, localization.Current()) : std::nullopt;
 }
 
