@@ -8,7 +8,7 @@ namespace gorvane {
 NamePage::NamePage(Game& owner, ui::Ref<> page) : Presenter(owner, std::move(page)) {
     field->OnSubmit([this](const std::string& text) { OnNameSubmit(text); });
     field->OnEndEdit([this](const std::string& text) { OnNameEndEdit(text); });
-    field->OnCancel([this](const std::string& /*text*/) { cancelled = true; });
+    field->OnCancel([this](const std::string& /*text*/) { OnNameCancel(); });
 }
 
 Sequence<std::optional<std::string>> NamePage::Ask(std::string initialText) {
@@ -32,8 +32,8 @@ Sequence<std::optional<std::string>> NamePage::Ask(std::string initialText) {
 /// The keyboard belongs to the field, so these come from a gamepad or the screen. As neither can type, Submit on an
 /// empty field suggests a name.
 void NamePage::ReadButtons() {
-    cancelled = input.CancelPressedThisFrame();
-    if (cancelled || !input.SubmitPressedThisFrame()) return;
+    if (input.CancelPressedThisFrame()) return OnNameCancel();
+    if (!input.SubmitPressedThisFrame()) return;
     if (IsBlank(field->Value())) return field->SetValue(Tr("NewBusho_DefaultName"));
     OnNameSubmit(field->Value());
 }

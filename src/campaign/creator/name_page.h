@@ -13,9 +13,12 @@ public:
     /// The cleaned name, never empty; none when the player cancels.
     Sequence<std::optional<std::string>> Ask(std::string initialText);
 
+    /// The field's two endings; a platform's own name dialog may report through them too.
+    void OnNameSubmit(const std::string& text);
+    void OnNameCancel() { cancelled = true; }
+
 private:
     void ReadButtons();
-    void OnNameSubmit(const std::string& text);
     void OnNameEndEdit(const std::string& text);
 
     ui::Ref<ui::TextField> field = Find<ui::TextField>("nameInputField");

@@ -14,6 +14,10 @@ public:
     using Screen::Screen;
     void Start() override { sequences.Start(Run()); }
 
+    // For a platform that has a name dialog of its own.
+    void OnIosNameInputSubmitted(const std::string& text) { namePage.OnNameSubmit(text); }
+    void OnIosNameInputCanceled() { namePage.OnNameCancel(); }
+
 private:
     /// In the order of the final panel's buttons.
     enum class FinalChoice { Confirm, RedoAll, Reimage, Rename };

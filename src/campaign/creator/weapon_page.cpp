@@ -14,7 +14,11 @@ constexpr float kSkillReelTick = 0.06f;
 }  // namespace
 
 WeaponPage::WeaponPage(Game& owner, ui::Ref<> page, const WeaponSchools& weaponSchools)
-    : Presenter(owner, std::move(page)), schools(weaponSchools) {}
+    : Presenter(owner, std::move(page)), schools(weaponSchools) {
+    const std::string skillTable = game.dataFiles.PathOf("skill_master.csv");
+    if (!game.dataFiles.DataFileExists(skillTable))
+        log::Warning("[NewBusho/Skill6] skill_master.csv not found: {}", skillTable);
+}
 
 Sequence<WeaponType> WeaponPage::Choose() {
     root->Show();

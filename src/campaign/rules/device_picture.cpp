@@ -64,4 +64,9 @@ std::optional<Path> ImportDevicePicture(Core& core, Display& display, const Path
     return stored;
 }
 
+std::optional<Path> OpenFileForHeroImage() {
+    log::Warning("[NewBusho/Image] このプラットフォームではファイルダイアログを使用しません。");
+    return std::nullopt;
+}
+
 }  // namespace gorvane

@@ -11,4 +11,7 @@ namespace gorvane {
 /// checks that the game can show it. Answers with the stored file; a refusal is logged.
 std::optional<Path> ImportDevicePicture(Core& core, Display& display, const Path& picked);
 
+/// A desktop has no file dialog: this says so in the log, and answers with none.
+std::optional<Path> OpenFileForHeroImage();
+
 }  // namespace gorvane

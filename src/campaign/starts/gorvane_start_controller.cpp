@@ -11,6 +11,13 @@ void GorvaneStartController::Start() {
     sequences.Start(Run());
 }
 
+void GorvaneStartController::StartNewBushoFlow() {
+    sequences.StopAll();
+    music.PlayEnterSE();
+    data.playerDaimyoId = selectedDaimyoId.value_or(kCustomHeroDaimyoId);
+    LoadScene("NewBusho");
+}
+
 Sequence<> GorvaneStartController::Run() {
     while (true) {
         co_await NextFrame();
@@ -25,11 +32,13 @@ Sequence<> GorvaneStartController::Run() {
 /// A start that succeeds ends the scene, and this with it; one that fails leaves the question open.
 Sequence<> GorvaneStartController::ShowDaimyoConfirmation(DaimyoData daimyo) {
     using enum DaimyoConfirmation::Choice;
+    selectedDaimyoId = daimyo.daimyo_id;
     confirmation.Show(daimyo);
     for (auto choice = co_await confirmation.Ask(); choice != Return; choice = co_await confirmation.Ask()) {
         music.PlayEnterSE();
         choice == NormalStart ? ConfirmDaimyoSelection(daimyo) : ConfirmDaimyoSelectionHell(daimyo);
     }
+    selectedDaimyoId.reset();
     confirmation.Hide();
     music.PlaySelectOrEnterSE();
     co_await input.SubmitReleased();

@@ -11,12 +11,17 @@ public:
     using Screen::Screen;
     void Start() override;
 
+    /// Goes straight to the hero creator, without the gold and the clear mark of its start.
+    void StartNewBushoFlow();
+
 private:
     Sequence<> Run();
     Sequence<> ShowDaimyoConfirmation(DaimyoData daimyo);
     void ConfirmDaimyoSelection(const DaimyoData& daimyo);
     void ConfirmDaimyoSelectionHell(const DaimyoData& daimyo);
 
+    /// Of the open confirmation.
+    std::optional<int> selectedDaimyoId;
     DaimyoGridController grid{game, Find("daimyoGrid")};
     DaimyoConfirmation confirmation{game, Find("daimyoKakuninPanel")};
 };

@@ -1,0 +1,125 @@
+#include "campaign/rules/custom_hero.h"
+#include "campaign/rules/device_picture.h"
+#include "campaign/rules/ending_rules.h"
+#include "campaign/rules/hero_name.h"
+#include "helpers.h"
+
+namespace gorvane::testing {
+namespace {
+
+TEST(HeroName, IsCleanedAndHeldToTwelveColumns) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"一二三四五六七", "一二三四五六"},
+        {"abcdefghijklm", "abcdefghijkl"},
+        {"一二三四五abc", "一二三四五ab"},
+        {"abcdefghijk一z", "abcdefghijk"},
+        {"ＡＢＣＤＥＦＧ", "ABCDEFG"},
+        {"ｶﾞﾝ", "ガン"},
+        {"　a😀\tb ", "ab"},
+        {" 　 ", ""},
+        {"😀 😀", ""},
+    };
+    for (const auto& [typed, name] : cases) EXPECT_EQ(SanitizePlayerName(typed), name) << typed;
+}
+
+TEST(CreatorData, ReadsWhatEachWeaponOffers) {
+    FixtureWorld world;
+    world.data.Write("NewBushoSkill_master.csv",
+                     "skill_type_id,ja,en,skill_05,resist_ice,weapon_type,skill6_list,more,still more\n"
+                     "spear,\"槍, 一\",First,3,x,2,7,,5\n\n"
+                     "spear,槍,Second,4,9,9,5,no,6\n"
+                     "Cavarly,馬,Horse,8,9,3,1\n");
+    const WeaponSchools schools = LoadWeaponSchools(world->dataFiles);
+
+    const WeaponSchool& spear = schools[WeaponType::Spear];
+    EXPECT_EQ(spear.description_en, "Second");
+    EXPECT_THAT(spear.skill6Candidates, ElementsAre(7, 5, 6));
+    EXPECT_THAT(spear.skills, ElementsAre("", "3", "", "", ""));
+    EXPECT_EQ(std::tuple(spear.resist_ice, spear.weapon_type), std::tuple(0, 2));
+    EXPECT_THAT(schools[WeaponType::Cavalry].skill6Candidates, ElementsAre(1));
+    EXPECT_EQ(schools[WeaponType::Cavalry].weapon_type, 0) << "the hero's values need the exact key";
+}
+
+TEST(CreatorData, KeepsTheTwelveLowestPortraits) {
+    FixtureWorld world;
+    std::string list = "newimage_id,file\n0\n";
+    for (int id = 13; id > 0; --id) list += fmt::format("{0}, \"face{0}\"\n", id);
+    world.data.Write("OriginalImageList.csv", list);
+    const std::vector<OriginalImageRow> rows = LoadOriginalImageList(world->dataFiles);
+    ASSERT_EQ(rows.size(), 12);
+    EXPECT_EQ(rows.front(), (OriginalImageRow{1, "face1"}));
+    EXPECT_EQ(rows.back().id, 12);
+}
+
+TEST(CustomHero, TakesTheNextIdAndIsFreedByHisEnding) {
+    FixtureWorld world;
+    world.StartAs(kOda);
+    AllyData earlier;
+    earlier.chara_id = 30004;
+    world->saves.customAllies.UpsertCustomAlly(earlier);
+    world->gameData.clearMarkDaimyoId = 300;
+
+    ASSERT_TRUE(CommitCustomHero(*world, BuildCustomHero(world->gameData, {}, "", "")));
+    const AllyData& hero = *world->masterData.FindAlly(30005);
+    EXPECT_EQ(std::tuple(hero.chara_name_en, hero.agi, hero.skill_30), std::tuple("新武将", 1, ""));
+    EXPECT_EQ(world->masterData.FindAlly(kNobunaga)->nakama_flag, 0);
+
+    RecordProgress(*world);
+    EXPECT_THAT(world->saves.progress.GetMasterClearedSet(), ElementsAre(300));
+    EXPECT_EQ(world->saves.customAllies.LoadCustomAllies().back().shikanID, 0);
+}
+
+/// Decodes whatever it is given, unless told otherwise.
+struct CountingDisplay : SimulatedDisplay {
+    bool CanDecode(const Path& /*picture*/) override { return ++decodings > 0 && decodes; }
+    int decodings = 0;
+    bool decodes = true;
+};
+
+std::string PngHeader(unsigned width, unsigned height, std::size_t fileSize = 64) {
+    std::string bytes("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+    for (const unsigned side : {width, height}) {
+        for (const int shift : {24, 16, 8, 0}) bytes += static_cast<char>(side >> shift);
+    }
+    bytes.resize(fileSize);
+    return bytes;
+}
+
+TEST(DevicePicture, IsDecodedOnlyWithinItsLimits) {
+    const std::tuple<const char*, std::string, bool> cases[] = {
+        {"largest.png", PngHeader(4096, 4096, 5'242'880), true},
+        {"heavy.png", PngHeader(1, 1, 5'242'881), false},
+        {"wide.png", PngHeader(4097, 1), false},
+        {"bomb.png", PngHeader(1, 0xFFFFFFFF), false},
+        {"flat.png", PngHeader(1, 0), false},
+        {"moving.gif", PngHeader(1, 1), false},
+        {"words.jpg", "not a picture", false},
+    };
+    FixtureWorld world;
+    const TemporaryFolder album;
+    for (const auto& [name, bytes, accepted] : cases) {
+        CountingDisplay display;
+        EXPECT_EQ(ImportDevicePicture(*world, display, album.Write(name, bytes)).has_value(), accepted) << name;
+        EXPECT_EQ(display.decodings, accepted ? 1 : 0) << name;
+    }
+    CountingDisplay failing;
+    failing.decodes = false;
+    EXPECT_FALSE(ImportDevicePicture(*world, failing, album / "largest.png"));
+    EXPECT_FALSE(ImportDevicePicture(*world, failing, album / "missing.png"));
+}
+
+TEST(DevicePicture, IsCopiedUnderANewSafeNameUnlessItIsStoredAlready) {
+    FixtureWorld world;
+    CountingDisplay display;
+    const TemporaryFolder album;
+    const Path picked = album.Write("me:\\1.JPG", PngHeader(1, 1));
+
+    const Path stored = ImportDevicePicture(*world, display, picked).value();
+    EXPECT_EQ(stored.parent_path(), world.user / "CustomImages");
+    EXPECT_THAT(stored.filename().string(), ::testing::MatchesRegex("me__1_[0-9a-f]{32}\\.jpg"));
+    EXPECT_NE(ImportDevicePicture(*world, display, picked).value(), stored);
+    EXPECT_EQ(ImportDevicePicture(*world, display, stored), stored);
+}
+
+}  // namespace
+}  // namespace gorvane::testing

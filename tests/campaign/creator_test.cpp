@@ -1,0 +1,146 @@
+#include "helpers.h"
+#include "platform/ui/text_field.h"
+
+namespace gorvane::testing {
+namespace {
+
+constexpr int kFirstHero = 30001;
+
+PlayerSetup WithDeviceCell(bool phone) {
+    return {.phone = phone, .dataFiles = {{"OriginalImageList.csv", "1,hero_01\n12,hero_device\n"}}};
+}
+
+/// Accepts whatever the reels give.
+Player& UntilThePictures(Player& player) {
+    return player.PressUntil(Key::Enter, [&] { return player.IsVisible("picturePage"); });
+}
+
+Player& Name(Player& player, std::string name) {
+    return player.Type(std::move(name)).Edit({TextEdit::Kind::Submit});
+}
+
+TEST(Creator, MakesTheHeroWhoArrivesOnTheMap) {
+    Player player;
+    NewGame(player).Down().Submit(2).WaitForScene("NewBusho").Left().Submit(4);
+    const std::array rolled{player.Text("powerReel/value"), player.Text("magReel/value"), player.Text("agiReel/value")};
+    player.Submit().Right().Submit(2);
+    const std::string sixthSkill = player.Text("skillName");
+    player.Submit().Right().Submit();
+
+    player.Device().input.Compose("むさし");
+    EXPECT_EQ(player.Step().Text("nameInputField"), "むさし");
+    player.Device().input.Compose("");
+    Name(player, "武蔵").Submit().WaitForScene("TownSelect").Down().Submit(2);
+    ThroughTheTutorial(player);
+
+    Game& game = player.TheGame();
+    const GameData& data = player.Data();
+    ASSERT_THAT(RosterIds(game), ElementsAre(kFirstHero));
+    const AllyData& hero = *game.masterData.FindAlly(kFirstHero);
+    EXPECT_EQ(std::tuple(hero.chara_name, hero.chara_img), std::tuple("武蔵", "hero_02.png"));
+    EXPECT_THAT(rolled, ElementsAre(std::to_string(hero.power), std::to_string(hero.mag), std::to_string(hero.agi)));
+    EXPECT_EQ(std::tuple(hero.skill_01, hero.weapon_type, hero.resist_light), std::tuple("3", 2, 20)) << "the spear";
+    EXPECT_EQ(game.masterData.GetSkillByName(hero.skill_30)->skill_name_en, sixthSkill);
+    EXPECT_EQ(std::tuple(data.newBushoType, data.heroRowIndexHint, game.roster.gold), std::tuple(2, 76, 300));
+    EXPECT_EQ(std::tuple(data.mainCharaId, data.playerDaimyoId, data.clearMarkDaimyoId),
+              std::tuple(kFirstHero, 0, 300));
+}
+
+TEST(Creator, CancelLeavesAReelButNotAQuestion) {
+    Player player;
+    player.Open("NewBusho").Submit(2).Cancel();
+    EXPECT_EQ(player.Text("reels"), "STR\n-\nINT\n-\nAGI\n-");
+    player.Submit(4).Cancel();
+    EXPECT_TRUE(player.IsVisible("statusKakuninPanel"));
+
+    player.Submit();
+    EXPECT_FALSE(player.Node("skillReel")->IsLit()) << "one press does one thing";
+    player.Submit(2).Cancel().Right().Submit();
+    EXPECT_TRUE(player.Node("skillReel")->IsLit()) << "No spins again";
+    player.Cancel();
+    EXPECT_FALSE(player.Node("skillReel")->IsLit());
+}
+
+TEST(Creator, AWeaponWithoutCandidatesCannotBeTaken) {
+    Player player(
+        {.dataFiles = {{"NewBushoSkill_master.csv", "skill_type_id,ja,en,skill6_list\nspear,槍,Spear,404\n"}}});
+    player.Open("NewBusho").Submit(6);
+    EXPECT_TRUE(player.log.Has("[NewBusho/Skill6] 候補リスト無し: Sword"));
+    UntilThePictures(player.Right());
+    EXPECT_EQ(player.Data().newBushoSkill6Id, -1) << "the table has no skill 404";
+}
+
+TEST(Creator, TheFinalPanelRenamesAndBeginsAgain) {
+    Player player;
+    UntilThePictures(player.Open("NewBusho")).Submit().Edit({TextEdit::Kind::Cancel});
+    EXPECT_TRUE(player.IsVisible("picturePage"));
+    Name(player.Submit(), "  ");
+    EXPECT_TRUE(player.IsVisible("namePage"));
+    Name(player, "<size=9>");
+    EXPECT_THAT(player.Text("heroNameText"), HasSubstr("size=9>"));
+
+    player.Choose("finalRenameButton");
+    EXPECT_EQ(player.Node<ui::TextField>("nameInputField")->Value(), "<size=9>");
+    player.Type("x").Edit({TextEdit::Kind::Cancel});
+    EXPECT_THAT(player.Text("heroNameText"), ::testing::EndsWith(">"));
+
+    player.Choose("finalRedoAllButton");
+    EXPECT_TRUE(player.IsVisible("statPage"));
+    EXPECT_EQ(player.Text("heroNameText"), "");
+    EXPECT_EQ(player.Data().newBushoHeroImageId, 0);
+}
+
+TEST(Creator, AGamepadAloneGetsPastTheName) {
+    Player player;
+    player.Open("NewBusho")
+        .PressUntil(
+            Key::PadSouth, [&] { return player.Scene() == "TownSelect"; }, 12);
+    EXPECT_EQ(player.TheGame().masterData.FindAlly(kFirstHero)->chara_name, "New Hero");
+}
+
+TEST(Creator, AHeroWhoCannotBeStoredChangesNothing) {
+    Player player;
+    Name(UntilThePictures(BeginCampaign(player).Open("NewBusho")).Submit(), "Ken").Device().disk.full = true;
+    const GameData before = player.Data();
+    const std::vector<AllyData> table = player.TheGame().masterData.allyDataList;
+    player.Submit();
+    EXPECT_THAT(player.Text("finalPage"), HasSubstr("The game could not be saved."));
+    EXPECT_TRUE(player.Data() == before);
+    EXPECT_TRUE(player.TheGame().masterData.allyDataList == table);
+
+    player.Device().disk.full = false;
+    player.Submit().WaitForScene("TownSelect", 1);
+}
+
+TEST(Creator, APhonePicksThePictureFromItsAlbum) {
+    Player player(WithDeviceCell(true));
+    SimulatedPhone& phone = player.Device().phone;
+    UntilThePictures(player.Open("NewBusho")).Right().Submit().Left().Submit();
+    EXPECT_EQ(phone.openPicker, "com.tamblode.brindlewasque.NBAndroidImagePicker.openImagePicker");
+    EXPECT_TRUE(player.IsVisible("picturePage")) << "the keys wait for the picker";
+
+    phone.AnswerPicker(std::nullopt);
+    player.Step().Submit();
+    phone.AnswerPicker(SourceFolder() / "data/Images/Ally/hero_05.jpg");
+    Name(player.Step(2), "Me").Submit();
+    const std::string picture = player.TheGame().masterData.FindAlly(kFirstHero)->chara_img;
+    EXPECT_EQ(player.TheGame().portraits.Load(picture), player.UserFolder() / "CustomImages" / picture);
+}
+
+TEST(Creator, AnAnswerAfterTheSceneHasGoneIsDropped) {
+    Player player(WithDeviceCell(true));
+    UntilThePictures(player.Open("NewBusho")).Right().Submit().Open("Title");
+    player.Device().phone.AnswerPicker(SourceFolder() / "data/Images/Ally/hero_05.jpg");
+    EXPECT_EQ(player.Step(2).Data().newBushoHeroSourcePath, "");
+}
+
+TEST(Creator, ADesktopHasNoPickerAndStaysInTheGrid) {
+    Player player(WithDeviceCell(false));
+    UntilThePictures(player.Open("NewBusho")).Right().Submit();
+    EXPECT_TRUE(player.log.Has("[NewBusho/Image] Android image picker failed: "));
+    player.Left().Submit();
+    EXPECT_TRUE(player.IsVisible("namePage"));
+}
+
+}  // namespace
+}  // namespace gorvane::testing

@@ -1,0 +1,72 @@
+#include "campaign/rules/ending_rules.h"
+
+#include "helpers.h"
+
+namespace gorvane::testing {
+namespace {
+
+template <class Field>
+std::vector<Field> Each(const Ending* ending, Field Slide::*field) {
+    std::vector<Field> values;
+    for (const Slide& slide : ending ? ending->slides : std::vector<Slide>()) values.push_back(slide.*field);
+    return values;
+}
+
+TEST(EndingScript, GathersAndOrdersEachEndingsSlides) {
+    const EndingScript script = ParseEndingScript(
+        "\xEF\xBB\xBF"
+        "End_1,10,a,last\r\nOther,1,a,other\nend_1,x,a,by position\n\nEnd_1,2,a\n END_1 ,2,a,first\nEnd_1,2,a,tied\n");
+    EXPECT_THAT(Each(script.Find(" End_1 "), &Slide::text), ElementsAre("first", "tied", "by position", "last"));
+    EXPECT_EQ(script.endings.size(), 2);
+    EXPECT_EQ(script.Find("End_2"), nullptr);
+}
+
+TEST(EndingScript, FindsTheOptionalColumnsByName) {
+    const EndingScript script = ParseEndingScript(
+        "Ending_ID,order,image,text,note, Text_EN ,auto_next_seconds\n"
+        "E,1,a,\"one, \"\"two\"\"\nthree\\nfour\",9,English,2.5\n"
+        "E,2,a,short row,4\n"
+        "E,3,a,bad time,9,,soon\n");
+    const Ending* ending = script.Find("E");
+    EXPECT_THAT(Each(ending, &Slide::autoNextSeconds), ElementsAre(2.5f, 4, 0));
+    EXPECT_THAT(Each(ending, &Slide::textEn), ElementsAre("English", "", ""));
+    EXPECT_EQ(CleanCsvCell(Each(ending, &Slide::text).at(0)), "one, \"two\"\nthree\nfour");
+}
+
+TEST(EndingScript, NamesPicturesUnderItsBase) {
+    for (const char* cell : {"dawn", " dawn.png ", "Images/Ending/dawn.jpg"})
+        EXPECT_EQ(BuildResourcePath(cell, "Images/Ending"), "Images/Ending/dawn");
+}
+
+TEST(EndingText, NamesTheHeroAndHisWorthiestCompanions) {
+    FixtureWorld world;
+    world->localization.SetLanguage(GameLanguage::English);
+    const Slide slide{.imagePath = "", .text = "[主人公の名前]/[後継ぎA]/[跡継ぎB]", .textEn = ""};
+    EXPECT_EQ(SlideText(*world, slide), "Hero/—/—");
+
+    world.StartAs(kTakeda);
+    EXPECT_EQ(SlideText(*world, slide), "Takeda Shingen/Yamagata Masakage/—");
+
+    world.Recruit(kOkuni).current_level = 2;
+    AllyStatus& twin = world.Recruit(kKatsuie);
+    const AllyStatus& masakage = *world->roster.Find(kMasakage);
+    twin.current_power = masakage.current_power + masakage.current_mag + masakage.current_agi;
+    twin.current_mag = twin.current_agi = 0;
+    world->localization.SetLanguage(GameLanguage::Japanese);
+    EXPECT_EQ(SlideText(*world, slide), "武田信玄/出雲阿国/柴田勝家") << "by level, then the lower id";
+    --twin.current_power;
+    EXPECT_EQ(SlideText(*world, slide), "武田信玄/出雲阿国/山県昌景");
+}
+
+TEST(EndingText, TheSurvivorIsARealHouseThatStillStands) {
+    FixtureWorld world;
+    world.StartAs(kOda);
+    const Slide slide{.imagePath = "", .text = "[生き残り大名]", .textEn = ""};
+    world->gameData.defeatedDaimyoIds = {kTakeda};
+    EXPECT_EQ(SlideText(*world, slide), "上杉謙信");
+    world->gameData.defeatedDaimyoIds = {kTakeda, kUesugi};
+    EXPECT_EQ(SlideText(*world, slide), "敵大名");
+}
+
+}  // namespace
+}  // namespace gorvane::testing

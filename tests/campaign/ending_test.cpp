@@ -1,0 +1,96 @@
+#include "helpers.h"
+
+namespace gorvane::testing {
+namespace {
+
+PlayerSetup WithScript(std::string script =
+                           "ending_id,order,image,text,text_en,auto_next_seconds\n"
+                           "Short,1,ending_field,一,[主人公の名前] won.,0\n"
+                           "Short,2,ending_road,二,Peace came.,1\n") {
+    return {.dataFiles = {{"Images/Ending/endings.csv", std::move(script)}}};
+}
+
+Player& OpenEnding(Player& player, std::string id) {
+    BeginCampaign(player, {.daimyo = kOda}).TheGame().handOver.endingContext.EndingId = std::move(id);
+    return player.Open("Ending");
+}
+
+Player& UntilTheSavePanel(Player& player) {
+    player.PressUntil(Key::Enter, [&] { return player.IsVisible("lastCredit"); });
+    return player.Submit().WaitFor("endingSavePanelRoot");
+}
+
+Player& UntilItQuits(Player& player) {
+    return player.WaitUntil([&] { return player.HasQuit(); }, 1);
+}
+
+TEST(Ending, SlidesWaitForTheirTextAndThenForAKeyOrTheirTime) {
+    Player player(WithScript());
+    OpenEnding(player, " short ").Submit().Wait(5);
+    EXPECT_EQ(player.Text("textArea"), "Oda Nobunaga won.") << "a press during the typing counts for nothing";
+    EXPECT_EQ(player.TheGame().handOver.endingContext.EndingId, "");
+    player.Submit();
+    EXPECT_EQ(player.Node<ui::Image>("imageArea")->PictureName(), "Images/Ending/ending_road");
+    player.WaitFor("gameCredit", 2).WaitFor("lastCredit").Wait(10);
+
+    const float volume = player.Device().audio.masterVolume;
+    player.Submit().Wait(1);
+    EXPECT_LT(player.Device().audio.masterVolume, volume);
+    player.WaitFor("endingSavePanelRoot");
+    EXPECT_EQ(player.Music(), "");
+    EXPECT_EQ(player.Device().audio.masterVolume, volume);
+}
+
+TEST(Ending, SavesAndLeavesItsMarkOnTheNextStart) {
+    Player player(WithScript());
+    UntilItQuits(UntilTheSavePanel(OpenEnding(player, "Short")).Up().Submit().Cancel().Submit(2));
+
+    player.Restart().Open("Title").Submit(2);
+    EXPECT_TRUE(player.Sees("Save 10 : Oda Nobunaga[Normal]★"));
+    NewGame(player);
+    EXPECT_EQ(player.Data().lap, 1);
+    EXPECT_THAT(player.Text("panelParent"), HasSubstr("★ Oda Nobunaga\nTakeda Shingen"));
+    player.Submit(2).WaitForScene("ItemTransfer", 1);
+}
+
+TEST(Ending, AFailedSaveIsShownAndCanBeTriedAgain) {
+    Player player(WithScript());
+    UntilTheSavePanel(OpenEnding(player, "Short")).Device().disk.full = true;
+    player.Submit(2).Wait(1);
+    EXPECT_FALSE(player.HasQuit());
+    EXPECT_TRUE(player.Sees("The game could not be saved."));
+
+    player.Device().disk.full = false;
+    UntilItQuits(player.Submit());
+    EXPECT_TRUE(player.TheGame().saves.GetSaveDataSummary(1).value().isCleared);
+}
+
+TEST(Ending, WithNothingToShowTheProgressIsStillRecorded) {
+    struct Case {
+        PlayerSetup setup;
+        const char* id;
+        const char* error;
+    };
+    for (const Case& each :
+         {Case{WithScript(), "End_7", "'End_7' が見つかりません。CSVを確認してください。利用可能: [Short]"},
+          Case{WithScript(), "", "ending_id ''"},
+          Case{WithScript(""), "Short", "エンディングを読み込めませんでした"}}) {
+        Player player(each.setup);
+        OpenEnding(player, each.id).WaitFor("endingSavePanelRoot");
+        EXPECT_THAT(player.log.problems, Contains(HasSubstr(each.error)));
+        EXPECT_FALSE(player.IsVisible("fader"));
+        UntilItQuits(player.Cancel());
+        EXPECT_FALSE(player.TheGame().saves.GetSaveDataSummary(1));
+        EXPECT_EQ(player.TheGame().saves.progress.GetMasterLap(), 1);
+    }
+}
+
+TEST(Ending, GoesOnWithoutCredits) {
+    Player player(WithScript());
+    OpenEnding(player, "Short").Node("creditsRoot")->Clear();
+    player.WaitFor("nextMark").Submit().WaitFor("endingSavePanelRoot");
+    EXPECT_THAT(player.log.problems, Contains(HasSubstr("クレジット")));
+}
+
+}  // namespace
+}  // namespace gorvane::testing

@@ -1,0 +1,48 @@
+#include "helpers.h"
+
+namespace gorvane::testing {
+namespace {
+
+TEST(Opening, AsksForTheLanguageOnceEvenWhenTheAnswerIsTheCurrentOne) {
+    Player player({.language = std::nullopt});
+    player.WaitFor("languagePanel").Wait(0.3f);
+    EXPECT_THAT(player.Heard(), Contains("logo"));
+    player.Submit().WaitFor("manualPanel/pressPrompt");
+
+    player.Restart().WaitFor("manualPanel/pressPrompt", 3);
+    EXPECT_FALSE(player.TheGame().localization.IsEnglish());
+}
+
+TEST(Opening, GoesOnAtTheReleaseOfAFreshPress) {
+    Player player;
+    player.WaitUntil([&] { return player.Sees("Controls"); }).Hold(Key::Enter).Wait(2).Release(Key::Enter).Wait(1);
+    player.Hold(Key::OtherPadButton).Wait(1);
+    EXPECT_EQ(player.Scene(), "Opening");
+    player.Release(Key::OtherPadButton).WaitForScene("PreTitle", 0.25f);
+}
+
+TEST(Opening, ShowsAPhoneItsOwnControls) {
+    Player player({.phone = true});
+    player.WaitFor("manualIOSPanel/pressPrompt");
+    EXPECT_FALSE(player.Sees("Keyboard"));
+    player.Tap(player.CentreOf("touchSubmit")).WaitForScene("PreTitle", 1);
+}
+
+TEST(PreTitle, IsSkippedOnlyOnceEverythingHasBeenReleased) {
+    Player player;
+    player.Hold(Key::OtherKey).Open("PreTitle").Submit();
+    EXPECT_EQ(player.Scene(), "PreTitle");
+    player.Release(Key::OtherKey).Step(4).Press(Key::MouseMiddle);
+    EXPECT_EQ(player.Scene(), "Title");
+}
+
+TEST(PreTitle, EndsOnTheTitleByItself) {
+    Player player;
+    player.Open("PreTitle").Wait(20);
+    EXPECT_EQ(player.Scene(), "PreTitle");
+    player.WaitForScene("Title");
+    EXPECT_EQ(player.Music(), "title");
+}
+
+}  // namespace
+}  // namespace gorvane::testing

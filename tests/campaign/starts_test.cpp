@@ -1,0 +1,112 @@
+#include "campaign/rules/campaign_starts.h"
+#include "helpers.h"
+
+namespace gorvane::testing {
+namespace {
+
+TEST(Starts, NormalBringsTheWholeHouseToTheMap) {
+    Player player;
+    NewGame(player).Submit();
+    EXPECT_EQ(player.Text("daimyoNameText"), "Oda Nobunaga");
+    EXPECT_EQ(player.Text("RetsudenText"), "Lord of Owari.");
+    player.Right(2).Submit().Right().Submit();
+    EXPECT_EQ(player.Text("difficultyLevelText"), "★★");
+    ThroughTheTutorial(player.Submit());
+
+    const GameData& data = player.Data();
+    EXPECT_THAT(RosterIds(player.TheGame()), ElementsAre(kShingen, kMasakage));
+    EXPECT_EQ(std::tuple(data.mainCharaId, data.selectedAllyID), std::tuple(kShingen, kShingen));
+    EXPECT_EQ(std::tuple(data.playerDaimyoId, data.clearMarkDaimyoId), std::tuple(kTakeda, kTakeda));
+    EXPECT_THAT(data.playerCastleIds, ElementsAre(kTakeda));
+    EXPECT_EQ(player.TheGame().roster.gold, 100);
+}
+
+TEST(Starts, HellLeavesTheDaimyoAloneAndHisRetainersRonin) {
+    Player player;
+    ThroughTheTutorial(NewGame(player).Submit().Click("hellStartButton"));
+
+    Game& game = player.TheGame();
+    EXPECT_THAT(RosterIds(game), ElementsAre(kNobunaga));
+    EXPECT_TRUE(game.roster.Hero()->IsInParty());
+    EXPECT_EQ(game.roster.gold, 300);
+    EXPECT_EQ(game.masterData.FindAlly(kNobunaga)->shikanID, kOda);
+    EXPECT_EQ(game.masterData.FindAlly(kKatsuie)->shikanID, 0);
+    EXPECT_EQ(game.masterData.FindAlly(kMasakage)->shikanID, kTakeda);
+}
+
+TEST(Starts, HellRefusesAHouseWithNobodyAndTheQuestionStaysOpen) {
+    Player player({.dataFiles = {{"GorvaneDaimyo.csv",
+                                  "daimyo_id,daimyo_name,daimyo_name_en,daimyo_shiro_id,daimyo_image,difficulty_level,"
+                                  "chara_id\n9,無人,Nobody,1,hero_01,7,0\n"}}});
+    NewGame(player).Submit().Right().Submit();
+    EXPECT_TRUE(player.log.Has("[HellStart] daimyo_id=9 の家臣が見つかりません"));
+    EXPECT_EQ(player.Text("daimyoNameText"), "Nobody");
+    EXPECT_EQ(player.Text("difficultyLevelText"), "★★★★★");
+    EXPECT_FALSE(player.IsVisible("retsudenPanel"));
+    player.Cancel(2).WaitForScene("Title", 1);
+}
+
+/// In the fixture world the row of the ordinary officer comes last.
+Player& OpenOfficerStart(Player& player) {
+    return NewGame(player).Down().Right().Submit(2).WaitForScene("IppanBusho");
+}
+
+TEST(Starts, AnOrdinaryOfficerSetsOutFromATownWithOneMate) {
+    Player player;
+    OpenOfficerStart(player).Press(Key::E, 2);
+    EXPECT_EQ(player.Node("AllAllyPanel")->ChildCount(), 8) << "no daimyo and no special character";
+    EXPECT_EQ(player.Text("statusName"), "Miyamoto Musashi");
+    player.Submit(2);
+    EXPECT_THAT(player.Text("AllAllyPanel"), Not(HasSubstr("Musashi")));
+    player.Right().Submit(2).WaitForScene("TownSelect").Down().Submit().Cancel().Submit(2);
+
+    const GameData& data = player.Data();
+    EXPECT_EQ(std::tuple(data.newBushoStartTownId, data.heroRowIndexHint), std::tuple(2, -1));
+    ThroughTheTutorial(player);
+    EXPECT_THAT(RosterIds(player.TheGame()), ElementsAre(kMusashi, kMasakage));
+    EXPECT_EQ(player.TheGame().roster.Find(kMasakage)->shikanID, 500);
+    EXPECT_EQ(player.TheGame().masterData.FindAlly(kMasakage)->shikanID, 500);
+    EXPECT_EQ(std::tuple(data.mainCharaId, data.ippanSelectedHeroId, data.ippanSelectedMateId),
+              std::tuple(kMusashi, kMusashi, kMasakage));
+    EXPECT_EQ(std::tuple(data.playerDaimyoId, data.clearMarkDaimyoId), std::tuple(500, 500));
+    EXPECT_THAT(data.playerCastleIds, IsEmpty());
+    EXPECT_FALSE(data.isIppanBushoStart);
+}
+
+TEST(Starts, TheOfficerScreenStepsBackOneChoiceAtATime) {
+    Player player;
+    OpenOfficerStart(player).Right();
+    const std::string second = player.Text("statusName");
+    player.Submit().Right().Submit();
+    EXPECT_TRUE(player.Node("AllAllyPanel")->Child(1)->IsLit()) << "No keeps the cursor";
+
+    player.Submit(3);
+    EXPECT_EQ(player.Node("BarAllyPanel")->ChildCount(), 2);
+    player.Cancel();
+    EXPECT_EQ(player.Node("BarAllyPanel")->ChildCount(), 1);
+    EXPECT_THAT(player.Text("BarAllyPanel"), HasSubstr(second));
+    player.Cancel();
+    EXPECT_EQ(player.Text("BushoSelectText"), "Choose Your Hero");
+    EXPECT_EQ(player.Data().ippanSelectedHeroId, 0);
+    player.Cancel().WaitForScene("DaimyoSelect2", 1);
+    EXPECT_FALSE(player.Data().isIppanBushoStart);
+
+    player.Down().Right().Submit().Right();
+    EXPECT_TRUE(player.Node("ReturnButton")->IsLit()) << "there is no hell start for him";
+}
+
+TEST(Starts, OnlyADaimyoNeedsAFinishedPlaythroughToCarryItemsOver) {
+    FixtureWorld world;
+    world->saves.carryover.SaveCarryoverPoolFromCurrentInventory();
+    EXPECT_EQ(SceneAfterStartTown(*world), "Tutorial") << "an empty pool";
+
+    world->inventory.AddItemFromParams("r_001", 0, 0);
+    world->saves.carryover.SaveCarryoverPoolFromCurrentInventory();
+    EXPECT_EQ(SceneAfterStartTown(*world), "ItemTransfer");
+    EXPECT_EQ(SceneAfterDaimyoStart(*world), "Tutorial");
+    world->saves.progress.TryUpdateMasterLap(1);
+    EXPECT_EQ(SceneAfterDaimyoStart(*world), "ItemTransfer");
+}
+
+}  // namespace
+}  // namespace gorvane::testing

@@ -1,0 +1,74 @@
+#include "helpers.h"
+
+namespace gorvane::testing {
+namespace {
+
+TEST(Title, IgnoresSubmitAtFirstButNotTheLanguageKeys) {
+    Player player;
+    player.TheGame().engine.scenes.Load("Title");
+    player.Step().Hold(Key::Q).Submit().Wait(0.2f);
+    EXPECT_EQ(player.Text("newGameButton"), "はじめから");
+
+    player.Submit();
+    EXPECT_FALSE(player.IsVisible("loadDataPanel")) << "the first Submit only wakes the menu";
+    player.Submit();
+    EXPECT_TRUE(player.IsVisible("loadDataPanel"));
+
+    player.Click("englishLangButton").Press(Key::E);
+    EXPECT_FALSE(player.TheGame().localization.IsEnglish()) << "the language changes on the top menu only";
+    player.Cancel().Click("englishLangButton");
+    EXPECT_EQ(player.Text("newGameButton"), "New Game");
+}
+
+TEST(Title, EveryNewGameGetsItsDifficultyTheLapAndTheStartingItems) {
+    Player player;
+    Game& game = player.TheGame();
+    game.saves.progress.TryUpdateMasterLap(2);
+    player.Open("Title").Click("newGameButton").Click("hardModeButton");
+    EXPECT_TRUE(player.Node("normalModeButton")->IsLit()) << "the pointer does not reach the difficulty";
+
+    player.Cancel().Submit().Right(2).Submit().WaitForScene("DaimyoSelect2");
+    EXPECT_EQ(player.Data().difficulty, GameDifficulty::Hard);
+    EXPECT_EQ(player.Data().lap, 2);
+
+    player.Cancel().WaitForScene("Title").Left().Submit(2).WaitForScene("DaimyoSelect2");
+    EXPECT_EQ(player.Data().difficulty, GameDifficulty::Normal);
+    EXPECT_EQ(game.inventory.inventoryList.size(), 2);
+}
+
+TEST(Title, ContinueRestoresACampaignUnderTheSettingsChosenOnTheTitle) {
+    Player player;
+    BeginCampaign(player, {.daimyo = kTakeda, .gold = 777, .heroLevel = 9});
+    ASSERT_TRUE(player.TheGame().saves.SaveGame(10));
+
+    player.Restart().Open("Title").Right().Submit().Left().Up().Right().Up().Right().Cancel();
+    player.Restart().Open("Title").Submit(2).Up().Submit(2).WaitForScene("MainMap");
+    EXPECT_THAT(RosterIds(player.TheGame()), ElementsAre(kShingen, kMasakage));
+    EXPECT_EQ(player.TheGame().roster.Hero()->current_level, 9);
+    EXPECT_EQ(player.TheGame().roster.gold, 777);
+    EXPECT_EQ(player.TheGame().music.BgmVolume(), 0.75f);
+    EXPECT_EQ(player.Data().battleSpeedMode, 1);
+    EXPECT_FALSE(player.Data().typewriterEnabled);
+}
+
+TEST(Title, ASlotThatCannotBeReadIsEmptyAndOneThatFailsToLoadKeepsItsQuestion) {
+    Player player;
+    player.UserFolder().Write("saveData1.json", "{ not a save");
+    ASSERT_TRUE(BeginCampaign(player).TheGame().saves.SaveGame(2));
+
+    player.Open("Title").Submit(3);
+    EXPECT_TRUE(player.Sees("Save 1\nEmpty"));
+    EXPECT_THAT(player.log.problems, Contains(HasSubstr("slot1")));
+    EXPECT_FALSE(player.IsVisible("confirmPanel"));
+
+    player.Down().Submit();
+    std::filesystem::remove(player.UserFolder() / "saveData2.json");
+    player.Submit();
+    EXPECT_TRUE(player.log.Has("セーブが見つからないか読込失敗"));
+    EXPECT_TRUE(player.IsVisible("confirmPanel"));
+    player.Left().Submit();
+    EXPECT_FALSE(player.IsVisible("confirmPanel")) << "left from Yes is No";
+}
+
+}  // namespace
+}  // namespace gorvane::testing
