@@ -81,9 +81,7 @@ TEST_F(Bar, OffersOnlyIdleOfficersAndBeginsEachVisitInNameOrder) {
 }
 
 TEST_F(Bar, ThePanelShowsACreatedHerosOwnPicture) {
-    player.UserFolder().Write("CustomImages/mine.jpg",
-                              game.files.Read(SourceFolder() / "data/Images/Ally/oda_nobunaga.jpg"));
-    Ally(kNobunaga).chara_img = "mine.jpg";
+    GiveOwnPicture(kNobunaga, "mine.jpg");
     Enter("barButton", "Bar");
     EXPECT_THAT(player.Node<ui::Image>("BarCharacterImage")->PictureName(), EndsWith("CustomImages/mine.jpg"));
 }

@@ -37,6 +37,13 @@ protected:
         return "";
     }
 
+    /// As a created hero has: a file that exists only in the user's folder.
+    void GiveOwnPicture(int charaId, const std::string& fileName) {
+        const std::string picture = game.files.Read(SourceFolder() / "data/Images/Ally/oda_nobunaga.jpg");
+        player.UserFolder().Write("CustomImages/" + fileName, picture);
+        Ally(charaId).chara_img = fileName;
+    }
+
     AllyStatus& Ally(int charaId) { return *game.roster.Find(charaId); }
 
     Player player;

@@ -42,6 +42,13 @@ TEST_F(Naisei, DismissingTheFirstOfAPairMovesTheSecondUp) {
     EXPECT_EQ(data.busiBonus, 15);
 }
 
+TEST_F(Naisei, ACardShowsACreatedHerosOwnPicture) {
+    GiveOwnPicture(kKeiji, "mine.jpg");
+    Ally(kKeiji).party_flag = AllyJob::Training;
+    Enter("naiseiButton", "Naisei");
+    EXPECT_THAT(player.Node<ui::Image>("slot6/BushoImage")->PictureName(), EndsWith("CustomImages/mine.jpg"));
+}
+
 TEST_F(Naisei, NeitherTheBoardNorTheStripGoesRound) {
     Enter("naiseiButton", "Naisei").Left().Up();
     EXPECT_THAT(player.Heard(), IsEmpty());
