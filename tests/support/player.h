@@ -99,13 +99,15 @@ public:
     /// The visible labels that overflow their box or show a raw key.
     std::vector<std::string> VisualFaults() const;
 
+    /// Throws, adding what the screen shows.
+    [[noreturn]] void Fail(const std::string& what) const;
+
     LogCapture log;
 
 private:
     void AssembleDataFolder();
     ui::Ref<> Search(std::string_view path) const;
     ui::Ref<> Require(std::string_view path) const;
-    [[noreturn]] void Fail(const std::string& what) const;
 
     PlayerSetup setup;
     TemporaryFolder userFolder;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "options.h"
+#include "playthrough.h"
 #include "random_input.h"
 
 int main(int argc, char** argv) {
@@ -13,10 +14,10 @@ int main(int argc, char** argv) {
     Options options;
     try {
         options = ParseOptions({argv + 1, argv + argc});
-        if (!options.randomInput) throw std::invalid_argument("nothing to play");
     } catch (const std::invalid_argument& error) {
         fmt::print(stderr, "{}\n{}\n", error.what(), kUsage);
         return 2;
     }
-    return PlayRandomInput(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const bool passed = options.randomInput ? PlayRandomInput(options) : PlayThrough(options);
+    return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 }
