@@ -6,15 +6,18 @@
 
 namespace gorvane::testing {
 
-/// Nobunaga, Katsuie and Hideyoshi of the fixture world, about to fight. The scenes around a battle are blank, so
-/// that what it leaves for them can be read as it was left.
+/// Nobunaga, Katsuie and Hideyoshi of the fixture world, about to fight.
 class Fighter : public Player {
 public:
     static constexpr MapPosition kHome{1, 2, 0};
     static constexpr MapPosition kHere{3, 2, 0};
 
-    explicit Fighter(int level = 1) {
+    /// While the scenes around a battle are blank, what it leaves for them can be read as it was left.
+    enum class Neighbours { Blank, Real };
+
+    explicit Fighter(int level = 1, Neighbours neighbours = Neighbours::Blank) {
         BeginCampaign(*this, {.heroLevel = level, .partyLevel = level});
+        if (neighbours == Neighbours::Real) return;
         for (const char* scene : {"MainMap", "Dungeon", "Ending"}) {
             TheGame().engine.scenes.Register(scene, [](const ui::Ref<>&) { return nullptr; });
         }

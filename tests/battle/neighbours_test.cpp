@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "fighter.h"
+#include "worldmap/player_controller.h"
+
+namespace gorvane::testing {
+namespace {
+
+Cell HeroCell(Player& player) {
+    return player.WaitForScene("MainMap").TheGame().engine.scenes.Controller<PlayerController>()->GridPosition();
+}
+
+TEST(Neighbours, TheMapPutsTheHeroWhereTheBattleSays) {
+    constexpr Cell kEncounter{4, -5};
+    Fighter player(1, Fighter::Neighbours::Real);
+    player.Open("MainMap");
+    const Cell home = HeroCell(player);
+    const auto meetInTheField = [&]() -> Fighter& {
+        player.Data().encounterPosition = MapPosition::At(kEncounter.Centre());
+        player.Open("Battle");
+        return player;
+    };
+    EXPECT_EQ(HeroCell(meetInTheField().Choose("runButton")), kEncounter);
+    EXPECT_EQ(HeroCell(meetInTheField().Lose()), home);
+    EXPECT_EQ(HeroCell(meetInTheField().Win()), kEncounter);
+}
+
+TEST(Neighbours, WinningEveryFloorTakesTheCastle) {
+    Fighter player(1, Fighter::Neighbours::Real);
+    player.Data().currentDungeonID = fixture::kTakeda;
+    player.Open("Dungeon");
+    for (int floor = 1; floor <= 2; ++floor) {
+        player.PressUntil(Key::Enter, [&] { return player.TheGame().fader.IsLoading(); }).WaitFor("commandHint");
+        player.Win();
+    }
+    player.WaitForScene("MainMap").WaitFor("castleClearPanel");
+    EXPECT_EQ(player.TheGame().strategyData.FindShiro(fixture::kTakeda)->shiro_daimyo, fixture::kOda);
+}
+
+}  // namespace
+}  // namespace gorvane::testing
