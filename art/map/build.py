@@ -48,7 +48,7 @@ ICONS = {
 }
 
 # name: (pixels to a cell, whether it is a close-up)
-COUNTRIES = {"country_small": (4, False), "country": (5, False), "country_large": (13.5, True)}
+COUNTRIES = {"country_small": (4, True), "country": (5, False), "country_large": (13.5, True)}
 
 
 def print_picture(name):

@@ -62,6 +62,8 @@ Sequence<> MapPlaces::PromptAttack(int shiroId) {
     attackText->SetText(AttackPrompt(shiroId));
     attackChoice.Open("");
     attackCastlePanel.Show();
+    // The push that brought the hero here must not move the cursor to No.
+    co_await attackCastlePanel.AllReleased();
     if (co_await SaysYes(attackChoice)) {
         data.targetShiroId = shiroId;
         LoadDungeon();

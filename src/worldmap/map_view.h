@@ -12,6 +12,7 @@ public:
     explicit MapView(MapContext& context);
 
     void Face(ui::Direction direction);
+    void ShowHotkeyHint(bool show) { hotkeyHint->SetShown(show); }
     /// Brings the castles' colours and the landmarks up to date.
     void RefreshIcons();
     /// At the end of every frame. The camera glides towards `groundPosition`; the first time, it jumps there.
@@ -27,6 +28,7 @@ private:
     ui::Ref<ui::Label> yearText = Find<ui::Label>("YearText");
     ui::Ref<> season = Find("season");
     ui::Ref<ui::Label> goldText = Find<ui::Label>("GoldText");
+    ui::Ref<> hotkeyHint = Find("hotkeyHint");
     PlaceIcons icons{game, camera};
 
     /// The part of the remaining way that the camera covers in a frame.

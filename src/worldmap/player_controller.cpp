@@ -53,8 +53,12 @@ Sequence<> PlayerController::Arrive() {
     if (std::exchange(data.showCastleClearPanel, false)) co_await castleClear.ShowCastleClearPanel();
 }
 
+bool PlayerController::IsIdle() const {
+    return !activity.IsRunning() && !fader.IsLoading() && !game.engine.scenes.HasPendingChanges();
+}
+
 void PlayerController::Update() {
-    if (!IsIdle() || game.engine.scenes.HasPendingChanges()) return;
+    if (!IsIdle()) return;
     const bool hotkeysEnabled = !hotkeyGuard.IsRunning();
     if (recruit.IsPending()) {
         Begin(recruit.Offer());
@@ -65,6 +69,11 @@ void PlayerController::Update() {
     } else if (const auto heading = Heading(input.ReadNavigate(), map.inputDeadzone)) {
         TryToMove(*heading);
     }
+}
+
+void PlayerController::LateUpdate() {
+    view.ShowHotkeyHint(isHopping || IsIdle());
+    view.Update(GroundPosition());
 }
 
 Sequence<> PlayerController::GuardHotkeys(float seconds) {
@@ -112,9 +121,11 @@ Sequence<> PlayerController::MoveToCell(Cell target) {
 
 Sequence<> PlayerController::Hop(Cell target) {
     const Vec2 start = map.heroPosition;
+    isHopping = true;
     co_await Ramp(moveDuration, TimeBase::Game, [&](float t) {
         map.heroPosition = Lerp(start, target.Centre(), t) + Vec2{0, 4 * kHopHeight * t * (1 - t)};
     });
+    isHopping = false;
     gridPosition = target;
     map.heroPosition = GroundPosition();
 }

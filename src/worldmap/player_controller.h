@@ -19,13 +19,13 @@ public:
 
     void Start() override;
     void Update() override;
-    void LateUpdate() override { view.Update(GroundPosition()); }
+    void LateUpdate() override;
 
     /// The hero's cell, which changes when a hop ends.
     Cell GridPosition() const { return gridPosition; }
     Vec2 GroundPosition() const { return gridPosition.Centre(); }
     /// Nothing is under way, so a direction would move the hero.
-    bool IsIdle() const { return !activity.IsRunning() && !fader.IsLoading(); }
+    bool IsIdle() const;
 
 private:
     void Begin(Sequence<> sequence) { activity = sequences.Start(std::move(sequence)); }
@@ -56,6 +56,7 @@ private:
     float escIgnoreDuration = Tuning("escIgnoreDuration", 0.2f);
 
     Cell gridPosition;
+    bool isHopping = false;
     SequenceHandle activity;
     /// Submit and Cancel do nothing while it runs.
     SequenceHandle hotkeyGuard;

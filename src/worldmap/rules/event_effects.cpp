@@ -25,7 +25,7 @@ int NamedAlly(std::string_view expression) {
     return ToLower(expression).starts_with(kAddAlly) ? ParseInt(expression.substr(kAddAlly.size())).value_or(0) : 0;
 }
 
-void Introduce(Core& core, PreparedEvent& event, int charaId) {
+void Introduce(const Core& core, PreparedEvent& event, int charaId) {
     event.allyId = charaId;
     Fill(event, "[chara_name]", LocalizeCharaNameById(core, charaId));
 }

@@ -1,6 +1,5 @@
 #include "worldmap/rules/special_battles.h"
 
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -18,10 +17,6 @@ namespace {
 
 using Officers = std::vector<const AllyData*>;
 
-/// Officers whom history remembers for turning on a master.
-constexpr std::array kLikelyRebels{10101, 201,  301,  1001, 2501, 3001, 3401,  3402, 3601, 3701, 13101, 14205,
-                                   14901, 5001, 5201, 5901, 6201, 6301, 16302, 6402, 7101, 7501, 7902,  8504};
-constexpr std::array kFallenHeads{50001, 50002, 50003};
 /// The lord of those who appear only in events.
 constexpr int kEventOnlyShikanId = 999;
 constexpr int kLeagueReach = 30;

@@ -1,0 +1,410 @@
+#include <deque>
+#include <regex>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "campaign/rules/creator_data.h"
+#include "campaign/rules/ending_rules.h"
+#include "campaign/rules/ending_script.h"
+#include "core/masterdata/table.h"
+#include "core/state/ids.h"
+#include "platform/base/numbers.h"
+#include "support/campaign.h"
+#include "support/player.h"
+#include "worldmap/rules/arrival.h"
+#include "worldmap/rules/conquest.h"
+#include "worldmap/rules/dungeon_effects.h"
+#include "worldmap/rules/event_decision.h"
+#include "worldmap/rules/event_effects.h"
+#include "worldmap/rules/field_events.h"
+#include "worldmap/rules/lists.h"
+
+namespace gorvane::testing {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::ContainsRegex;
+using ::testing::ElementsAre;
+using ::testing::Ge;
+using ::testing::IsEmpty;
+using ::testing::IsSupersetOf;
+using ::testing::Le;
+using ::testing::Not;
+using ::testing::Pair;
+using ::testing::SizeIs;
+
+constexpr int kHouses = 91;
+constexpr std::array<Cell, 4> kSides{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+constexpr std::array kLanguages{GameLanguage::Japanese, GameLanguage::English};
+
+/// A text that says something, with no placeholder left in it.
+auto IsFinished() {
+    return AllOf(Not(IsEmpty()), Not(ContainsRegex("[[{]")));
+}
+
+/// The first group of every match.
+std::set<std::string> Matches(const std::string& text, const std::regex& pattern) {
+    return {std::sregex_token_iterator(text.begin(), text.end(), pattern, 1), {}};
+}
+
+/// The game on the data that ships. No test may make it log a warning.
+struct ShippedWorld : ::testing::Test {
+    Player player{{.world = World::Shipped}};
+    Game& game = BeginCampaign(player, {.gold = 100000}).TheGame();
+    const MasterTables& tables = game.masterData;
+    const StrategyTables& strategy = game.strategyData;
+    const WorldMap& map = game.Country();
+    const EventTables events = LoadEventTables(game.dataFiles);
+
+    void TearDown() override { EXPECT_THAT(player.log.problems, IsEmpty()); }
+
+    void ExpectPicture(std::string_view folder, std::string_view name) {
+        EXPECT_TRUE(game.engine.stage.pictures.Exists(fmt::format("Images/{}/{}", folder, name)))
+            << folder << "/" << name;
+    }
+
+    void ExpectItems(const std::vector<std::string>& ids) {
+        for (const std::string& id : ids) EXPECT_TRUE(tables.FindItem(id)) << id;
+    }
+
+    /// The cells that the hero can step on without passing through a castle or a town.
+    std::set<Cell> Reachable() const {
+        std::set<Cell> reached{kDefaultStart};
+        for (std::deque<Cell> frontier{kDefaultStart}; !frontier.empty(); frontier.pop_front()) {
+            const Place* place = map.PlaceAt(frontier.front());
+            if (place && place->kind != PlaceKind::Landmark) continue;
+            for (const Cell side : kSides) {
+                const Cell next = frontier.front() + side;
+                if (map.IsWalkable(next) && reached.insert(next).second) frontier.push_back(next);
+            }
+        }
+        return reached;
+    }
+};
+
+template <class Row, class Id>
+void ExpectNamedAndUnique(const std::vector<Row>& rows, Id Row::*id, std::string Row::*ja, std::string Row::*en,
+                          int atLeast) {
+    EXPECT_GE(Count(rows), atLeast);
+    std::set<Id> ids;
+    for (const Row& row : rows) {
+        EXPECT_TRUE(ids.insert(row.*id).second) << row.*id << " is there twice";
+        EXPECT_FALSE((row.*ja).empty() || (row.*en).empty()) << row.*id << " lacks a language";
+    }
+}
+
+TEST_F(ShippedWorld, EveryTableIsFullEnoughAndSpeaksBothLanguages) {
+    ExpectNamedAndUnique(tables.allyDataList, &AllyData::chara_id, &AllyData::chara_name, &AllyData::chara_name_en,
+                         318);
+    ExpectNamedAndUnique(tables.allyDataList, &AllyData::retsuden, &AllyData::chara_name_kana, &AllyData::retsuden_en,
+                         318);
+    ExpectNamedAndUnique(tables.skillDataList, &SkillData::skill_id, &SkillData::note, &SkillData::note_en, 90);
+    ExpectNamedAndUnique(tables.skillDataList, &SkillData::skill_name, &SkillData::skill_name,
+                         &SkillData::skill_name_en, 90);
+    ExpectNamedAndUnique(tables.itemDataList, &ItemData::item_id, &ItemData::name, &ItemData::name_en, 120);
+    ExpectNamedAndUnique(tables.qualityDataList, &QualityData::quality_level, &QualityData::quarity_name,
+                         &QualityData::quarity_name_en, 5);
+    ExpectNamedAndUnique(tables.prefixDataList, &PrefixData::prefix_id, &PrefixData::prefix_name,
+                         &PrefixData::prefix_name_en, 20);
+    ExpectNamedAndUnique(tables.enemyDataList, &EnemyData::enemy_id, &EnemyData::name_ja, &EnemyData::name_en, 30);
+    ExpectNamedAndUnique(tables.dungeonDataList, &DungeonData::dungeon_id, &DungeonData::dungeon_text,
+                         &DungeonData::dungeon_text_en, kHouses);
+    ExpectNamedAndUnique(tables.dungeonEventDataList, &DungeonEventData::event_id,
+                         &DungeonEventData::dungeon_event_text, &DungeonEventData::dungeon_event_text_en, 20);
+    ExpectNamedAndUnique(strategy.daimyoDataList, &DaimyoData::daimyo_id, &DaimyoData::daimyo_name,
+                         &DaimyoData::daimyo_name_en, kHouses + 2);
+    ExpectNamedAndUnique(strategy.shiroDataList, &ShiroData::shiro_id, &ShiroData::shiro_name,
+                         &ShiroData::shiro_name_en, kHouses + 1 + 24);
+    ExpectNamedAndUnique(strategy.townDataList, &TownData::town_id, &TownData::town_name, &TownData::town_name_en, 9);
+    ExpectNamedAndUnique(strategy.shogunateDataList, &ShogunateData::shogunate_id, &ShogunateData::shogunate_text,
+                         &ShogunateData::shogunate_text_en, 8);
+    ExpectNamedAndUnique(events.eventList, &EventData::id, &EventData::text, &EventData::text_en, 19);
+    EXPECT_THAT(events.fieldEvents, SizeIs(Ge(15)));
+    EXPECT_EQ(tables.levelUpDataList.back().level, 99);
+    EXPECT_TRUE(std::ranges::is_sorted(tables.levelUpDataList, {}, &LevelUpData::sum_exp));
+    EXPECT_THAT(game.inventory.inventoryList, Not(IsEmpty()));
+}
+
+TEST_F(ShippedWorld, NinetyOneHousesEachHoldACastleThatCanBeClimbed) {
+    int houses = 0;
+    for (const DaimyoData& daimyo : strategy.daimyoDataList) {
+        SCOPED_TRACE(daimyo.daimyo_name_en);
+        ExpectPicture("Ally", daimyo.daimyo_image);
+        if (daimyo.daimyo_id == kCustomHeroDaimyoId || daimyo.daimyo_id == kOrdinaryOfficerDaimyoId) continue;
+        ++houses;
+        EXPECT_FALSE(daimyo.daimyo_id == kOwnBannerShikanId || daimyo.daimyo_id == 999);
+
+        const auto retainers =
+            RowsWhere(tables.allyDataList, [&](const AllyData& row) { return row.shikanID == daimyo.daimyo_id; });
+        ASSERT_THAT(retainers, SizeIs(AllOf(Ge(1), Le(4))));
+        const AllyData* lord = std::ranges::min(retainers, {}, &AllyData::chara_id);
+        EXPECT_EQ(std::pair(lord->chara_id, lord->chara_name), std::pair(daimyo.chara_id, daimyo.daimyo_name));
+
+        const ShiroData* castle = strategy.FindShiro(daimyo.daimyo_shiro_id);
+        const DungeonData* dungeon = tables.FindDungeon(daimyo.daimyo_shiro_id);
+        ASSERT_TRUE(castle && dungeon && map.Find(PlaceKind::Castle, castle->shiro_id));
+        EXPECT_EQ(castle->shiro_daimyo, daimyo.daimyo_id);
+        ExpectPicture("EventMap", dungeon->dungeon_image);
+        EXPECT_THAT(dungeon->max_floor, AllOf(Ge(2), Le(5)));
+        for (const auto* perFloor : {&dungeon->floorNames, &dungeon->floorNames_en, &dungeon->floorEnemies}) {
+            EXPECT_EQ(Count(*perFloor), dungeon->max_floor);
+        }
+        for (const std::string& floor : dungeon->floorEnemies) {
+            for (const std::string_view enemy : Split(floor, "_"))
+                EXPECT_TRUE(tables.FindEnemy(ParseInt(enemy).value_or(0))) << enemy;
+        }
+    }
+    EXPECT_EQ(houses, kHouses);
+    EXPECT_THAT(strategy.daimyoDataList, SizeIs(kHouses + 2));
+}
+
+TEST_F(ShippedWorld, EveryOfficerIsWholeAndCanBeMet) {
+    std::set<int> metSomewhere;
+    for (const auto& [region, officers] : tables.bushoFieldDict) metSomewhere.insert(officers.begin(), officers.end());
+    std::map<int, int> byWeapon;
+    for (const AllyData& row : tables.allyDataList) {
+        SCOPED_TRACE(row.chara_name_en);
+        const bool eventOnly = row.chara_id > kLastCustomCharaId;
+        if (!eventOnly || row.chara_id == KONOE_ALLY_ID) ++byWeapon[row.weapon_type];
+        EXPECT_TRUE(eventOnly ? row.shikanID == 999 : row.shikanID == 0 || strategy.FindDaimyo(row.shikanID));
+        EXPECT_EQ(metSomewhere.erase(row.chara_id), eventOnly ? 0u : 1u);
+        ExpectPicture("Ally", row.chara_img);
+        ExpectItems({row.crystal});
+        for (const std::string& skill :
+             {row.skill_01, row.skill_05, row.skill_10, row.skill_15, row.skill_20, row.skill_30}) {
+            EXPECT_TRUE(tables.GetSkillById(ParseInt(skill).value_or(0))) << skill;
+        }
+    }
+    EXPECT_THAT(metSomewhere, IsEmpty()) << "listed in a region, but not in the table";
+    EXPECT_THAT(byWeapon, ElementsAre(Pair(1, 96), Pair(2, 67), Pair(3, 46), Pair(4, 106)));
+    EXPECT_THAT(UnboundOfficers(tables), SizeIs(Ge(30)));
+    for (const int id : kLikelyRebels) EXPECT_TRUE(tables.FindAlly(id)) << id;
+    for (const int id : kFallenHeads) EXPECT_TRUE(tables.FindAlly(id)) << id;
+}
+
+TEST_F(ShippedWorld, EnemiesDropsAndTheCreatorNameOnlyWhatExists) {
+    for (const int id : {1, 2, 3, 4, 5, 101}) EXPECT_TRUE(tables.FindEnemy(id)) << id;
+    for (const auto& [region, enemies] : tables.enemyFieldDict) {
+        for (const int id : enemies) EXPECT_TRUE(tables.FindEnemy(id)) << id;
+    }
+    std::vector<int> skills{50000};
+    for (const EnemyData& enemy : tables.enemyDataList) {
+        ExpectPicture("Enemy", enemy.image);
+        ExpectItems(Entries(enemy.drop_normal + "," + enemy.drop_rare, ","));
+        std::ranges::remove_copy(enemy.skillByLevel, std::back_inserter(skills), 0);
+    }
+    for (const WeaponSchool& school : LoadWeaponSchools(game.dataFiles).schools) {
+        EXPECT_FALSE(school.description.empty() || school.description_en.empty() || school.skill6Candidates.empty());
+        skills.insert(skills.end(), school.skill6Candidates.begin(), school.skill6Candidates.end());
+        for (const std::string& skill : school.skills) EXPECT_TRUE(tables.GetSkillByName(skill)) << skill;
+    }
+    for (const int id : skills) EXPECT_TRUE(tables.GetSkillById(id)) << id;
+
+    const std::vector<OriginalImageRow> portraits = LoadOriginalImageList(game.dataFiles);
+    EXPECT_THAT(portraits, SizeIs(12));
+    for (const OriginalImageRow& row : portraits) ExpectPicture("Ally", row.file);
+
+    int covered = 0;
+    for (const NormalDropData& band : tables.normalDropDataList) {
+        EXPECT_EQ(band.min_level, std::exchange(covered, band.max_level) + 1);
+        ExpectItems(band.item_ids);
+    }
+    EXPECT_GE(covered, 99);
+    ExpectItems({"w_001", "s_50003"});
+    ExpectItems(tables.forgeNormalItemIds);
+    ExpectItems(tables.forgeRareItemIds);
+}
+
+TEST_F(ShippedWorld, EveryPlaceCanBeWalkedToAndEveryCellHasItsFoes) {
+    const std::set<Cell> reachable = Reachable();
+    EXPECT_FALSE(map.IsWalkable({0, 0}));
+    EXPECT_TRUE(map.IsWalkable(kDefaultStart));
+    EXPECT_EQ(std::ssize(reachable), std::ranges::count(map.ground, false, &WorldMap::Ground::blocked));
+
+    std::set<int> regions;
+    for (const Cell cell : reachable) regions.insert(map.RegionAt(cell));
+    EXPECT_THAT(regions, SizeIs(12));
+    EXPECT_EQ(tables.bushoFieldDict.size(), regions.size());
+    for (const int region : regions) {
+        EXPECT_TRUE(tables.enemyFieldDict.contains(region) && tables.bushoFieldDict.contains(region)) << region;
+    }
+
+    std::map<PlaceKind, int> counts;
+    for (const Place& place : map.places) {
+        SCOPED_TRACE(place.id);
+        ++counts[place.kind];
+        EXPECT_TRUE(reachable.contains(place.cell));
+        EXPECT_EQ(map.Find(place.kind, place.id), &place) << "it is there twice";
+        if (place.kind == PlaceKind::Town) EXPECT_TRUE(strategy.FindTown(place.id));
+        if (place.kind != PlaceKind::Landmark) continue;
+        ASSERT_TRUE(strategy.FindShiro(place.shiroRefId));
+        ExpectPicture("EventMap", strategy.FindShiro(place.shiroRefId)->shiro_image);
+    }
+    EXPECT_THAT(counts,
+                ElementsAre(Pair(PlaceKind::Castle, kHouses + 1), Pair(PlaceKind::Town, Count(strategy.townDataList)),
+                            Pair(PlaceKind::Landmark, Ge(24))));
+    EXPECT_TRUE(map.Find(PlaceKind::Castle, kFinalCastleId) && strategy.FindShiro(kFinalCastleId));
+    for (int town = 1; town <= 8; ++town) EXPECT_TRUE(map.Find(PlaceKind::Town, town)) << town;
+    for (const auto& layer : map.layers) {
+        for (const auto& tile : layer->tiles)
+            EXPECT_TRUE(game.engine.stage.pictures.Exists(tile.picture)) << tile.picture;
+    }
+}
+
+TEST_F(ShippedWorld, AnEventHasTimeToFireBetweenAnyTwoCastles) {
+    const auto castles = RowsWhere(map.places, [](const Place& place) { return place.kind == PlaceKind::Castle; });
+    for (const Place* from : castles) {
+        std::set<Cell> near{from->cell};
+        for (int step = 0; step < 3; ++step) {
+            for (const Cell cell : std::set(near)) {
+                for (const Cell side : kSides) {
+                    if (map.IsWalkable(cell + side)) near.insert(cell + side);
+                }
+            }
+        }
+        for (const Place* to : castles)
+            EXPECT_TRUE(to == from || !near.contains(to->cell)) << from->id << " " << to->id;
+    }
+}
+
+TEST_F(ShippedWorld, EveryCampaignEventCanBeDecidedAndPlaysOut) {
+    std::set<int> decided{13, kFinalRevealEventId};
+    for (int round = 0; round < 100; ++round) {
+        for (int turn = 2; turn <= 35; ++turn)
+            decided.insert(DecideEventForThisReturn(turn, events.eventList, {}, true, game.random));
+    }
+    decided.erase(kNoEvent);
+    for (const char* kind : {"仕官", "茶人", "南蛮船", "国人一揆", "お家再興"}) {
+        EXPECT_THAT(RowsWhere(events.eventList, [&](const EventData& row) { return Mentions(row.name, kind); }),
+                    SizeIs(Ge(2)))
+            << kind;
+    }
+    for (const EventData& event : events.eventList) {
+        SCOPED_TRACE(event.id);
+        EXPECT_EQ(decided.erase(event.id), 1u);
+        ExpectPicture("Others", event.image);
+        if (event.eventType == "item") ExpectItems(GiftPool(event.effectExpr));
+        for (const GameLanguage language : kLanguages) {
+            BeginCampaign(player).TheGame().localization.SetLanguage(language);
+            game.roster.allyStatusList.back().party_flag = AllyJob::None;  // Someone must be at home to rebel.
+            const std::optional<PreparedEvent> prepared = PrepareEvent(game, event);
+            ASSERT_TRUE(prepared);
+            EXPECT_THAT(prepared->text, IsFinished());
+            ApplyEventEffect(game, *prepared);
+        }
+    }
+    EXPECT_THAT(decided, IsEmpty()) << "decided, but not in the table";
+}
+
+TEST_F(ShippedWorld, EveryFieldEventPlaysOutAndIsGuarded) {
+    game.gameData.currentRegionID = 1;
+    std::set<std::string> types;
+    for (const FieldEventRow& row : events.fieldEvents) {
+        SCOPED_TRACE(row.id);
+        types.insert(row.type);
+        if (IsBushoEncounter(row)) continue;
+        ExpectPicture("EventMap", row.image);
+        const FieldArguments args(row.arg);
+        ExpectItems(args.GetList("pool"));
+        EXPECT_TRUE(Holds(std::array{"power", "mag", "agi"}, args.GetStr("stat", "power"))) << "no other growth lasts";
+
+        const FieldTokens tokens = RunFieldAction(game, row).value();
+        for (const std::string& text : {row.text_ja, row.text_en}) {
+            EXPECT_THAT(FieldEventPages(text, tokens), ::testing::Each(IsFinished()));
+        }
+        for (int allies = 1; allies < 30; ++allies) {
+            const int cost = args.GetInt("cost", 0);
+            if (cost > 0) EXPECT_FALSE(CheckConditionAll(row.condition, {cost - 1, 1, allies, true}));
+            if (row.type == "RECRUIT_WANDERER") EXPECT_FALSE(CheckConditionAll(row.condition, {0, 1, allies, false}));
+        }
+    }
+    EXPECT_THAT(types, SizeIs(6));
+}
+
+TEST_F(ShippedWorld, DungeonEventsRewardsAndEndingsPlayOut) {
+    const EndingScript script = LoadEndingScript(game.dataFiles, "Images/Ending/endings.csv");
+    const std::regex lasting("(get_gold|(recover|damage)_(hp|mp)|(inc|dec)_exp)_.+");
+    for (const GameLanguage language : kLanguages) {
+        game.localization.SetLanguage(language);
+        for (const DungeonEventData& event : tables.dungeonEventDataList) {
+            EXPECT_THAT(DungeonEventText(game, event), IsFinished());
+            EXPECT_THAT(event.dungeon_event_type, ::testing::AnyOf("good", "bad", "special"));
+            for (const std::string& effect : Entries(event.dungeon_event_effect, "&"))
+                EXPECT_TRUE(std::regex_match(effect, lasting)) << effect;
+            ApplyDungeonEffect(game, event.dungeon_event_effect);
+        }
+        for (const ShogunateData& reward : strategy.shogunateDataList) {
+            EXPECT_THAT(ShogunateText(game, reward), IsFinished());
+            ExpectPicture("EventMap", reward.shogunate_image);
+            for (const int id : reward.castleIdList) EXPECT_TRUE(tables.FindDungeon(id)) << id;
+            const AllyStatus before = *game.roster.Hero();
+            GrantShogunateReward(game, reward);
+            EXPECT_FALSE(*game.roster.Hero() == before) << reward.shogunate_effect;
+        }
+        for (const char* id : {"End_1", "End_2", "End_3", "End_4", "End_99", "HonnoujiBad"}) {
+            ASSERT_TRUE(script.Find(id)) << id;
+            EXPECT_THAT(script.Find(id)->slides, SizeIs(Ge(4)));
+            for (const Slide& slide : script.Find(id)->slides) {
+                EXPECT_FALSE(slide.text.empty() || slide.textEn.empty());
+                EXPECT_THAT(SlideText(game, slide), IsFinished());
+                ExpectPicture("Ending", slide.imagePath);
+            }
+        }
+    }
+}
+
+/// The quoted words and paths of the code and the layouts.
+std::set<std::string> QuotedInSources() {
+    const std::regex quoted(R"re("([A-Z]\w*[_/][\w/]*)")re");
+    std::set<std::string> words;
+    for (const char* folder : {"src", "data/Scenes"}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(SourceFolder() / folder)) {
+            // The fields of a save file look like keys.
+            if (!file.is_regular_file() || file.path().filename() == "save_layout.h") continue;
+            const std::string text = FileSystem().Read(file.path());
+            for (const std::string_view line : Split(text, "\n")) {
+                if (Mentions(line, "\"") && !Trim(line).starts_with("//"))
+                    words.merge(Matches(std::string(line), quoted));
+            }
+        }
+    }
+    return words;
+}
+
+TEST_F(ShippedWorld, EveryKeyPictureAndSoundThatTheScreensNameExists) {
+    const std::regex placeholder(R"((\{\d\}))");
+    std::set<std::string> keys;
+    std::set<std::string> areas;
+    const auto areaOf = [](const std::string& key) { return key.substr(0, key.find('_')); };
+    for (const std::string& path : game.dataFiles.GetDataFolderFiles("Localization", ".csv")) {
+        for (const TableRow& row :
+             ReadRequiredTable(game.dataFiles, fmt::format("Localization/{}.csv", FileStem(path)), kQuotedTable)) {
+            const std::string key = row.Text("key");
+            if (key.starts_with('#')) continue;
+            EXPECT_TRUE(keys.insert(key).second) << key << " is defined twice";
+            EXPECT_TRUE(row.CellCount() == 3 && !row.At(1).empty() && !row.At(2).empty()) << key;
+            EXPECT_THAT(Matches(row.Text("ja"), placeholder), IsSupersetOf(Matches(row.Text("en"), placeholder)))
+                << key;
+            areas.insert(areaOf(key));
+        }
+    }
+    EXPECT_THAT(keys, IsSupersetOf({"Save_Failed", "Tutorial_Text_16"}));
+
+    const Path data = SourceFolder() / "data";
+    for (const std::string& word : QuotedInSources()) {
+        // What ends so is only the beginning of a name.
+        if (word.ends_with('_') || word.ends_with('/') || std::filesystem::is_directory(data / word)) continue;
+        if (word.starts_with("Audio/")) {
+            EXPECT_TRUE(std::filesystem::exists(data / (word + ".ogg"))) << word;
+        } else if (word.starts_with("Images/")) {
+            ui::Pictures& pictures = game.engine.stage.pictures;
+            EXPECT_TRUE(pictures.Exists(word) || pictures.Exists(word + "_0")) << word;
+        } else if (areas.contains(areaOf(word))) {
+            EXPECT_TRUE(keys.contains(word)) << word;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gorvane::testing

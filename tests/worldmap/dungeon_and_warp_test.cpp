@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include "traveller.h"
+
+namespace gorvane::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+constexpr std::string_view kEventHeader =
+    "event_id,dungeon_event_type,dungeon_event_text,dungeon_event_effect,dungeon_event_text_en\n";
+
+TEST(Dungeon, EachRollTakesOnePressEvenWhileItsTextIsBeingTyped) {
+    Traveller player({{"dungeon_event_master.csv",
+                       std::string(kEventHeader) + "1,good,ja,get_gold_2*lv,You find a chest with {amount} gold.\n"}});
+    player.Data().typewriterEnabled = true;
+    player.Data().currentDungeonID = 2;
+    player.Open("Dungeon").Submit().Wait(2);
+    EXPECT_EQ(player.Node<ui::Image>("DungeonRoll1")->GetColor(), (ui::Color{0, 0, 1, 1}));
+    EXPECT_LT(player.Node<ui::Label>("eventText")->VisibleText().size(), 10u);
+    EXPECT_EQ(player.TheGame().roster.gold, 100);
+
+    player.Submit();
+    EXPECT_EQ(player.Node<ui::Label>("eventText")->VisibleText(), "You find a chest with 60 gold.");
+    EXPECT_EQ(player.TheGame().roster.gold, 160);
+
+    player.WaitFor("nextMark").Submit().WaitFor("nextMark");
+    EXPECT_EQ(player.TheGame().roster.gold, 220);
+    EXPECT_THAT(player.Text("eventText"), HasSubstr("garrison"));
+    player.Submit().WaitForScene("Battle");
+    EXPECT_TRUE(player.TheGame().engine.scenes.IsLoaded("Dungeon"));
+}
+
+TEST(Dungeon, MissingRowsNeverTrapThePlayer) {
+    Traveller player({{"dungeon_event_master.csv", std::string(kEventHeader)}});
+    player.Open("Dungeon").Submit().WaitFor("nextMark");
+    EXPECT_EQ(player.Text("eventText"), "Nothing happens.");
+    player.PressUntil(Key::Enter, [&] { return player.Scene() == "Battle"; });
+
+    player.Data().currentDungeonID = 77;
+    player.Open("Dungeon").Submit();
+    EXPECT_TRUE(player.log.Has("dungeon_id=77"));
+    EXPECT_EQ(player.Scene(), "MainMap");
+    EXPECT_EQ(player.Data().turn, 1);
+}
+
+TEST(Warp, TakesTheHeroToACastleHeHoldsOnceHeSaysYes) {
+    Traveller player;
+    player.Data().playerCastleIds = {3, 1};
+    player.Data().encounterPosition = MapPosition::At({4, 4});
+    EXPECT_EQ(player.Open("Warp").Text("panelParent"), "Kiyosu Castle\nKasugayama Castle");
+
+    player.Right().Submit().Right().Submit();
+    EXPECT_FALSE(player.IsVisible("WarpKakuninPanel"));
+    player.Submit().Cancel().Submit();
+    EXPECT_EQ(player.Text("question"), "Fast Travel to Kasugayama Castle?");
+
+    player.Submit().Cancel().WaitForScene("MainMap");
+    EXPECT_THAT(player.Heard(), Contains("warp"));
+    EXPECT_EQ(player.Position(), (Cell{9, 2}));
+}
+
+TEST(Warp, WithNoCastleItCanOnlyBeLeft) {
+    Traveller player;
+    player.Data().playerCastleIds.clear();
+    player.Open("Warp").Submit();
+    EXPECT_TRUE(player.IsVisible("noCastles"));
+    EXPECT_EQ(player.Cancel().Scene(), "Menu1");
+}
+
+}  // namespace
+}  // namespace gorvane::testing

@@ -1,0 +1,135 @@
+#include "worldmap/rules/field_events.h"
+
+#include <gmock/gmock.h>
+
+#include "support/campaign.h"
+#include "support/fixture_world.h"
+#include "support/log_capture.h"
+
+namespace gorvane::testing {
+namespace {
+
+using namespace fixture;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+TEST(FieldGrammar, Conditions) {
+    const FieldFacts facts{.gold = 99, .party_size = 3, .ally_size = 3, .has_unjoined = false};
+    for (const char* holds : {"", "gold99", "GOLD <= 99 ; party_size>2", "gold>=lots", "luck>5", "has_unjoined==0",
+                              "ally_size!=4", "gold>-1"}) {
+        EXPECT_TRUE(CheckConditionAll(holds, facts)) << holds;
+    }
+    for (const char* fails : {"gold>=100", "gold100", "gold>99", "gold>0;ally_size<3", "has_unjoined==1"}) {
+        EXPECT_FALSE(CheckConditionAll(fails, facts)) << fails;
+    }
+}
+
+TEST(FieldGrammar, ArgumentsAmountsAndPages) {
+    const FieldArguments args("Pool = a || b ,cost=1,COST= -20 ,amount=x,odd=1=2");
+    EXPECT_THAT(args.GetList("pool"), ElementsAre("a", "b"));
+    EXPECT_EQ(args.GetInt("cost", 0), -20);
+    EXPECT_EQ(args.GetInt("amount", 7), 7);
+    EXPECT_EQ(args.GetStr("odd", "none"), "none");
+
+    const std::pair<const char*, int> amounts[] = {
+        {"10*{LVL}+50", 120}, {"3 * {LVL} * 2", 42}, {"-5", 5}, {"4**2+1", 1}, {"", 0}, {"99999*99999", INT_MAX}};
+    for (const auto& [expression, amount] : amounts) EXPECT_EQ(EvaluateAmount(expression, 7), amount) << expression;
+
+    EXPECT_THAT(FieldEventPages("a[br]{gold}[pg]{ally} {item}", {{"gold", "5"}, {"ally", "[pg]"}}),
+                ElementsAre("a\n5", "[pg] {item}"));
+}
+
+struct FieldEvents : ::testing::Test {
+    FixtureWorld world;
+    AllyStatusManager& roster = world->roster;
+    LogCapture log;
+
+    FieldEvents() {
+        world.StartAs(kOda);
+        world->gameData.currentRegionID = 1;
+    }
+
+    std::optional<FieldTokens> Run(std::string type, std::string arg = "") {
+        return RunFieldAction(*world, {1, true, 1, "", std::move(type), std::move(arg), "", "", ""});
+    }
+};
+
+TEST_F(FieldEvents, OnlyRowsThatCanHappenAreDrawnByWeightAndNeverTwiceRunning) {
+    world.data.Write("fieldevent_master.csv",
+                     "header\n"
+                     "1,Yes,3,,GOLD_GAIN,,,ja\n"
+                     "2,1,1,gold>=100,GOLD_GAIN,,,ja\n"
+                     "3,0,9,,GOLD_GAIN,,,ja\n"
+                     "4,1,-9,,GOLD_GAIN,,,ja\n"
+                     "5,1,9,party_size>3,GOLD_GAIN,,,ja\n"
+                     "6,1,9,,mad_doctor,,,ja\n");
+    const std::vector<FieldEventRow> rows = LoadEventTables(world->dataFiles).fieldEvents;
+    for (AllyStatus& ally : roster.allyStatusList) ally.sessionBonusAgi = 100;
+
+    std::map<int, int> drawn;
+    for (int step = 0; step < 4000; ++step) {
+        world->gameData.lastFieldEventId = -1;
+        const FieldEventRow* row = DrawFieldEvent(*world, rows, {.baseOccurProbability = 0.5f});
+        ++drawn[row ? row->id : 0];
+    }
+    EXPECT_EQ(drawn.size(), 3u);
+    EXPECT_NEAR(drawn[1], 1500, 120);
+    EXPECT_NEAR(drawn[2], 500, 80);
+
+    roster.gold = 0;
+    world->gameData.lastFieldEventId = -1;
+    EXPECT_EQ(DrawFieldEvent(*world, rows, {.baseOccurProbability = 1}), &rows[0]);
+    EXPECT_EQ(DrawFieldEvent(*world, rows, {.baseOccurProbability = 1}), nullptr);
+}
+
+TEST_F(FieldEvents, AMerchantSellsOnlyToThoseWhoCanPay) {
+    const std::size_t items = world->inventory.inventoryList.size();
+    EXPECT_EQ(Run("GIVE_ITEM", "pool=w_002,cost=101"), std::nullopt);
+    EXPECT_EQ(world->inventory.inventoryList.size(), items);
+
+    const FieldTokens tokens = Run("give_item", "pool=w_002,cost=100").value();
+    EXPECT_EQ(roster.gold, 0);
+    EXPECT_EQ(world->inventory.inventoryList.back().item_id, "w_002");
+    EXPECT_EQ(tokens, (FieldTokens{{"gold", "100"}, {"item", world->inventory.inventoryList.back().displayName}}));
+}
+
+TEST_F(FieldEvents, GoldGoesByThePartysAverageLevelAndGrowthToAPartyMember) {
+    SetLevel(*world, *roster.Hero(), 9);
+    EXPECT_EQ(Run("GOLD_GAIN", "amount=10*{LVL}")->at("gold"), "30") << "levels 9, 1 and 1";
+    EXPECT_EQ(roster.gold, 130);
+
+    roster.Hero()->party_flag = roster.Find(kHideyoshi)->party_flag = AllyJob::None;
+    EXPECT_EQ(Run("GROW_ALLY", "stat=MaxHP,amount=5"),
+              (FieldTokens{{"ally", "柴田勝家"}, {"stat", "maxhp"}, {"amount", "5"}}));
+    EXPECT_EQ(roster.Find(kKatsuie)->base_maxHP, 100);
+    Run("GROW_ALLY");
+    EXPECT_EQ(roster.Find(kKatsuie)->raw_power, 46);
+}
+
+TEST_F(FieldEvents, TheDoctorRaisesTheWeakestToTheHerosLevel) {
+    SetLevel(*world, *roster.Hero(), 9);
+    Run("MAD_DOCTOR");
+    const AllyStatus& katsuie = *roster.Find(kKatsuie);
+    EXPECT_EQ(katsuie.current_level, 9);
+    EXPECT_EQ(std::tuple(katsuie.raw_power, katsuie.raw_mag, katsuie.raw_agi), std::tuple(65, 50, 70));
+}
+
+TEST_F(FieldEvents, AWandererJoinsIdleWhenThePartyIsFull) {
+    ASSERT_TRUE(Run("RECRUIT_WANDERER"));
+    EXPECT_TRUE(roster.allyStatusList.back().IsInParty());
+    ASSERT_TRUE(Run("RECRUIT_WANDERER"));
+    EXPECT_TRUE(roster.allyStatusList.back().IsCompanion());
+    EXPECT_EQ(roster.allyStatusList.back().party_flag, AllyJob::None);
+    EXPECT_FALSE(Run("RECRUIT_WANDERER")) << "the region had two";
+}
+
+TEST_F(FieldEvents, AnActionThatFailsSaysWhy) {
+    EXPECT_FALSE(Run("DANCE"));
+    EXPECT_FALSE(Run("GIVE_ITEM", "pool=|"));
+    EXPECT_FALSE(Run("GROW_ALLY", "stat=luck"));
+    EXPECT_THAT(log.problems,
+                ElementsAre(HasSubstr("Unknown type: DANCE"), HasSubstr("pool is empty"), HasSubstr("stat: luck")));
+}
+
+}  // namespace
+}  // namespace gorvane::testing

@@ -1,0 +1,298 @@
+#include <gmock/gmock.h>
+
+#include "traveller.h"
+
+namespace gorvane::testing {
+namespace {
+
+using namespace fixture;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+const std::pair<const std::string, std::string> kEvents{
+    "event_master.csv",
+    "header\n"
+    "11,tribute,event_tribute,ja,gold,gold:+[castles]*50,Tribute for [主人公の名前].\n"
+    "12,本能寺,event_rebellion,ja,battle,,[謀反武将名] rebels.\n"
+    "13,ashes,event_ashes,ja,text,,[主人公の名前] lives.\n"
+    "1401,summons,event_summons,ja,text,,[決戦相手] marches.\n"
+    "1402,reveal,event_sekigahara,ja,text,,Meet [決戦相手].\n"};
+
+void MakeEventDue(GameData& data, int eventId) {
+    data.eventCountdownActive = true;
+    data.eventStepsAfterReturn = 2;
+    data.pendingEventId = eventId;
+}
+
+TEST(MainMap, TheHeroHopsFromCellToCellAndOnlyTurnsAtAnObstacle) {
+    Traveller player;
+    player.StandAt({1, 0}).Walk(Key::Left);
+    EXPECT_EQ(player.Position(), (Cell{1, 0}));
+    EXPECT_EQ(player.Node<ui::Image>("hero")->PictureName(), "Images/Map/hero_left");
+    EXPECT_EQ(player.Data().stepsSinceLastEncounter, Traveller::kFarFromDanger);
+
+    player.Hold(Key::Right).Hold(Key::Down).Step(3).Release(Key::Right).Release(Key::Down).Step(12);
+    EXPECT_EQ(player.Position(), (Cell{1, -1})) << "a slanting push goes up or down";
+
+    player.Hold(Key::Right).Step(7);
+    EXPECT_NEAR(player.Node("hero")->Offset().y, (1 - 0.3f) * 80, 1) << "the top of the arc";
+    EXPECT_EQ(player.Data().currentRegionID, 1);
+    player.Step(40).Release(Key::Right).Wait(2);
+    EXPECT_EQ(player.Position(), (Cell{5, -1})) << "a held direction walks on";
+    EXPECT_EQ(player.Data().currentRegionID, 2);
+    EXPECT_NEAR(player.CentreOf("hero").x, 960, 1) << "the camera has caught up";
+    EXPECT_THAT(player.log.problems, IsEmpty());
+}
+
+TEST(MainMap, EncountersBeginOnTheFifthStepAndReturnTheHeroToHisCell) {
+    Traveller player;
+    player.StandAt({2, -12}).Data().stepsSinceLastEncounter = 0;
+    player.Walk(Key::Up, 4);
+    EXPECT_FALSE(player.log.Has("encounter roll"));
+    player.Walk(Key::Up);
+    EXPECT_TRUE(player.log.Has("encounter roll"));
+
+    for (int step = 0; step < 60 && player.Data().stepsSinceLastEncounter > 0; ++step) {
+        player.Walk(step % 2 ? Key::Left : Key::Right);
+    }
+    const Cell ambush = player.Position();
+    player.Hold(Key::Up).WaitUntil([&] { return player.Scene() == "Battle"; }).Release(Key::Up);
+    EXPECT_FALSE(player.Data().isDungeonBattle);
+    player.PressUntil(Key::Enter, [&] { return player.Scene() == "MainMap"; });
+    EXPECT_EQ(player.Position(), ambush) << "a key held during the flash moves nobody";
+}
+
+TEST(MainMap, TownsAndOwnCastlesOpenTheTownAndADungeonTileItsDungeon) {
+    Traveller player;
+    GameData& data = player.Data();
+    player.StandAt({5, -1}).Walk(Key::Down);
+    EXPECT_EQ(player.Scene(), "Town");
+    EXPECT_TRUE(data.townVisitFromTown);
+    EXPECT_EQ(data.currentTownID, 2);
+    player.Open("MainMap");
+    EXPECT_EQ(player.Position(), (Cell{5, -2}));
+
+    player.StandAt({1, 1}).Walk(Key::Up);
+    EXPECT_EQ(player.Scene(), "Town");
+    EXPECT_FALSE(data.townVisitFromTown);
+    player.Open("MainMap");
+    EXPECT_EQ(player.Position(), (Cell{1, 2}));
+
+    player.StandAt({6, 0}).Walk(Key::Right);
+    EXPECT_EQ(player.Text("dungeonNameText"), "Kasugayama Castle");
+    EXPECT_EQ(data.resumePos, MapPosition::At({7, 0}));
+    EXPECT_THAT(player.Heard(), ElementsAre("dungeon_enter"));
+}
+
+TEST(MainMap, AnAttackCanBeDeclinedButNotCancelled) {
+    Traveller player;
+    player.StandAt({4, 2}).Hold(Key::Right).Wait(1);
+    EXPECT_THAT(player.Text("attackText"), HasSubstr("Takeda Shingen's\nTsutsujigasaki"));
+    EXPECT_THAT(player.Text("yesNoText"), HasSubstr("◆Yes")) << "the push that led here does not choose";
+
+    player.Release(Key::Right).Step().Cancel().Right().Submit();
+    EXPECT_TRUE(player.IsVisible("attackCastlePanel"));
+    player.Dismiss("attackCastlePanel").Walk(Key::Down);
+    EXPECT_EQ(player.Scene(), "MainMap");
+    EXPECT_EQ(player.Position(), (Cell{5, 1}));
+}
+
+TEST(MainMap, ALandmarkIsTypedOutOnceInSilence) {
+    Traveller player({{"GorvaneShiro.csv",
+                       "shiro_id,shiro_name,shiro_name_en,shiro_image,shiro_daimyo,shiro_floor\n"
+                       "1001,富士,Fuji\\nA peak.,landmark_fuji.png,0,0\n"}});
+    player.Data().typewriterEnabled = true;
+    EXPECT_EQ(player.StandAt({2, 0}).Text("Landmark1001"), "Fuji");
+    player.Walk(Key::Right).Submit();
+    EXPECT_EQ(player.Text("meishoText"), "") << "the jingle is heard out";
+    player.WaitFor("meishoPanel/nextMark");
+    EXPECT_EQ(player.Text("meishoText"), "Fuji\nA peak.");
+    EXPECT_EQ(player.Node<ui::Image>("meishoImage")->PictureName(), "Images/EventMap/landmark_fuji");
+    EXPECT_EQ(player.Music(), "");
+
+    player.Cancel();
+    player.Walk(Key::Left).Walk(Key::Right);
+    EXPECT_EQ(player.Music(), "map");
+    EXPECT_FALSE(player.IsVisible("meishoPanel"));
+    EXPECT_FALSE(player.IsVisible("Landmark1001"));
+    EXPECT_THAT(player.Data().visitedMeishoIds, ElementsAre(1001));
+}
+
+TEST(MainMap, TheHotkeysWaitForAReleaseAndTheOverlayClosesOnAnyPress) {
+    Traveller player;
+    player.Hold(Key::Escape);
+    player.StandAt({3, 3}).Submit();
+    EXPECT_EQ(player.Scene(), "MainMap");
+
+    player.Release(Key::Escape).Step(2).Hold(Key::Escape).Step().Release(Key::Escape);
+    EXPECT_TRUE(player.IsVisible("allMapPanel"));
+    EXPECT_EQ(player.Node("CastleSmall1")->State(), "own");
+    EXPECT_FALSE(player.IsVisible("FinalCastleSmall999"));
+    player.Step().Hold(Key::Enter).Step().Release(Key::Enter).Step(2).Cancel();
+    EXPECT_FALSE(player.IsVisible("allMapPanel")) << "a second Cancel so soon is ignored";
+
+    player.Submit();
+    EXPECT_EQ(player.Scene(), "Menu1");
+    EXPECT_EQ(player.Data().encounterPosition, MapPosition::At({3, 3}));
+}
+
+TEST(MainMap, OneTrackPlaysOnThroughTheMenuAtThePlayersVolume) {
+    Traveller player;
+    const SimulatedAudio& audio = player.Device().audio;
+    player.TheGame().music.SetBgmVolume(0.25f);
+    player.StandAt({3, 3}).Submit().Wait(5);
+    player.Cancel().WaitForScene("MainMap");
+    EXPECT_GT(audio.musicPosition, 5);
+
+    player.Submit().TheGame().music.StopBGM();
+    const float left = player.Data().currentBGMTime;
+    player.Wait(5).Cancel().WaitForScene("MainMap");
+    EXPECT_EQ(audio.music, "map");
+    EXPECT_NEAR(audio.musicPosition, left + 0.6f, 0.2f) << "music that had stopped is taken up where it was left";
+    EXPECT_EQ(audio.musicVolume, 0.25f);
+}
+
+TEST(MainMap, AnItemTooManyIsSoldBeforeTheStep) {
+    Traveller player;
+    InventoryManager& inventory = player.TheGame().inventory;
+    while (inventory.CountByType(ItemType::Weapon) < 28) inventory.AddItemFromParams("w_001", 0, 0);
+    player.StandAt({3, 3}).Walk(Key::Down).Wait(1);
+    EXPECT_EQ(player.Position(), (Cell{3, 3}));
+    player.Up().Submit(2).Wait(1);
+    EXPECT_EQ(player.Position(), (Cell{3, 2}));
+    EXPECT_EQ(player.Text("GoldText"), "125");
+}
+
+TEST(MainMap, AnOfficerOnOfferIsHiredOrLetGo) {
+    Traveller player;
+    const auto offer = [&] {
+        player.Data().pendingBushoCharaId = kKeiji;
+        player.Data().pendingBushoLevel = 2;
+        player.StandAt({3, 3});
+    };
+    offer();
+    EXPECT_THAT(player.Text("joinAllyText"), HasSubstr("100 gold"));
+    player.Cancel().Left().Submit(3);
+    EXPECT_THAT(player.Text("joinAllyText"), HasSubstr("Maeda Keiji bows")) << "it stays for two seconds";
+    player.Dismiss("joinAllyPanel");
+    EXPECT_EQ(player.Text("GoldText"), "100");
+
+    offer();
+    player.Submit();
+    EXPECT_THAT(player.Text("joinAllyText"), HasSubstr("Maeda Keiji joins the party"));
+    player.Dismiss("joinAllyPanel").Wait(1);
+    EXPECT_FALSE(player.IsVisible("joinAllyPanel"));
+    EXPECT_EQ(player.Text("GoldText"), "0");
+    EXPECT_EQ(player.Music(), "map");
+}
+
+TEST(MainMap, AFieldEventTakesThePlaceOfTheEncounterAndIsReadPageByPage) {
+    Traveller player(
+        {{"fieldevent_master.csv", "header\n1,1,1,,GOLD_GAIN,amount=5,field_village,ja,One[pg]Two[pg]{gold} gold\n"}});
+    player.StandAt({2, -8});
+    for (int step = 0; step < 100 && !player.IsVisible("fieldEventPanel"); ++step) {
+        player.log.Clear();
+        player.Walk(step % 2 ? Key::Left : Key::Right);
+    }
+    EXPECT_EQ(player.Cancel().Text("fieldEventText"), "One");
+    EXPECT_EQ(player.Submit(2).Text("fieldEventText"), "5 gold");
+    EXPECT_FALSE(player.Submit().IsVisible("fieldEventPanel"));
+    EXPECT_EQ(player.Text("GoldText"), "105");
+    EXPECT_FALSE(player.log.Has("[MoveToCell]"));
+}
+
+TEST(MainMap, ARebellionComesBeforeTheTownAndItsAftermathFollowsTheBattle) {
+    Traveller player({kEvents});
+    MakeEventDue(player.Data(), 12);
+    player.StandAt({1, -1}).Walk(Key::Down);
+    EXPECT_EQ(player.Scene(), "Town") << "with nobody to rebel, the step is like any other";
+    EXPECT_EQ(player.Data().specialBattleType, "");
+
+    AllyData& rebel = *player.TheGame().masterData.FindAlly(kOkuni);
+    rebel.nakama_flag = 1;
+    player.TheGame().roster.Add(rebel);
+    player.Data().stepsSinceLastEncounter = Traveller::kFarFromDanger;
+    MakeEventDue(player.Data(), 12);
+    player.StandAt({1, -1}).Walk(Key::Down);
+    EXPECT_THAT(player.Text("EventText"), HasSubstr("Okuni rebels."));
+    EXPECT_EQ(player.Dismiss("EventPanel").Scene(), "Battle");
+
+    player.PressUntil(Key::Enter, [&] { return player.Scene() == "MainMap"; });
+    EXPECT_EQ(player.Text("EventText"), "Oda Nobunaga lives.");
+    EXPECT_EQ(player.Dismiss("EventPanel").Position(), (Cell{1, -2}));
+    EXPECT_EQ(player.TheGame().roster.GetOrderedPartyAllies().size(), 3u);
+}
+
+TEST(MainMap, TheFinalOpponentClosesTheOtherCastlesAndOpensHisOwn) {
+    Traveller player({kEvents});
+    GameData& data = player.Data();
+    data.defeatedDaimyoIds = {kTakeda};
+    player.StandAt({9, -1}).Walk(Key::Down);
+    EXPECT_FALSE(player.IsVisible("FinalCastle999"));
+
+    MakeEventDue(data, 1401);
+    EXPECT_EQ(player.Walk(Key::Up).Text("EventText"), "Uesugi Kenshin marches.");
+    player.Dismiss("EventPanel").StandAt({9, 1});
+    EXPECT_EQ(player.Text("EventText"), "Meet Uesugi Kenshin.") << "shown again, for it was never closed";
+    EXPECT_TRUE(player.Dismiss("EventPanel").IsVisible("FinalCastle999"));
+    EXPECT_EQ(data.specialDungeonSequencePhase, 2);
+
+    player.Walk(Key::Up).Dismiss("cantAttackPanel");
+    EXPECT_TRUE(player.StandAt({5, 1}).Walk(Key::Up).IsVisible("attackCastlePanel")) << "its lord is defeated";
+
+    data.isClearedData = true;
+    EXPECT_EQ(player.StandAt({9, -1}).Walk(Key::Down).Wait(1).Scene(), "MainMap");
+    data.isClearedData = false;
+    player.StandAt({9, -1}).Walk(Key::Down).WaitForScene("Battle");
+    EXPECT_EQ(data.specialBattleType, "shiro999");
+    EXPECT_EQ(data.sekigaharaPos, MapPosition::At({9, -2}));
+}
+
+TEST(Conquest, TheLastCastleBringsItsRewardAndThenTheEnding) {
+    Traveller player;
+    GameData& data = player.Data();
+    data.turn = 90;
+    data.playerCastleIds = {1, 2};
+    data.currentDungeonID = 3;
+    data.showCastleClearPanel = true;
+    player.StandAt({9, 2}).Submit();
+    EXPECT_THAT(player.Text("clearMessageText"), HasSubstr("Kasugayama Castle is yours")) << "until the fanfare ends";
+    EXPECT_EQ(player.Dismiss("castleClearPanel").Text("meishoText"), "Oda Nobunaga is named deputy to the shogun.");
+    EXPECT_EQ(player.Dismiss("meishoPanel").Scene(), "Ending");
+    EXPECT_TRUE(player.log.Has("LoadScene(Ending) End_99"));
+    EXPECT_EQ(player.TheGame().roster.Hero()->sessionBonusPower, 3);
+}
+
+TEST(Conquest, TheEventComesOnTheThirdStepEvenAcrossASaveAndARestart) {
+    for (const bool restarts : {false, true}) {
+        Traveller player({kEvents});
+        player.Data().turn = 22;
+        player.Open("MainMap");
+        player.Walk(Key::Right, 4).Submit().WaitForScene("Dungeon");
+        player.PressUntil(Key::Enter, [&] { return player.Music() == "boss"; });
+        EXPECT_EQ(player.Text("floorPanel"), "1: Gate\n2: Keep");
+        player.PressUntil(Key::Enter, [&] { return player.Scene() == "MainMap"; });
+
+        EXPECT_EQ(player.Text("statusPanel/season"), "Autumn");
+        EXPECT_EQ(player.Text("YearText"), "1565");
+        EXPECT_EQ(player.Node("Castle2")->State(), "own");
+        EXPECT_EQ(player.TheGame().masterData.FindAlly(kMasakage)->shikanID, 0);
+        player.Dismiss("castleClearPanel").Walk(Key::Down);
+        if (restarts) {
+            player.Submit().Choose("saveButton").Submit(2).Restart().Open("Title");
+            player.PressUntil(Key::Enter, [&] { return player.Scene() == "MainMap"; }).WaitForScene("MainMap");
+            player.Data().stepsSinceLastEncounter = Traveller::kFarFromDanger;
+        }
+        EXPECT_FALSE(player.Walk(Key::Left).IsVisible("EventPanel"));
+
+        const int gold = player.TheGame().roster.gold;
+        player.Walk(Key::Down).WaitFor("EventPanel/nextMark");
+        EXPECT_EQ(player.Text("EventText"), "Tribute for Oda Nobunaga.");
+        EXPECT_FALSE(player.Dismiss("EventPanel").Walk(Key::Down).IsVisible("EventPanel"));
+        EXPECT_EQ(player.TheGame().roster.gold, gold + 100);
+    }
+}
+
+}  // namespace
+}  // namespace gorvane::testing

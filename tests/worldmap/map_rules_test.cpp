@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include "services/country/map_file.h"
+#include "support/campaign.h"
+#include "support/fixture_world.h"
+#include "support/log_capture.h"
+#include "worldmap/rules/arrival.h"
+#include "worldmap/rules/company.h"
+#include "worldmap/rules/conquest.h"
+#include "worldmap/rules/dungeon_effects.h"
+#include "worldmap/rules/dungeon_floors.h"
+
+namespace gorvane::testing {
+namespace {
+
+using namespace fixture;
+using ::testing::ElementsAre;
+
+struct MapRules : ::testing::Test {
+    FixtureWorld world;
+    GameData& data = world->gameData;
+    AllyStatusManager& roster = world->roster;
+    LogCapture log;
+
+    MapRules() { world.StartAs(kOda); }
+};
+
+TEST_F(MapRules, TheHeroArrivesByTheFirstHandOverThatIsSet) {
+    const WorldMap map = LoadWorldMap(world->dataFiles);
+    data.townReturnPending = true;
+    data.townReturnGrid = {9, 2};
+    data.encounterPosition = MapPosition::At({4, -3});
+    data.playerDaimyoId = 0;
+    EXPECT_EQ(PlaceHero(*world, map), (Vec2{9, 2}));
+    EXPECT_EQ(PlaceHero(*world, map), (Vec2{4, -3}));
+    EXPECT_EQ(PlaceHero(*world, map), (Vec2{1, 2}));
+    EXPECT_EQ(data.playerDaimyoId, kOda);
+
+    data.selectedShiroId = 2;
+    EXPECT_EQ(PlaceHero(*world, map), (Vec2{5, 2}));
+    EXPECT_EQ(data.homeCastlePos, MapPosition::At({1, 2})) << "home stays the first castle";
+
+    data.selectedShiroId = data.newBushoStartTownId = 77;
+    EXPECT_EQ(PlaceHero(*world, map), (Vec2{-1, -12})) << "and not the cell (0, 0), which cannot be walked from";
+
+    data.newBushoStartTownId = 2;
+    EXPECT_EQ(PlaceHero(*world, map), (Vec2{5, -2}));
+    EXPECT_EQ(data.homeCastlePos, MapPosition::At({5, -2}));
+    EXPECT_EQ(std::tuple(data.startTownId, data.selectedShiroId, data.newBushoStartTownId), std::tuple(2, -1, 0));
+}
+
+TEST_F(MapRules, DungeonGold) {
+    const struct {
+        const char* effect;
+        int level, gain;
+        const char* text;
+    } cases[] = {{"get_gold_2.5*Level", 3, 8, "8"},
+                 {"\"get_gold_2.5*lv\"", 5, 12, "12"},
+                 {"get_gold_30", 5, 30, "{amount}"},
+                 {"get_gold_50%", 5, 0, "{amount}"},
+                 {"get_gold_*lv&get_gold&&get_gold_7", 5, 7, "{amount}"}};
+    for (const auto& c : cases) {
+        roster.gold = 0;
+        roster.Hero()->current_level = c.level;
+        EXPECT_EQ(DungeonEventText(*world, {1, "good", "{amount}", "", c.effect}), c.text) << c.effect;
+        ApplyDungeonEffect(*world, c.effect);
+        EXPECT_EQ(roster.gold, c.gain) << c.effect;
+    }
+    EXPECT_EQ(log.problems.size(), 2u);
+}
+
+TEST_F(MapRules, DungeonEffectsReachEveryPartyMemberAndNobodyElse) {
+    const AllyStatus idle = world.Recruit(kKeiji);
+    AllyStatus& katsuie = *roster.Find(kKatsuie);
+    katsuie.currentHP = 10;  // of 95
+    katsuie.sum_exp = 15;
+    const AllyStatus before = katsuie;
+    const struct {
+        const char* effect;
+        int AllyStatus::*field;
+        int value;
+    } cases[] = {{"recover_hp_50%", &AllyStatus::currentHP, 58},  {"recover_hp_999", &AllyStatus::currentHP, 95},
+                 {"damage_hp_25%", &AllyStatus::currentHP, 8},    {"damage_hp_11", &AllyStatus::currentHP, 0},
+                 {"damage_mp_5", &AllyStatus::currentMP, 15},     {"damage_HP_5", &AllyStatus::currentHP, 10},
+                 {"dec_maxHP_999", &AllyStatus::base_maxHP, 1},   {"dec_maxMP_999", &AllyStatus::currentMP, 0},
+                 {"inc_maxHP_20%", &AllyStatus::base_maxHP, 114}, {"dec_exp_100", &AllyStatus::sum_exp, 0},
+                 {"inc_exp_50", &AllyStatus::current_level, 3}};
+    for (const auto& c : cases) {
+        katsuie = before;
+        ApplyDungeonEffect(*world, c.effect);
+        EXPECT_EQ(katsuie.*c.field, c.value) << c.effect;
+    }
+    EXPECT_TRUE(*roster.Find(kKeiji) == idle);
+}
+
+TEST_F(MapRules, TheLastFloorFieldsTheLordsOfficersButNeverThePlayersOwn) {
+    DungeonData castle = *world->masterData.FindDungeon(kTakeda);
+    castle.floorEnemies = {"1_Busho402_busho401", "5_4_3"};
+    EXPECT_EQ(FloorEnemies(*world, castle, 2), "busho201_busho202_5_4");
+
+    world->masterData.FindAlly(kMasakage)->nakama_flag = 1;
+    data.ippanSelectedMateId = kMagoichi;
+    EXPECT_EQ(FloorEnemies(*world, castle, 2), "busho201_5_4_3");
+    EXPECT_EQ(FloorEnemies(*world, castle, 1), "1_101_busho401");
+
+    world->strategyData.FindShiro(kTakeda)->shiro_daimyo = 0;
+    EXPECT_EQ(FloorEnemies(*world, castle, 2), "busho401_busho403_busho404_busho50001")
+        << "ronin hold an ownerless castle";
+}
+
+TEST_F(MapRules, TheCampaignEndsOnlyOnTheVeryTurnOfItsLimit) {
+    const struct {
+        int clearMark, turnBefore;
+        bool ends;
+    } cases[] = {{kOda, 89, false}, {kOda, 90, true}, {kOda, 91, false},
+                 {300, 90, false},  {300, 91, true},  {500, 91, true}};
+    for (const auto& c : cases) {
+        data.clearMarkDaimyoId = c.clearMark;
+        data.turn = c.turnBefore;
+        EXPECT_EQ(AdvanceTurn(data), c.ends) << c.clearMark << " " << c.turnBefore;
+    }
+    EXPECT_EQ(std::pair(YearOf(4), SeasonOf(4)), std::pair(1560, Season::Winter));
+    EXPECT_EQ(std::pair(YearOf(5), SeasonOf(5)), std::pair(1561, Season::Spring));
+}
+
+TEST_F(MapRules, ShogunateRewardsComeOnceEachInTheOrderOfTheirIds) {
+    auto& rewards = world->strategyData.shogunateDataList;
+    rewards = {{7, {1}, "", "", "", " POW + 5&spd+2&luck&int+-1&mag+x"},
+               {3, {1, 2}, "", "", "", ""},
+               {4, {1, 3}, "", "", "", ""},
+               {5, {}, "", "", "", ""}};
+    ConquerCastle(*world, 2);
+    EXPECT_THAT(DueShogunateRewards(*world), ElementsAre(&rewards[1], &rewards[0]));
+
+    GrantShogunateReward(*world, rewards[0]);
+    const AllyStatus& hero = *roster.Hero();
+    EXPECT_EQ(std::tuple(hero.raw_power, hero.raw_mag, hero.raw_agi), std::tuple(95, 79, 72));
+    EXPECT_THAT(DueShogunateRewards(*world), ElementsAre(&rewards[1]));
+}
+
+TEST_F(MapRules, HiringAReleasedRetainerReusesHisEntry) {
+    AllyData& row = *world->masterData.FindAlly(kShingen);
+    SetLevel(*world, Enlist(*world, row, AllyJob::Party), 20);
+    ConquerCastle(*world, kTakeda);
+    ASSERT_FALSE(roster.Find(kShingen)->IsCompanion());
+
+    roster.gold = 599;
+    EXPECT_EQ(Hire(*world, row, 12), HireResult::NoMoney);
+    roster.gold = 600;
+    EXPECT_EQ(Hire(*world, row, 12), HireResult::AddedToParty);
+    EXPECT_EQ(roster.gold, 0);
+    EXPECT_EQ(roster.allyStatusList.size(), 4u);
+    EXPECT_EQ(roster.Find(kShingen)->current_level, 20);
+
+    EXPECT_EQ(Hire(*world, *world->masterData.FindAlly(kKeiji), -3), HireResult::SentToBarracks);
+    EXPECT_EQ(roster.Find(kKeiji)->current_level, 1);
+    EXPECT_EQ(roster.gold, 0);
+}
+
+}  // namespace
+}  // namespace gorvane::testing
