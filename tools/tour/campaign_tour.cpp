@@ -14,6 +14,12 @@ const TourLeg kOpening("campaign-opening", [](Tourist& tourist) {
     tourist.Shoot("logo");
 });
 
+const TourLeg kFirstRun("campaign-first-run", [](Tourist& tourist) {
+    tourist.TheGame().settings.DeleteKey(Localization::kLanguageSetting);
+    tourist.WaitFor("languagePanel").Wait(0.5f);
+    tourist.Shoot("language");
+});
+
 const TourLeg kPhoneOpening("campaign-opening-phone",
                             [](Tourist& tourist) {
                                 tourist.WaitFor("manualIOSPanel/pressPrompt");

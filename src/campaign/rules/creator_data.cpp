@@ -24,14 +24,6 @@ std::string_view CellAt(const Cells& cells, std::size_t column) {
     return column < cells.size() ? StripQuotes(Trim(cells[column])) : std::string_view();
 }
 
-/// Past the end of the header when it has no such column.
-std::size_t ColumnOf(const Cells& header, std::string_view name) {
-    for (std::size_t column = 0; column < header.size(); ++column) {
-        if (EqualsIgnoringCase(CellAt(header, column), name)) return column;
-    }
-    return std::string::npos;
-}
-
 /// The header too: it begins with neither a weapon nor a number, so the readers pass over it.
 std::vector<Cells> ReadRows(const DataFiles& files, std::string_view name, std::string_view missingWarning) {
     const std::string path = files.PathOf(name);

@@ -22,11 +22,6 @@ struct NamedColumns {
     std::size_t seconds = std::string::npos;
 };
 
-std::size_t ColumnOf(const Cells& header, std::string_view name) {
-    const auto found = std::ranges::find_if(header, [&](const auto& cell) { return ToLower(Trim(cell)) == name; });
-    return found == header.end() ? std::string::npos : static_cast<std::size_t>(found - header.begin());
-}
-
 Slide ReadSlide(const Cells& cells, const NamedColumns& named, int position) {
     const auto at = [&](std::size_t column) { return column < cells.size() ? cells[column] : std::string(); };
     return {

@@ -57,6 +57,13 @@ std::string_view StripQuotes(std::string_view cell) {
     return cell;
 }
 
+std::size_t ColumnOf(std::span<const std::string> header, std::string_view name) {
+    for (std::size_t column = 0; column < header.size(); ++column) {
+        if (EqualsIgnoringCase(Trim(header[column]), name)) return column;
+    }
+    return std::string::npos;
+}
+
 std::string NormalizeCsvText(std::string_view text) {
     return ReplaceAll(ReplaceAll(WithoutByteOrderMark(text), "\r\n", "\n"), "\r", "\n");
 }

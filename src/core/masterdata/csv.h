@@ -29,6 +29,9 @@ std::string UnquoteCsvField(std::string_view cell);
 /// Without any of the double quotes at either end.
 std::string_view StripQuotes(std::string_view cell);
 
+/// The first column of that name, ignoring case and blanks; `npos`, which lies past any row, when there is none.
+std::size_t ColumnOf(std::span<const std::string> header, std::string_view name);
+
 /// Drops a byte-order mark and makes every line end a line feed.
 std::string NormalizeCsvText(std::string_view text);
 /// Joins the lines that a quoted cell spans. A blank line outside quotes gives an empty record.
