@@ -27,8 +27,10 @@ Path TakePath(char* path, const std::string& failure) {
 
 Path DataFolder() {
     Path folder = ProgramFolder() / "data";
-    if (!std::filesystem::is_directory(folder))
-        throw std::runtime_error("The data folder is missing: " + folder.string());
+    // Without its layouts the game would be a black window that says nothing.
+    if (!std::filesystem::is_directory(folder / "Scenes")) {
+        throw std::runtime_error("The data folder is missing or incomplete: " + folder.string());
+    }
     return folder;
 }
 

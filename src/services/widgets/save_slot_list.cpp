@@ -15,7 +15,7 @@ std::string SaveSlotText(const Core& core, int slot, const std::optional<SaveDat
     const std::string name = saved == summary->heroName ? LocalizeCharaName(core, 0, saved) : saved;
     return fmt::format("{} : {}{}{}\n{}: {}  {} {}", title, Literal(name),
                        Localization::DifficultyTag(summary->difficulty), summary->isCleared ? "★" : "",
-                       texts.Tr("Title_Level"), summary->level, texts.Tr("Title_At"), summary->shiroName);
+                       texts.Tr("Title_Level"), summary->level, texts.Tr("Title_At"), Literal(summary->shiroName));
 }
 
 SaveSlotList::SaveSlotList(Game& owner, const ui::Ref<>& panel, SlotListOptions listOptions)

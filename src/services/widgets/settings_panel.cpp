@@ -6,7 +6,7 @@ namespace {
 constexpr int kVolumeSteps = 4;
 
 int StepOf(float volume) {
-    return RoundToInt(volume * kVolumeSteps);
+    return RoundToInt(Clamp01(volume) * kVolumeSteps);
 }
 float VolumeOf(int step) {
     return static_cast<float>(step) / kVolumeSteps;
