@@ -21,6 +21,11 @@ if(GORVANE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(GORVANE_FUZZ "Instrument the code for libFuzzer, and build the fuzzers" OFF)
+if(GORVANE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let several checkouts share one cache.
