@@ -1,13 +1,19 @@
 // One table of the fixture world is replaced; a campaign is then begun on whatever loads.
 
+#include "campaign/rules/creator_data.h"
+#include "campaign/rules/ending_rules.h"
 #include "core/masterdata/table.h"
 #include "fuzz.h"
 #include "support/fixture_world.h"
+#include "worldmap/rules/conquest.h"
+#include "worldmap/rules/dungeon_effects.h"
+#include "worldmap/rules/event_effects.h"
+#include "worldmap/rules/field_events.h"
 
 namespace gorvane::testing {
 namespace {
 
-void BeginAndSave(Core& core) {
+void Begin(Core& core) {
     core.gameData.playerDaimyoId = fixture::kOda;
     core.gameData.InitializePlayerCastles(core.strategyData, fixture::kOda);
     core.roster.ApplyInitialAllyFlags(fixture::kOda);
@@ -22,8 +28,21 @@ void BeginAndSave(Core& core) {
     for (AllyStatus& ally : core.roster.allyStatusList) {
         for (const int exp : {100, INT_MAX}) ally.AddExp(exp, core.statSources);
     }
-    core.localization.SetLanguage(GameLanguage::English);
-    if (core.saves.SaveGame(1)) std::ignore = core.saves.LoadGame(1);
+}
+
+/// Everything that a table writes in a little grammar of its own.
+void RunEffects(Core& core) {
+    const EventTables tables = LoadEventTables(core.dataFiles);
+    for (const EventData& event : tables.eventList) {
+        if (const auto prepared = PrepareEvent(core, event)) ApplyEventEffect(core, *prepared);
+    }
+    DrawFieldEvent(core, tables.fieldEvents, {.baseOccurProbability = 1});
+    for (const FieldEventRow& row : tables.fieldEvents) RunFieldAction(core, row);
+    for (const DungeonEventData& event : core.masterData.dungeonEventDataList) {
+        DungeonEventText(core, event);
+        ApplyDungeonEffect(core, event.dungeon_event_effect);
+    }
+    for (const ShogunateData& reward : core.strategyData.shogunateDataList) GrantShogunateReward(core, reward);
 }
 
 }  // namespace
@@ -42,7 +61,7 @@ std::vector<std::string> Seeds() {
 
 void Fuzz(std::string_view input) {
     const NamedInput table(input);
-    const TemporaryFolder user;
+    static const TemporaryFolder user;
     SwappedDisk disk;
     disk.name = table.name;
     disk.text = table.text;
@@ -51,9 +70,14 @@ void Fuzz(std::string_view input) {
     Core core({disk, settings, bridge, FixtureWorldFolder(), user.Root()});
     if (core.LoadData(GameLanguage::Japanese)) return;
     try {
-        BeginAndSave(core);
+        Begin(core);
+        RunEffects(core);
+        LoadWeaponSchools(core.dataFiles);
+        LoadOriginalImageList(core.dataFiles);
+        if (table.name != "endings.csv") return;
+        for (const Ending& ending : ParseEndingScript(table.text).endings) SlideText(core, ending.slides.front());
     } catch (const DataError&) {
-        // The starting items are read last, and may be refused like any table.
+        // The tables that are read later may be refused like the others.
     }
 }
 

@@ -40,6 +40,7 @@ void Masher::Act() {
     ReleaseDue();
     if (moodFramesLeft-- == 0) ChooseMood();
     if (!keysOnly && OneIn(500)) Disturb();
+    if (!player.Device().phone.openPicker.empty() && OneIn(30)) AnswerPicker();
     if (pauseFramesLeft-- > 0) return;
 
     // A real keyboard belongs to an active text field.
@@ -62,6 +63,9 @@ void Masher::ChooseMood() {
                               Walking,  Frantic,  Frantic,  Clicking, Clicking, Touching, Idle};
     constexpr std::array kOfKeys{Browsing, Agreeing, Refusing};
     mood = keysOnly ? random.Pick(kOfKeys) : random.Pick(kAll);
+    // Left to chance, most of the time would go to the two menus that a press of Submit leads to from the map.
+    if (player.Scene() == "MainMap" && OneIn(2)) mood = Walking;
+    if (player.Scene().starts_with("Menu") && OneIn(3)) mood = Refusing;
     moodFramesLeft = random.Range(20, mood == Refusing || mood == Idle ? 80 : 300);
     Input().MoveStick({});
 }
@@ -119,15 +123,17 @@ void Masher::Type() {
     Input().Edit({kind, random.Pick(kTypings)});
 }
 
+void Masher::AnswerPicker() {
+    const std::array<std::optional<Path>, 4> answers{std::nullopt, SourceFolder() / "README.md",
+                                                     SourceFolder() / "nothing.png",
+                                                     SourceFolder() / "data/Images/UI/window_icon.png"};
+    player.Device().phone.AnswerPicker(random.Pick(answers));
+}
+
 void Masher::Disturb() {
     SimulatedDevice& device = player.Device();
     device.disk.full = OneIn(10);
-    if (!device.phone.openPicker.empty()) {
-        const std::array<std::optional<Path>, 4> answers{std::nullopt, SourceFolder() / "README.md",
-                                                         SourceFolder() / "nothing.png",
-                                                         SourceFolder() / "data/Images/UI/window_icon.png"};
-        device.phone.AnswerPicker(random.Pick(answers));
-    } else if (OneIn(3)) {
+    if (OneIn(3)) {
         Localization& texts = player.TheGame().localization;
         texts.SetLanguage(texts.IsEnglish() ? GameLanguage::Japanese : GameLanguage::English);
     } else {

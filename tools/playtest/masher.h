@@ -28,7 +28,8 @@ private:
     void Click();
     void Touch();
     void Type();
-    /// What happens to a game from outside: the window, the language, the disk, a phone's picker.
+    void AnswerPicker();
+    /// What happens to a game from outside: the window, the language, the disk.
     void Disturb();
 
     void HoldFor(Key key, int frames);

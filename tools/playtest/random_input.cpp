@@ -6,13 +6,13 @@
 
 #include "masher.h"
 #include "platform/base/numbers.h"
-#include "random_campaign.h"
+#include "random_opening.h"
 #include "referee.h"
 
 namespace gorvane::testing {
 namespace {
 
-constexpr int kRoundFrames = 12'000;
+constexpr int kRoundFrames = 8'000;
 /// After this long in one scene only keys are used, and after the second figure the scene counts as a trap.
 constexpr int kFramesUntilKeysOnly = 6'000;
 constexpr int kFramesUntilStuck = 100'000;
@@ -40,7 +40,8 @@ public:
     /// Answers with the first faults, or with none.
     std::vector<std::string> Play() {
         try {
-            SetUp();
+            OpenAtRandom(player, random);
+            WatchScenes();
             while (referee.Faults().empty() && (frames < kRoundFrames || framesInScene > 0)) Step();
         } catch (const std::exception& error) {
             referee.Report(fmt::format("uncaught: {}", error.what()));
@@ -55,28 +56,6 @@ public:
     }
 
 private:
-    void SetUp() {
-        const int start = random.Range(0, 8);
-        if (start > 0) BeginRandomCampaign(player, static_cast<Progress>(random.Range(0, 3)), random);
-        if (start == 1) LeaveFinishedCampaignBehind();
-        WatchScenes();
-        if (start <= 1) return;
-
-        const Key inward = StandBesideRandomPlace(player.TheGame(), random);
-        player.Open("MainMap").Press(inward);
-    }
-
-    /// Gives the title screen saves to continue, and a new game items to carry over.
-    void LeaveFinishedCampaignBehind() {
-        SaveLoadManager& saves = player.TheGame().saves;
-        if (!saves.SaveGame(1) || !saves.SaveGame(2, true) ||
-            !saves.carryover.SaveCarryoverPoolFromCurrentInventory()) {
-            referee.Report("the campaign could not be saved");
-        }
-        saves.progress.TryUpdateMasterLap(1);
-        player.Restart();
-    }
-
     void WatchScenes() {
         SceneManager& scenes = player.TheGame().engine.scenes;
         onLoaded = scenes.loaded.Subscribe([this](const std::string& name) {
@@ -84,6 +63,7 @@ private:
             framesInScene = -1;
             framesCovered = 0;
         });
+        if (scenes.Count() > 0) trail.push_back(scenes.TopName());
         covers = {player.Node("fadeImage"), player.Node("flashImage")};
     }
 
