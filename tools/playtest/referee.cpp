@@ -10,8 +10,10 @@ namespace {
 
 constexpr std::array kEngineTags{"[Sequence]", "[Scene]", "[Layout]", "[Picture]", "[Audio]"};
 
-constexpr std::array kScenesWithoutCampaign{
-    "", "Boot", "Opening", "PreTitle", "Title", "DaimyoSelect2", "IppanBusho", "NewBusho", "TownSelect", "Ending"};
+/// A created hero joins the roster only when he first reaches the map, after the tutorial.
+constexpr std::array kScenesWithoutCampaign{"",           "Boot",          "Opening",    "PreTitle",
+                                            "Title",      "DaimyoSelect2", "IppanBusho", "NewBusho",
+                                            "TownSelect", "Tutorial",      "Ending"};
 
 }  // namespace
 
