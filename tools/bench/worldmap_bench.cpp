@@ -50,7 +50,8 @@ void OpenTheOverlay(benchmark::State& state) {
         player.Hold(Key::Escape).Step();
         state.PauseTiming();
         if (!player.IsVisible("allMapPanel")) state.SkipWithError("the overlay did not open");
-        player.Release(Key::Escape).Enter();
+        player.Release(Key::Escape);
+        player.Enter();
         player.Wait(0.3f);
         state.ResumeTiming();
     }

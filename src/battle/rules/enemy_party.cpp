@@ -2,6 +2,7 @@
 
 #include "battle/rules/enemy_levels.h"
 #include "battle/rules/special_battles.h"
+#include "core/state/enemy_list.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "battle/rules/enemy_levels.h"
-#include "battle/rules/enemy_party.h"
+#include "core/state/enemy_list.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"
 
@@ -69,14 +69,6 @@ private:
     std::set<int> picked;
 };
 
-std::string EnemyList(std::initializer_list<int> officerIds) {
-    std::vector<std::string> pieces;
-    for (const int id : officerIds) {
-        if (id > 0) pieces.push_back(fmt::format("{}{}", kOfficerPiece, id));
-    }
-    return Join(pieces, kPieceSeparator);
-}
-
 void BeginPhase(Core& core, int phase, const std::string& enemies) {
     GameData& data = core.gameData;
     data.shiro999BattlePhase = phase;
@@ -98,9 +90,9 @@ void InitializeShiro999Battles(Core& core, Random& random) {
     const auto agility = draft.PickBy<3>(&AllyData::agi);
     const auto total = draft.PickBy<2>(TotalStats);
 
-    core.gameData.shiro999Reserve3 = EnemyList({opponent, power[0], magic[0], agility[0]});
-    core.gameData.shiro999Reserve2 = EnemyList({total[0], power[1], magic[1], agility[1]});
-    BeginPhase(core, 1, EnemyList({total[1], power[2], magic[2], agility[2]}));
+    core.gameData.shiro999Reserve3 = OfficerList({opponent, power[0], magic[0], agility[0]});
+    core.gameData.shiro999Reserve2 = OfficerList({total[0], power[1], magic[1], agility[1]});
+    BeginPhase(core, 1, OfficerList({total[1], power[2], magic[2], agility[2]}));
 }
 
 void AdvanceFinalBattle(Core& core) {

@@ -1,6 +1,7 @@
 #include "worldmap/rules/dungeon_floors.h"
 
 #include "core/masterdata/csv.h"
+#include "core/state/enemy_list.h"
 #include "platform/base/numbers.h"
 #include "platform/base/unicode.h"
 #include "worldmap/rules/lists.h"
@@ -8,14 +9,9 @@
 namespace gorvane {
 namespace {
 
-constexpr std::string_view kOfficerPrefix = "busho";
 constexpr int kLastFloorEnemies = 4;
 /// The plain samurai who takes the place of a listed officer who is on the player's side.
 constexpr std::string_view kStandInEnemy = "101";
-
-std::string OfficerEntry(int charaId) {
-    return fmt::format("{}{}", kOfficerPrefix, charaId);
-}
 
 std::string EntryOfFloor(const std::vector<std::string>& entries, int floor) {
     const int index = std::max(0, floor - 1);
@@ -28,9 +24,8 @@ bool IsSelectedIppanBusho(const GameData& data, int charaId) {
 
 void ReplaceSelectedBushoToEnemy101(const GameData& data, std::vector<std::string>& enemies) {
     for (std::string& enemy : enemies) {
-        if (!ToLower(enemy).starts_with(kOfficerPrefix)) continue;
-        if (IsSelectedIppanBusho(data, ParseInt(enemy.substr(kOfficerPrefix.size())).value_or(0)))
-            enemy = kStandInEnemy;
+        if (!ToLower(enemy).starts_with(kOfficerPiece)) continue;
+        if (IsSelectedIppanBusho(data, ParseInt(enemy.substr(kOfficerPiece.size())).value_or(0))) enemy = kStandInEnemy;
     }
 }
 
@@ -41,18 +36,12 @@ std::vector<std::string> Defenders(const Core& core, int shiroId) {
     for (const AllyData& row : core.masterData.allyDataList) {
         if (row.shikanID != owner || row.nakama_flag == 1 || IsSelectedIppanBusho(core.gameData, row.chara_id))
             continue;
-        officers.push_back(OfficerEntry(row.chara_id));
+        officers.push_back(OfficerPiece(row.chara_id));
     }
     return officers;
 }
 
 }  // namespace
-
-std::string OfficerList(const std::vector<int>& charaIds) {
-    std::vector<std::string> entries(charaIds.size());
-    std::ranges::transform(charaIds, entries.begin(), OfficerEntry);
-    return Join(entries, "_");
-}
 
 std::string GetFloorNameByLang(const DungeonData& dungeon, int floor, GameLanguage language) {
     return PickName(EntryOfFloor(dungeon.floorNames, floor), EntryOfFloor(dungeon.floorNames_en, floor), language,
@@ -60,14 +49,14 @@ std::string GetFloorNameByLang(const DungeonData& dungeon, int floor, GameLangua
 }
 
 std::string FloorEnemies(const Core& core, const DungeonData& dungeon, int floor) {
-    std::vector<std::string> enemies = Entries(EntryOfFloor(dungeon.floorEnemies, floor), "_");
+    std::vector<std::string> enemies = Entries(EntryOfFloor(dungeon.floorEnemies, floor), kPieceSeparator);
     if (floor == dungeon.max_floor) {
         const std::vector<std::string> officers = Defenders(core, dungeon.dungeon_id);
         enemies.insert(enemies.begin(), officers.begin(), officers.end());
         enemies.resize(std::min(Count(enemies), kLastFloorEnemies));
     }
     ReplaceSelectedBushoToEnemy101(core.gameData, enemies);
-    return Join(enemies, "_");
+    return Join(enemies, kPieceSeparator);
 }
 
 std::string CleanPicturePath(std::string_view dungeonImage) {

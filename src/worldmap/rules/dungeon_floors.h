@@ -8,9 +8,6 @@
 /// A castle as a tower of floors, which count from 1.
 namespace gorvane {
 
-/// The enemy list of those officers: "busho101_busho102".
-std::string OfficerList(const std::vector<int>& charaIds);
-
 std::string GetFloorNameByLang(const DungeonData& dungeon, int floor, GameLanguage language);
 
 /// A floor's enemy list. On the last floor the lord's officers come first, and the garrison fills the places left.

@@ -79,7 +79,7 @@ std::vector<std::string> FieldEventPages(std::string_view text, const FieldToken
     std::vector<std::string> pages;
     for (const std::string_view raw : Split(text, "[pg]")) {
         std::string page = ReplaceAll(raw, "[br]", "\n");
-        for (const auto& [key, value] : tokens) page = ReplaceAll(page, "{" + key + "}", value);
+        for (const auto& [key, value] : tokens) page = ReplaceAll(page, fmt::format("{{{}}}", key), value);
         pages.push_back(std::move(page));
     }
     return pages;

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <set>
 
+#include "core/state/enemy_list.h"
 #include "core/state/ids.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
 #include "worldmap/rules/company.h"
-#include "worldmap/rules/dungeon_floors.h"
 #include "worldmap/rules/event_decision.h"
 #include "worldmap/rules/lists.h"
 
