@@ -7,6 +7,7 @@
 #include "campaign/rules/creator_data.h"
 #include "campaign/rules/ending_rules.h"
 #include "campaign/rules/ending_script.h"
+#include "core/inventory/item_effects.h"
 #include "core/masterdata/table.h"
 #include "core/state/ids.h"
 #include "platform/base/numbers.h"
@@ -181,6 +182,45 @@ TEST_F(ShippedWorld, EveryOfficerIsWholeAndCanBeMet) {
     EXPECT_THAT(UnboundOfficers(tables), SizeIs(Ge(30)));
     for (const int id : kLikelyRebels) EXPECT_TRUE(tables.FindAlly(id)) << id;
     for (const int id : kFallenHeads) EXPECT_TRUE(tables.FindAlly(id)) << id;
+}
+
+TEST_F(ShippedWorld, TheOfficerTableRunsPastEachStartTown) {
+    constexpr std::array kRowsNearTowns{1, 76, 64, 125, 170, 208, 238, 273};
+    constexpr float kNear = 15;  // In cells, of about 7 km.
+    for (int town = 1; town <= Count(kRowsNearTowns); ++town) {
+        const auto served =
+            std::find_if(tables.allyDataList.begin() + kRowsNearTowns[town - 1], tables.allyDataList.end(),
+                         [](const AllyData& row) { return row.shikanID != 0; });
+        const Cell castle = map.Find(PlaceKind::Castle, strategy.FindDaimyo(served->shikanID)->daimyo_shiro_id)->cell;
+        EXPECT_LT((castle.Centre() - map.Find(PlaceKind::Town, town)->cell.Centre()).Length(), kNear) << town;
+    }
+}
+
+TEST_F(ShippedWorld, SkillsCoverEveryKindAndEveryPrefixActsAndIsDescribed) {
+    std::set<std::string> words;
+    for (const SkillData& skill : tables.skillDataList)
+        words.insert({skill.skill_type, skill.skill_att, skill.skill_target});
+    EXPECT_THAT(words,
+                ::testing::UnorderedElementsAre("damage", "heal", "buff", "debuff", "dispel", "reflesh", "enemy_aura",
+                                                "none", "fire", "ice", "light", "holy", "single", "all"));
+
+    AllyStatus& hero = *game.roster.Hero();
+    SetLevel(game, hero, 50);
+    const auto wear = [&](int prefixId) {
+        game.inventory.inventoryList.clear();
+        game.inventory.AddItemFromParams("a_013", 0, prefixId);
+        InventoryRecord& item = game.inventory.inventoryList.back();
+        hero.Equip_Armor = item.inv_id = 1;
+        item.owner = hero.chara_id;
+        game.roster.Refresh(hero);
+        return BuildItemStatusText(tables, item, GameLanguage::English);
+    };
+    const std::string plainText = wear(0);
+    const AllyStatus plainHero = hero;
+    for (const PrefixData& prefix : tables.prefixDataList) {
+        EXPECT_NE(wear(prefix.prefix_id), plainText) << prefix.prefix_bonus;
+        EXPECT_FALSE(hero == plainHero) << prefix.prefix_bonus;
+    }
 }
 
 TEST_F(ShippedWorld, EnemiesDropsAndTheCreatorNameOnlyWhatExists) {
