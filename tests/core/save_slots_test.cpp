@@ -93,8 +93,9 @@ TEST_F(SaveSlots, ACampaignComesBackAsItWas) {
     hero.AddExp(1400, world->statSources);
     hero.skill_g = "補給";
     hero.level30RewardClaimed = true;
-    for (int* number : {&hero.subCommanderId, &hero.subBonusPower, &hero.subBonusMag, &hero.subBonusAgi,
-                        &hero.sessionBonusPower, &hero.sessionBonusMag, &hero.sessionBonusAgi}) {
+    hero.subCommanderId = kMasakage;
+    for (int* number : {&hero.subBonusPower, &hero.subBonusMag, &hero.subBonusAgi, &hero.sessionBonusPower,
+                        &hero.sessionBonusMag, &hero.sessionBonusAgi}) {
         *number = ++next;
     }
     for (const char* item : {"w_101", "a_002", "c_101", "s_001", "r_001"}) world.Equip(hero, item, 2, 1);
@@ -251,6 +252,23 @@ TEST_F(SaveSlots, TheStartingTownStaysWithItsHero) {
     EXPECT_EQ(Saved()["startTownId"], 2);
     world->gameData.mainCharaId = kKatsuie;
     EXPECT_EQ(Saved()["startTownId"], 0);
+}
+
+TEST_F(SaveSlots, ANewCampaignOfTheSameHeroKeepsItsOwnStartingTown) {
+    world->gameData.selectedShiroId = -1;
+    world->gameData.startTownId = 2;
+    ASSERT_TRUE(world->saves.SaveGame(1));
+    world->gameData.startTownId = 1;
+    Continue();
+    EXPECT_EQ(world->gameData.newBushoStartTownId, 1);
+}
+
+TEST_F(SaveSlots, ASubCommanderWhoIsGoneLendsNothing) {
+    Ally(kNobunaga).subCommanderId = 9999;
+    Ally(kNobunaga).subBonusPower = 7;
+    Continue();
+    EXPECT_EQ(Ally(kNobunaga).subCommanderId, 0);
+    EXPECT_EQ(Ally(kNobunaga).raw_power, Ally(kNobunaga).init_power);
 }
 
 TEST_F(SaveSlots, SummariesSpeakTheCurrentLanguage) {

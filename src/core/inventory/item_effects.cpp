@@ -95,8 +95,8 @@ std::string DescribeLine(std::span<const StatLabel> labels, const ItemEffectSumm
 
 }  // namespace
 
-ItemEffectSummary BuildItemEffectSummary(const MasterTables& tables, std::string_view itemId, int qualityLevel,
-                                         int prefixId) {
+ItemEffectSummary ItemEffectSummaryBuilder::Build(const MasterTables& tables, std::string_view itemId, int qualityLevel,
+                                                  int prefixId) {
     ItemEffectSummary summary;
     if (const ItemData* item = tables.FindItem(itemId)) {
         const InventoryRecord record = MakeItemRecord(tables, itemId, qualityLevel, prefixId);
@@ -123,7 +123,7 @@ std::string BuildItemStatusText(const MasterTables& tables, const InventoryRecor
 
 std::string BuildItemStatusTextPreview(const MasterTables& tables, std::string_view itemId, int qualityLevel,
                                        int prefixId, GameLanguage language) {
-    const ItemEffectSummary summary = BuildItemEffectSummary(tables, itemId, qualityLevel, prefixId);
+    const ItemEffectSummary summary = ItemEffectSummaryBuilder::Build(tables, itemId, qualityLevel, prefixId);
     std::vector<std::string> lines{
         DescribeLine(kMainLabels, summary.plusMainStats, language),
         DescribeLine(kBaseLabels, summary.plusBaseStats, language),

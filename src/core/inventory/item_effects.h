@@ -24,8 +24,9 @@ struct ItemEffectSummary {
     Entries<float> multFinalStats;  ///< "atk", "spell", "def", "spd"
 };
 
-ItemEffectSummary BuildItemEffectSummary(const MasterTables& tables, std::string_view itemId, int qualityLevel,
-                                         int prefixId);
+struct ItemEffectSummaryBuilder {
+    static ItemEffectSummary Build(const MasterTables& tables, std::string_view itemId, int qualityLevel, int prefixId);
+};
 
 /// Up to four lines: main stats, base stats, resistances, multipliers. Empty for the empty record.
 std::string BuildItemStatusText(const MasterTables& tables, const InventoryRecord& record, GameLanguage language);

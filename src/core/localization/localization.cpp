@@ -9,6 +9,14 @@
 #include "platform/base/text.h"
 
 namespace gorvane {
+namespace {
+
+/// The stored choice, or else the system's language.
+GameLanguage AutoDetectLanguage(const SettingsStore& settings, GameLanguage systemLanguage) {
+    return static_cast<GameLanguage>(settings.GetInt(Localization::kLanguageSetting, static_cast<int>(systemLanguage)));
+}
+
+}  // namespace
 
 void Localization::Bootstrap(GameLanguage systemLanguage) {
     try {
@@ -18,7 +26,7 @@ void Localization::Bootstrap(GameLanguage systemLanguage) {
         dictJa.clear();
         dictEn.clear();
     }
-    SetLanguage(static_cast<GameLanguage>(settings.GetInt(kLanguageSetting, static_cast<int>(systemLanguage))));
+    SetLanguage(AutoDetectLanguage(settings, systemLanguage));
 }
 
 void Localization::LoadAllCsv() {

@@ -142,6 +142,14 @@ void RestorePools(AllyStatusManager& roster, const std::vector<const AllyStatusD
     }
 }
 
+/// A sub-commander who was left out lends nothing any more.
+void ForgetMissingSubCommanders(AllyStatusManager& roster) {
+    for (AllyStatus& ally : roster.allyStatusList) {
+        if (ally.subCommanderId == 0 || roster.Find(ally.subCommanderId)) continue;
+        ally.subCommanderId = ally.subBonusPower = ally.subBonusMag = ally.subBonusAgi = 0;
+    }
+}
+
 /// The latest to have joined leave first.
 void CapParty(const Campaign& campaign) {
     std::deque<AllyStatus>& allies = campaign.roster.allyStatusList;
@@ -186,6 +194,7 @@ void RestoreCampaign(const Campaign& campaign, const SaveData& save) {
         ForceShikanId500IfIppanSelected(campaign, save.ippanSelectedHeroId);
         ForceShikanId500IfIppanSelected(campaign, save.ippanSelectedMateId);
     }
+    ForgetMissingSubCommanders(campaign.roster);
     RestoreConquests(campaign);
     EnsureKonoeLoaded(campaign, save);
     campaign.roster.RecalculateWeaponTypeCollectionBonuses();

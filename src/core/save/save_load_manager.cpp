@@ -56,7 +56,10 @@ bool SaveLoadManager::SaveGame(int slot, bool isClearedData) {
     CurrentSlot = slot;
     SaveData save = CaptureCampaign(campaign);
     save.isCleared = isClearedData;
-    if (const int startTown = StartTownOfSameHero(slot); startTown >= 1) save.startTownId = startTown;
+    // A hero who still wakes in his starting town knows it. The slot may hold an earlier campaign of his, from another.
+    if (save.lastVisitedShiroId >= 1 || save.startTownId < 1) {
+        if (const int startTown = StartTownOfSameHero(slot); startTown >= 1) save.startTownId = startTown;
+    }
     if (save.lastVisitedShiroId < 1 && save.startTownId < 1) {
         log::Warning(
             "[SaveLoadManager] startTownId is not set. "
