@@ -60,7 +60,8 @@ TEST_F(FieldMenu, EquipAsksForAMemberAndCancelGoesBackOneStep) {
     EXPECT_EQ(Frames(), "100");
     player.Click("exitButton").Cancel();
     EXPECT_EQ(Frames(), "000");
-    EXPECT_EQ(Message(), "");
+    EXPECT_EQ(player.Text("menuText"), "");
+    EXPECT_THAT(Message(), StartsWith("Change what the party wears"));
     EXPECT_EQ(player.Scene(), "Menu1");
 
     player.Submit().Left().Submit().WaitForScene("Menu2");
@@ -81,9 +82,12 @@ TEST_F(FieldMenu, ACardShowsRaisedStatsInBlueAndTheSubCommander) {
 TEST_F(FieldMenu, ASavedCampaignIsTheSameAfterARestart) {
     player.Data().turn = 6;
     player.Open("Menu1").Submit(2).WaitForScene("Menu2").Submit().Right().Submit(2).Cancel().WaitForScene("Menu1");
-    player.Choose("saveButton").Up().Submit(2);
+    player.Choose("saveButton").Up().Submit();
+    EXPECT_EQ(player.Text("chosenSlotText"), "Save 10\nEmpty");
+    player.Submit();
     EXPECT_THAT(player.Text("slots"), HasSubstr("Save 10 : Oda"));
     EXPECT_EQ(player.Text("saveLoadText"), "");
+    EXPECT_EQ(player.Text("panelTitle"), "Save");
     const auto party = player.TheGame().roster.allyStatusList;
     const auto items = player.TheGame().inventory.inventoryList;
     ASSERT_EQ(party[0].Equip_weapon, 1);
@@ -106,6 +110,23 @@ TEST_F(FieldMenu, ASavedCampaignIsTheSameAfterARestart) {
     player.Open("Menu1").Choose("loadButton").Up().Submit(2).WaitForScene("MainMap");
     expectTheSavedCampaign();
     EXPECT_FALSE(player.Data().continueBGMFromMenu1);
+}
+
+TEST(FieldMenuOnTheMap, EveryWayOutLeadsBackToWhereTheHeroStood) {
+    Player player({.world = World::Shipped});
+    BeginCampaign(player).Open("MainMap").Wait(1);
+    const auto openMenu = [&] { return player.Submit().WaitForScene("Menu1").Data().encounterPosition; };
+    const MapPosition home = openMenu();
+    ASSERT_TRUE(home.IsSet());
+
+    player.Choose("warpButton").WaitForScene("Warp").Cancel().WaitForScene("Menu1");
+    player.Choose("bushoListButton").WaitForScene("BushoList").Cancel().WaitForScene("Menu1");
+    player.Submit(2).WaitForScene("Menu2").Cancel().WaitForScene("Menu1");
+    player.Choose("saveButton").Submit(2).Cancel(2).WaitForScene("MainMap").Wait(1);
+    EXPECT_EQ(openMenu(), home);
+    player.Choose("loadButton").Submit(2).WaitForScene("MainMap").Wait(1);
+    EXPECT_EQ(openMenu(), home);
+    EXPECT_THAT(player.log.problems, ::testing::IsEmpty());
 }
 
 TEST_F(FieldMenu, AFailedSaveSaysSo) {

@@ -98,6 +98,17 @@ const TourLeg kEquipment("menus-equipment", [](Tourist& tourist) {
     tourist.Shoot("unsellable");
 });
 
+const TourLeg kLongestEffects("menus-effects", [](Tourist& tourist) {
+    BeginCampaign(tourist);
+    Game& game = tourist.TheGame();
+    const auto prefixes = LongestFirst<PrefixData>(game.masterData.prefixDataList, &PrefixData::prefix_bonus);
+    game.inventory.inventoryList.clear();
+    for (const char* item : {"w_001", "w_102"}) game.inventory.AddItemFromParams(item, 5, prefixes[0]->prefix_id);
+    tourist.Open("Menu2").Submit().Down();
+    tourist.Shoot("effects").Left();
+    tourist.Shoot("effects-right");
+});
+
 const TourLeg kPicker("menus-picker", [](Tourist& tourist) {
     BeginCampaign(tourist);
     tourist.TheGame().handOver.menu2.ForgeRerollPickMode = true;

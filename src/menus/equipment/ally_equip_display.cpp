@@ -1,12 +1,14 @@
 #include "menus/equipment/ally_equip_display.h"
 
+#include "services/widgets/names.h"
+
 namespace gorvane {
 namespace {
 
 /// One value to a line, in the order of the panel's captions, each as `tentative` has it compared with `now`.
-std::string StatusLines(const AllyStatus& now, const AllyStatus& tentative) {
+std::string StatusLines(const AllyStatus& now, const AllyStatus& tentative, const ComparisonColors& colors) {
     using A = AllyStatus;
-    const auto value = [&](int A::*stat) { return MakeColoredString(now.*stat, tentative.*stat); };
+    const auto value = [&](int A::*stat) { return MakeColoredString(now.*stat, tentative.*stat, colors); };
     const std::array lines{
         fmt::format("{}/{}", now.currentHP, value(&A::current_maxHP)),
         fmt::format("{}/{}", now.currentMP, value(&A::current_maxMP)),
@@ -28,10 +30,10 @@ std::string StatusLines(const AllyStatus& now, const AllyStatus& tentative) {
 
 }  // namespace
 
-std::string MakeColoredString(int currentValue, int tentativeValue) {
+std::string MakeColoredString(int currentValue, int tentativeValue, const ComparisonColors& colors) {
     const std::int64_t change = std::int64_t{tentativeValue} - currentValue;
     if (change == 0) return std::to_string(tentativeValue);
-    return fmt::format("<color={}>{}({:+})</color>", change > 0 ? "#0075FF" : "#FF6700", tentativeValue, change);
+    return fmt::format("<color={}>{}({:+})</color>", change > 0 ? colors.gain : colors.loss, tentativeValue, change);
 }
 
 void AllyEquipDisplay::Setup(AllyStatus& ally) {
@@ -46,8 +48,8 @@ void AllyEquipDisplay::UpdateDisplay() {
     if (!currentAllyStatus) return;
     AllyStatus& ally = *currentAllyStatus;
     game.roster.Refresh(ally);
-    Find<ui::Label>("nameText")->SetText(Literal(ally.DisplayName(game.masterData, game.localization.Current())));
-    Find<ui::Label>("statusText")->SetText(StatusLines(ally, ally));
+    Find<ui::Label>("nameText")->SetText(OfficerName(game, ally));
+    Find<ui::Label>("statusText")->SetText(StatusLines(ally, ally, colors));
 }
 
 void AllyEquipDisplay::Preview(EquipSlot slot, const InventoryRecord& item) {
@@ -57,7 +59,7 @@ void AllyEquipDisplay::Preview(EquipSlot slot, const InventoryRecord& item) {
     const AllyStatus tentative = TryOn(game, ally, slot, item.inv_id);
     log::Info("現在のATK: {}, 仮装備後のATK: {}", ally.atk, tentative.atk);
 
-    const std::string text = StatusLines(ally, tentative);
+    const std::string text = StatusLines(ally, tentative, colors);
     log::Info("プレビュー更新: {}", text);
     Find<ui::Label>("AllySampleStatusText")->SetText(text);
     comparison->Show();

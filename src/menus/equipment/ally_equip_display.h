@@ -5,8 +5,13 @@
 
 namespace gorvane {
 
+struct ComparisonColors {
+    std::string gain = "#0075FF";
+    std::string loss = "#FF6700";
+};
+
 /// The tentative value: blue with its gain, orange with its loss, or plain.
-std::string MakeColoredString(int currentValue, int tentativeValue);
+std::string MakeColoredString(int currentValue, int tentativeValue, const ComparisonColors& colors = {});
 
 /// The member being equipped: his portrait, his values, and beside them what they would be with another item.
 class AllyEquipDisplay : public Presenter {
@@ -23,6 +28,8 @@ public:
 private:
     AllyStatus* currentAllyStatus = nullptr;
     ui::Ref<> comparison = Find("comparison");
+    const ComparisonColors colors{.gain = Tuning("gainColor", ComparisonColors().gain),
+                                  .loss = Tuning("lossColor", ComparisonColors().loss)};
 };
 
 }  // namespace gorvane

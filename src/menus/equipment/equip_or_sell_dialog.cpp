@@ -18,6 +18,7 @@ EquipOrSellDialog::EquipOrSellDialog(Game& owner, ui::Ref<> dialog, PushRules pu
 void EquipOrSellDialog::Open(const InventoryRecord& item) {
     pendingSelectedItem = item;
     Find<ui::Label>("pendingItemName")->SetText(Literal(item.displayName));
+    choice.YesButton()->Find<ui::Label>("label")->SetKey(item.inv_id == 0 ? "Equip_Remove" : "Equip_Equip");
     // The cursor may still rest on a Sell that is refused, so the button stays interactable and only looks disabled.
     Find("sellAvailability")->SetState(CanSell(item) ? "" : "refused");
     OpenItemSelectPanel();

@@ -35,6 +35,11 @@ void ItemList::HighlightInventoryItem() {
     popup->SetShown(!effects.empty());
     popup->SetState(Index() >= firstRowWithPopupAbove ? "above" : "");
     popup->Find<ui::Label>("ItemStatusText")->SetText(effects);
+
+    // Left of the list lies the comparison, which a long text must not cover.
+    const ui::Ref<> frame = popup->Find("ItemStatusFrame");
+    const bool firstColumn = Index() % root->Columns() == 0;
+    frame->SetState(firstColumn && frame->Size().x > popup->Size().x ? "rightwards" : "");
 }
 
 void ItemList::ClearInventoryHighlight() {

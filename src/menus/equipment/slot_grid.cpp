@@ -27,9 +27,8 @@ EquipSlot SlotGrid::Selected() const {
 }
 
 void SlotGrid::SetFocused(bool focused) {
-    cursor.SetShown(focused);
+    cursor.SetParked(!focused);
     cursor.LockAxes();
-    cursor.Current().As<ui::Button>()->SetRestingState(focused ? "" : "chosen");
 }
 
 void SlotGrid::UpdateEquipTypeDisplay(const AllyStatus& ally) {

@@ -1,5 +1,7 @@
 #include "menus/field/ally_menu_display.h"
 
+#include "services/widgets/names.h"
+
 namespace gorvane {
 namespace {
 
@@ -24,7 +26,7 @@ void AllyMenuDisplay::Setup(AllyStatus& ally) {
 void AllyMenuDisplay::UpdateDisplay() {
     if (!currentAllyStatus) return;
     const AllyStatus& ally = *currentAllyStatus;
-    Find<ui::Label>("nameText")->SetText(Literal(ally.DisplayName(game.masterData, game.localization.Current())));
+    Find<ui::Label>("nameText")->SetText(OfficerName(game, ally));
     Find<ui::Label>("statusText")->SetText(BuildStatusString());
     Find<ui::Image>("hpFill")->SetFill(Share(ally.currentHP, ally.current_maxHP));
     Find<ui::Image>("mpFill")->SetFill(Share(ally.currentMP, ally.current_maxMP));

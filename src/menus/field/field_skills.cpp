@@ -1,6 +1,5 @@
 #include "menus/field/field_skills.h"
 
-#include "menus/field/choosing.h"
 #include "menus/rules/healing.h"
 #include "services/widgets/names.h"
 
@@ -14,11 +13,11 @@ constexpr float kPartyResultSeconds = 0.4f;
 
 }  // namespace
 
-FieldSkills::FieldSkills(Game& owner, ui::Ref<> skillListPanel, PartyCards& partyCards, const MenuMessage& messageLine,
+FieldSkills::FieldSkills(Game& owner, ui::Ref<> skillListPanel, PartyCards& partyCards, ui::Ref<ui::Label> messageLine,
                          PushRules pushes)
     : Presenter(owner, std::move(skillListPanel)),
       cards(partyCards),
-      message(messageLine),
+      menuText(std::move(messageLine)),
       cursor(owner, skillItems,
              {.rowEnd = RowEnd::Stop,
               .columnEnd = ColumnEnd::Clamp,
@@ -37,24 +36,39 @@ Sequence<bool> FieldSkills::EnterSkillSelect(int card) {
     cards.HideAllyFrames();
     cursor.Open();
     UpdateSkillHighlight();
-    while (co_await Choose(cursor, [this] { UpdateSkillHighlight(); })) co_await Use(*skills[cursor.Index()].skill);
+    cards.MarkCaster(card, true);
+    while (co_await ChooseSkill()) co_await Use(*skills[cursor.Index()].skill);
+    cards.MarkCaster(card, false);
     root->Hide();
     co_return true;
 }
 
+Sequence<bool> FieldSkills::ChooseSkill() {
+    return cursor.Choose([this](CursorEvent event) {
+        if (event != CursorEvent::None) UpdateSkillHighlight();
+    });
+}
+
+void FieldSkills::SetListFocused(bool focused) {
+    skillItems->SetPointerEnabled(focused);
+    cursor.SetParked(!focused);
+}
+
 Sequence<> FieldSkills::Use(const SkillData& skill) {
     const FieldUse use = JudgeFieldUse(Caster(), skill);
-    if (use == FieldUse::NotUsable) co_return message.Set(Tr("Skill_Not_Usable"));
-    if (use == FieldUse::NotEnoughMP) co_return message.Set(Tr("Skill_Not_Enough_MP"));
+    if (use == FieldUse::NotUsable) co_return menuText->SetText(Tr("Skill_Not_Usable"));
+    if (use == FieldUse::NotEnoughMP) co_return menuText->SetText(Tr("Skill_Not_Enough_MP"));
 
     music.PlayEnterSE();
+    SetListFocused(false);
     if (use == FieldUse::HealAll) {
-        message.Set(Tr("Heal_Confirm_All"));
+        menuText->SetText(Tr("Heal_Confirm_All"));
         if (co_await cards.ConfirmEveryone()) co_await PerformHealAll(skill);
     } else {
-        message.Set(Tr("Heal_Select_Target"));
+        menuText->SetText(Tr("Heal_Select_Target"));
         if (const auto target = co_await cards.ChooseHealTarget()) co_await PerformHealSingle(*target, skill);
     }
+    SetListFocused(true);
     UpdateSkillHighlight();
     co_await input.EverythingReleased();
 }
@@ -94,7 +108,7 @@ Sequence<> FieldSkills::Blink(std::vector<int> healed, std::span<const float> ph
 }
 
 Sequence<> FieldSkills::ShowResult(std::string text, float seconds) {
-    message.Set(text);
+    menuText->SetText(text);
     co_await Seconds(seconds);
     co_await input.EverythingReleased();
     co_await Until([this] { return !input.AllReleased() || input.Devices().pressed.Has(Key::MouseLeft); });
@@ -104,7 +118,7 @@ Sequence<> FieldSkills::ShowResult(std::string text, float seconds) {
 
 void FieldSkills::UpdateSkillHighlight() {
     music.PlaySelectSE();
-    message.Set(Describe(*skills[cursor.Index()].skill));
+    menuText->SetText(Describe(*skills[cursor.Index()].skill));
 }
 
 std::string FieldSkills::Describe(const SkillData& skill) const {

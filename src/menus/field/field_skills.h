@@ -1,6 +1,5 @@
 #pragma once
 
-#include "menus/field/menu_message.h"
 #include "menus/field/party_cards.h"
 #include "services/widgets/member_skills.h"
 
@@ -9,16 +8,18 @@ namespace gorvane {
 /// A member's skills outside battle: the list, their descriptions, and healing the party with them.
 class FieldSkills : public Presenter {
 public:
-    FieldSkills(Game& owner, ui::Ref<> skillListPanel, PartyCards& partyCards, const MenuMessage& messageLine,
+    FieldSkills(Game& owner, ui::Ref<> skillListPanel, PartyCards& partyCards, ui::Ref<ui::Label> messageLine,
                 PushRules pushes);
 
     /// Runs the list of that card's member until it is cancelled. False at once when he has no skill.
     Sequence<bool> EnterSkillSelect(int card);
 
 private:
+    Sequence<bool> ChooseSkill();
     Sequence<> Use(const SkillData& skill);
     Sequence<> PerformHealSingle(int target, const SkillData& skill);
     Sequence<> PerformHealAll(const SkillData& skill);
+    void SetListFocused(bool focused);
     /// Shows those cards' frames and hides them in turn, for that many seconds each.
     Sequence<> Blink(std::vector<int> healed, std::span<const float> phases);
     Sequence<> ShowResult(std::string text, float seconds);
@@ -27,7 +28,7 @@ private:
     AllyStatus& Caster() const { return *cards.Party()[casterCard]; }
 
     PartyCards& cards;
-    const MenuMessage& message;
+    ui::Ref<ui::Label> menuText;
     ui::Ref<> skillItems = Find("skillItems");
     GridCursor cursor;
     const Clip healSEClip = Tuning<Clip>("healSEClip", "");

@@ -1,6 +1,5 @@
 #include "menus/field/menu1_manager.h"
 
-#include "menus/field/choosing.h"
 #include "services/widgets/language_overlay.h"
 #include "services/widgets/yes_no_text.h"
 
@@ -8,13 +7,25 @@ namespace gorvane {
 
 Sequence<> Menu1Manager::Run() {
     music.PlaySelectSE();
-    while (co_await Choose(commands, [this] { music.PlaySelectSE(); })) {
+    ExplainCommand();
+    while (co_await commands.Choose([this](CursorEvent) { ExplainCommand(); })) {
         SubmitCommandButton();
-        menuButtons->SetPointerEnabled(false);
+        SetCommandsFocused(false);
         co_await ActivateCommand(static_cast<Command>(commands.Index()));
-        menuButtons->SetPointerEnabled(true);
+        SetCommandsFocused(true);
+        ExplainCommand();
     }
     ReturnToMap();
+}
+
+void Menu1Manager::ExplainCommand() const {
+    commandHelp->SetKey(commands.Current()->Tuning<std::string>("helpKey", ""));
+}
+
+void Menu1Manager::SetCommandsFocused(bool focused) {
+    menuButtons->SetPointerEnabled(focused);
+    commands.SetParked(!focused);
+    commandHelp->SetShown(focused);
 }
 
 Sequence<> Menu1Manager::ActivateCommand(Command command) {
@@ -41,11 +52,11 @@ Sequence<> Menu1Manager::ActivateCommand(Command command) {
 }
 
 Sequence<> Menu1Manager::ChooseWhomToEquip() {
-    message.Set(Tr("Menu_Equip_SelectChar"));
+    menuText->SetText(Tr("Menu_Equip_SelectChar"));
     const std::optional<int> card = co_await cards.ChooseAlly(0);
     if (!card) {
         music.PlaySelectSE();
-        co_return message.Clear();
+        co_return menuText->SetText({});
     }
     SubmitCommandButton();
     data.selectedAllyID = cards.Party()[*card]->chara_id;
@@ -54,14 +65,14 @@ Sequence<> Menu1Manager::ChooseWhomToEquip() {
 }
 
 Sequence<> Menu1Manager::ChooseSkills() {
-    message.Set(Tr("Menu_Skill_SelectChar"));
+    menuText->SetText(Tr("Menu_Skill_SelectChar"));
     for (auto card = co_await cards.ChooseAlly(0); card; card = co_await cards.ChooseAlly(*card)) {
         SubmitCommandButton();
         const bool hasSkills = co_await skills.EnterSkillSelect(*card);
-        message.Set(Tr(hasSkills ? "Menu_Skill_SelectChar" : "Menu_NoSkill"));
+        menuText->SetText(Tr(hasSkills ? "Menu_Skill_SelectChar" : "Menu_NoSkill"));
     }
     music.PlaySelectSE();
-    message.Clear();
+    menuText->SetText({});
 }
 
 Sequence<> Menu1Manager::ShowMusicPanel() {
@@ -74,15 +85,14 @@ Sequence<> Menu1Manager::ShowMusicPanel() {
 }
 
 Sequence<> Menu1Manager::ConfirmQuit() {
-    YesNoText question(game, message.Label(), kMenuYesNo, pushes);
+    YesNoText question(game, menuText, kMenuYesNo, pushes);
     question.Open(Tr("Quit_Confirm_Title") + "\n　", Answer::No);
-    message.Set(question.Text());
     std::optional<Answer> answer;
     while (!answer) {
         co_await NextFrame();
         answer = question.Update();
     }
-    message.Clear();
+    menuText->SetText({});
     if (answer == Answer::Yes) game.engine.Quit();
 }
 

@@ -18,6 +18,8 @@ private:
     enum class Command { Equip, Skill, Warp, BushoList, Save, Load, Music, Language, Quit, Exit };
 
     Sequence<> Run();
+    void ExplainCommand() const;
+    void SetCommandsFocused(bool focused);
     Sequence<> ActivateCommand(Command command);
     Sequence<> ChooseWhomToEquip();
     Sequence<> ChooseSkills();
@@ -31,9 +33,10 @@ private:
     const PushRules pushes{.deadzone = Tuning("inputDeadzone", PlayerInputFacade::kDeadzone)};
     ui::Ref<> menuButtons = Find("menuButtons");
     GridCursor commands{game, menuButtons, {.columns = 1, .pushes = pushes, .submitsOnFirstClick = true}};
-    MenuMessage message{Find("messagePanel")};
+    ui::Ref<ui::Label> commandHelp = Find<ui::Label>("commandHelp");
+    ui::Ref<ui::Label> menuText = Find<ui::Label>("menuText");
     PartyCards cards{game, Find("allyStatusPanel"), pushes};
-    FieldSkills skills{game, Find("skillListPanel"), cards, message, pushes};
+    FieldSkills skills{game, Find("skillListPanel"), cards, menuText, pushes};
     SaveLoadPanel savePanel{game, Find("saveDataPanel"), pushes};
     SettingsPanel settings{game, Find("musicPanel")};
 };

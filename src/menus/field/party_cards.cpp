@@ -2,7 +2,6 @@
 
 #include <numeric>
 
-#include "menus/field/choosing.h"
 #include "menus/rules/healing.h"
 
 namespace gorvane {
@@ -25,7 +24,9 @@ Sequence<std::optional<int>> PartyCards::ChooseAlly(int first) {
     cursor.Open(first);
     UpdateAllyFrameHighlight(first);
     root->SetPointerEnabled(true);
-    const bool chosen = co_await Choose(cursor, [this] { UpdateAllyFrameHighlight(cursor.Index()); });
+    const bool chosen = co_await cursor.Choose([this](CursorEvent event) {
+        if (event != CursorEvent::None) UpdateAllyFrameHighlight(cursor.Index());
+    });
     root->SetPointerEnabled(false);
     ShowFrames(chosen ? std::vector{cursor.Index()} : std::vector<int>());
     co_return chosen ? std::optional(cursor.Index()) : std::nullopt;
@@ -69,6 +70,10 @@ Sequence<bool> PartyCards::ConfirmEveryone() {
 
 void PartyCards::ShowFrames(const std::vector<int>& cards) {
     for (int i = 0; i < Count(allyDisplays); ++i) allyDisplays[i].SetFrameActive(std::ranges::count(cards, i) > 0);
+}
+
+void PartyCards::MarkCaster(int card, bool marked) {
+    root->Child(card).As<ui::Button>()->SetRestingState(marked ? "chosen" : "");
 }
 
 void PartyCards::SetHealing(bool healing) {

@@ -25,6 +25,8 @@ public:
     /// Frames those cards and no others.
     void ShowFrames(const std::vector<int>& cards);
     void HideAllyFrames() { ShowFrames({}); }
+    /// Tells whose skills are listed, while no card has its frame.
+    void MarkCaster(int card, bool marked);
     void SetHealing(bool healing);
     std::vector<int> Everyone() const;
 

@@ -1,7 +1,5 @@
 #include "menus/field/save_load_panel.h"
 
-#include "menus/field/choosing.h"
-
 namespace gorvane {
 
 SaveLoadPanel::SaveLoadPanel(Game& owner, ui::Ref<> saveDataPanel, PushRules pushes)
@@ -17,13 +15,14 @@ Sequence<bool> SaveLoadPanel::ShowSaveLoadMenu(Mode mode) {
     root->Show();
     slots.Open();
     music.PlaySelectSE();
-    saveLoadText->SetText(Tr(saving ? "Save_Select_Slot" : "Load_Select_Slot"));
+    panelTitle->SetKey(saving ? "Menu_Save" : "Menu_Load");
+    ShowPrompt(Tr(saving ? "Save_Select_Slot" : "Load_Select_Slot"));
 
-    while (co_await Choose(slots, [this] { music.PlaySelectSE(); })) {
+    while (co_await slots.Choose()) {
         const Answer answer = co_await Confirm(saving ? "Confirm_Save" : "Confirm_Load");
         if (answer == Answer::Cancelled) continue;
         music.PlayEnterSE();
-        saveLoadText->SetText({});
+        ShowPrompt({});
         if (answer == Answer::No) continue;
         if (!saving) co_return Load();
         Save();
@@ -38,8 +37,14 @@ Sequence<Answer> SaveLoadPanel::Confirm(std::string_view questionKey) {
     return confirmation.Ask();
 }
 
+void SaveLoadPanel::ShowPrompt(std::string_view text, std::string_view state) {
+    saveLoadText->SetText(text);
+    saveLoadText->SetState(state);
+    panelTitle->SetShown(text.empty());
+}
+
 void SaveLoadPanel::Save() {
-    if (!game.saves.SaveGame(slots.Slot())) saveLoadText->SetText(Tr("Save_Failed"));
+    if (!game.saves.SaveGame(slots.Slot())) ShowPrompt(Tr("Save_Failed"), "failed");
     slots.Refresh();
 }
 

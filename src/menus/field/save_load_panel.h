@@ -18,11 +18,13 @@ public:
 
 private:
     Sequence<Answer> Confirm(std::string_view questionKey);
+    void ShowPrompt(std::string_view text, std::string_view state = {});
     void Save();
     bool Load();
 
     SaveSlotList slots;
     YesNoButtons confirmation;
+    ui::Ref<ui::Label> panelTitle = Find<ui::Label>("panelTitle");
     ui::Ref<ui::Label> saveLoadText = Find<ui::Label>("saveLoadText");
     ui::Ref<ui::Label> saveLoadKakunin = Find<ui::Label>("confirmPanel/question");
 };

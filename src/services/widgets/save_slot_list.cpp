@@ -21,7 +21,8 @@ std::string SaveSlotText(const Core& core, int slot, const std::optional<SaveDat
 SaveSlotList::SaveSlotList(Game& owner, const ui::Ref<>& panel, SlotListOptions listOptions)
     : Presenter(owner, panel->Find("slots")),
       options(listOptions),
-      cursor(owner, root, {.pushes = options.pushes, .scrolling = options.scrolling, .submitsOnFirstClick = true}) {}
+      cursor(owner, root, {.pushes = options.pushes, .scrolling = options.scrolling, .submitsOnFirstClick = true}),
+      chosenSlotText(panel->Find<ui::Label>("chosenSlotText")) {}
 
 void SaveSlotList::Open() {
     Refresh();
@@ -38,6 +39,22 @@ void SaveSlotList::Refresh() {
         row->SetRestingState(summary ? "" : "empty");
         row->Find<ui::Label>("label")->SetText(SaveSlotText(game, slot, summary, options.emptyKey));
     }
+}
+
+CursorEvent SaveSlotList::Update() {
+    const CursorEvent event = cursor.Update();
+    if (event == CursorEvent::Submitted) RepeatChosenRow();
+    return event;
+}
+
+Sequence<bool> SaveSlotList::Choose() {
+    const bool submitted = co_await cursor.Choose();
+    if (submitted) RepeatChosenRow();
+    co_return submitted;
+}
+
+void SaveSlotList::RepeatChosenRow() {
+    chosenSlotText->SetText(cursor.Current()->Find<ui::Label>("label")->Text());
 }
 
 }  // namespace gorvane

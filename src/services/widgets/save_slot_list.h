@@ -15,7 +15,7 @@ struct SlotListOptions {
 std::string SaveSlotText(const Core& core, int slot, const std::optional<SaveDataSummary>& summary,
                          std::string_view emptyKey);
 
-/// The rows of the template "SaveSlotPanel", with a cursor that goes round at both ends. It makes no sound.
+/// The rows of the template "SaveSlotPanel", with a cursor that goes round at both ends.
 class SaveSlotList : public Presenter {
 public:
     SaveSlotList(Game& owner, const ui::Ref<>& panel, SlotListOptions listOptions = {});
@@ -24,16 +24,22 @@ public:
     void Open();
     /// Reads the slots again, as after a save.
     void Refresh();
-    /// Call it in every frame in which the input belongs to the list.
-    CursorEvent Update() { return cursor.Update(); }
+    /// Call it in every frame in which the input belongs to the list. It makes no sound.
+    CursorEvent Update();
+    /// Does that from the next frame on, with the select sound at each move, until Submit (true) or Cancel (false).
+    Sequence<bool> Choose();
 
     /// The slot under the cursor, counting from 1.
     int Slot() const { return cursor.Index() + 1; }
     bool HasSaveData() const { return filled.contains(Slot()); }
 
 private:
+    /// The question covers the list, so the row that it is about is repeated above it.
+    void RepeatChosenRow();
+
     SlotListOptions options;
     GridCursor cursor;
+    ui::Ref<ui::Label> chosenSlotText;
     std::set<int> filled;
 };
 
