@@ -57,7 +57,7 @@ void Launch(Game& game) {
     Register<WarpStartController>(game, "Warp");
 
     // Battle
-    Register<battle::BattleManager>(game, "Battle");
+    Register<BattleManager>(game, "Battle");
 
     // Town
     Register<TownManager>(game, "Town");

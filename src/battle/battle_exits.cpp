@@ -2,10 +2,9 @@
 
 #include "battle/rules/aftermath.h"
 #include "battle/rules/final_battle.h"
-#include "battle/rules/modifiers.h"
-#include "battle/rules/special_battles.h"
+#include "core/state/special_battle_types.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 
 std::string FinalPhaseKey(const GameData& data, int phasesAhead) {
     const int phase = data.shiro999BattlePhase;
@@ -36,17 +35,12 @@ std::string_view BattleExits::DefeatKey() const {
     return data.specialBattleType == kEncirclement ? "Battle_Lose_Houi" : "Battle_Lose_Default";
 }
 
-Sequence<> BattleExits::RunAway(Unit runner) {
+Sequence<> BattleExits::HandleRunCommand(Unit runner) {
     battleLog.LogBattle(Line("Battle_RunAway", NameOf(runner)));
     co_await WaitScaled(kBeatSeconds);
     DropModifiers();
     Escape(game, field, battle.encounterPosition);
     LoadScene("MainMap");
-}
-
-void BattleExits::DropModifiers() {
-    RevertAllBuffsAndDebuffs(field, game.statSources);
-    panels.RefreshAll(Side::Allies);
 }
 
 Sequence<> BattleExits::LeaveAfterVictory() {
@@ -107,4 +101,4 @@ void BattleExits::LeaveField() {
     }
 }
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

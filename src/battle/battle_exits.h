@@ -2,7 +2,7 @@
 
 #include "battle/battle_presenter.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 
 /// The ways out of a battle. Each ends by asking for the next scene.
 class BattleExits : public BattlePresenter {
@@ -10,7 +10,7 @@ public:
     using BattlePresenter::BattlePresenter;
 
     Sequence<> Lose();
-    Sequence<> RunAway(Unit runner);
+    Sequence<> HandleRunCommand(Unit runner);
     /// Once the rewards have been paid.
     Sequence<> LeaveAfterVictory();
 
@@ -22,11 +22,10 @@ private:
     void ReturnToMap();
     /// To the scene beneath, or to the map when there is none.
     void LeaveField();
-    void DropModifiers();
     std::string_view DefeatKey() const;
 };
 
 /// "Battle_Sekigahara_Phase1" to 3; empty in any other battle.
 std::string FinalPhaseKey(const GameData& data, int phasesAhead = 0);
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

@@ -2,7 +2,7 @@
 
 #include "battle/rules/targets.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 namespace {
 
 /// Between a press and what it opens. The battle speed leaves it alone.
@@ -195,4 +195,4 @@ std::optional<Unit> BattleInputHandler::ClickedUnit(Side side) const {
     return std::nullopt;
 }
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

@@ -4,7 +4,7 @@
 #include "services/widgets/grid_cursor.h"
 #include "services/widgets/member_skills.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 
 /// Asks the player for the party's orders. Each character's cursors come back where he left them, in any battle.
 class BattleInputHandler : public BattlePresenter {
@@ -47,4 +47,4 @@ private:
     ClickWatch clicks{game.engine};
 };
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

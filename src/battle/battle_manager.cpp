@@ -2,9 +2,9 @@
 
 #include "battle/rules/enemy_party.h"
 #include "battle/rules/final_battle.h"
-#include "battle/rules/special_battles.h"
+#include "core/state/special_battle_types.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 namespace {
 
 constexpr float kLeastStickTravel = 0.1f;
@@ -58,16 +58,19 @@ Sequence<> BattleManager::BattleFlow() {
     do {
         if (!orders.autoBattleEnabled) co_await inputHandler.CollectOrders();
         if (const std::optional<Unit> runner = co_await actionExecutor.ExecuteTurn()) {
-            co_return co_await exits.RunAway(*runner);
+            co_return co_await exits.HandleRunCommand(*runner);
         }
         orders.ResetDecision();
         if (orders.autoCancelRequestedThisTurn) DisableAuto();
     } while (!battle.field.CheckBattleEnd());
+    co_await EndBattle();
+}
 
+Sequence<> BattleManager::EndBattle() {
     DisableAuto();
     if (battle.field.HasFallen(Side::Allies)) co_return co_await exits.Lose();
     co_await payout.Pay();
     co_await exits.LeaveAfterVictory();
 }
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

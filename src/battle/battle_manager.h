@@ -5,7 +5,7 @@
 #include "battle/battle_input_handler.h"
 #include "battle/victory_payout.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 
 /// The scene "Battle": musters both sides, then alternates orders and rounds until one side has fallen or fled.
 class BattleManager : public Screen {
@@ -28,6 +28,7 @@ private:
     void ChooseMusic();
     void Muster();
     Sequence<> BattleFlow();
+    Sequence<> EndBattle();
     bool AsksToTakeCommand() const;
 
     Battle battle{game, root};
@@ -40,4 +41,4 @@ private:
     ClickWatch clicks{game.engine};
 };
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

@@ -1,8 +1,9 @@
 #include "battle/battle_presenter.h"
 
+#include "battle/rules/modifiers.h"
 #include "services/widgets/names.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 namespace {
 
 BattleTuning ReadTuning(const ui::Ref<>& root) {
@@ -49,4 +50,9 @@ void BattlePresenter::AnnounceIfDefeated(Unit unit) {
     panels.RefreshPortrait(unit);
 }
 
-}  // namespace gorvane::battle
+void BattlePresenter::DropModifiers() {
+    RevertAllBuffsAndDebuffs(field, game.statSources);
+    panels.RefreshAll(Side::Allies);
+}
+
+}  // namespace gorvane

@@ -6,7 +6,7 @@
 #include "battle/rules/orders.h"
 #include "battle/rules/skills.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 
 /// What the pieces of one battle share. `BattleManager` owns it.
 struct Battle {
@@ -48,6 +48,8 @@ protected:
     std::string NameOf(const SkillData& skill) const;
     /// Says so under the first line, and takes his portrait away.
     void AnnounceIfDefeated(Unit unit);
+    /// However the battle ends, the party leaves its buffs and debuffs behind.
+    void DropModifiers();
 
     Battle& battle;
     const BattleTuning& tuning = battle.tuning;
@@ -58,4 +60,4 @@ protected:
     Random& random = game.random;
 };
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

@@ -1,10 +1,9 @@
 #include "battle/victory_payout.h"
 
-#include "battle/rules/modifiers.h"
 #include "core/inventory/item_rules.h"
 #include "services/widgets/forced_sale.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 
 Sequence<> VictoryPayout::Pay() {
     music.StopBGM();
@@ -13,8 +12,7 @@ Sequence<> VictoryPayout::Pay() {
     music.PlaySE(Sound("BattleWinSE"));
     co_await WaitScaled(kBeatSeconds);
 
-    RevertAllBuffsAndDebuffs(field, game.statSources);
-    panels.RefreshAll(Side::Allies);
+    DropModifiers();
     co_await ReviveFallen();
     co_await battleLog.WaitForEnter();
 
@@ -63,7 +61,7 @@ Sequence<> VictoryPayout::GiveExp(ExpShare share) {
 
     ally.RestoreFully();
     panels.RefreshAll(Side::Allies);
-    const ItemData* crystal = ClaimLevel30Crystal(ally, game.masterData);
+    const ItemData* crystal = TryGetLevel30CrystalReward(ally, game.masterData);
     co_await ShowLevelUpAndLearned(ally, change, crystal);
     if (crystal) co_await SellIfOverLimit(game.inventory.AddItemFromParams(crystal->item_id, 0, 0), crystal->item_id);
 }
@@ -96,4 +94,4 @@ std::string VictoryPayout::BuildItemTypeIconForLog(std::string_view itemId) cons
     return sprite.empty() ? "" : fmt::format("<sprite name=\"{}\">", sprite);
 }
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

@@ -3,7 +3,7 @@
 #include "battle/battle_presenter.h"
 #include "battle/rules/rewards.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 
 /// Everything between the last enemy's fall and leaving the field: the drop, gold, experience and level-ups.
 class VictoryPayout : public BattlePresenter {
@@ -22,4 +22,4 @@ private:
     std::string BuildItemTypeIconForLog(std::string_view itemId) const;
 };
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

@@ -1,6 +1,7 @@
 #include "worldmap/map_places.h"
 
 #include "core/state/ids.h"
+#include "core/state/special_battle_types.h"
 #include "worldmap/rules/conquest.h"
 
 namespace gorvane {
@@ -86,7 +87,7 @@ void MapPlaces::StartFinalBattle() {
     log::Info("[PlayerController] shiro_id=999: 特別バトルへ遷移");
     map.sound.StoreMusic();
     data.fixedEnemyString.clear();
-    data.specialBattleType = "shiro999";
+    data.specialBattleType = kFinalBattle;
     map.StartFieldBattle();
 }
 

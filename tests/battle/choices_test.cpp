@@ -8,8 +8,6 @@
 namespace gorvane::testing {
 namespace {
 
-using namespace battle;
-
 const SkillData kHealOne = MakeSkill(1, "heal", "single", 6);
 const SkillData kHealAll = MakeSkill(2, "heal", "all", 10);
 const SkillData kCleanse = MakeSkill(3, "reflesh", "single", 1);

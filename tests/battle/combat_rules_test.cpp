@@ -10,7 +10,6 @@
 namespace gorvane::testing {
 namespace {
 
-using namespace battle;
 using ::testing::ElementsAre;
 
 // A draw of 0 is the low end of a formula's range, and 1 its high end.

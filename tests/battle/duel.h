@@ -17,13 +17,13 @@ struct Duel {
             field.battleAllies.push_back(&ally);
         }
         enemies.resize(enemyCount);
-        for (battle::BattleEnemy& enemy : enemies) enemy.currentHP = enemy.maxHP = 100;
+        for (BattleEnemy& enemy : enemies) enemy.currentHP = enemy.maxHP = 100;
     }
     Duel(const Duel&) = delete;
 
     std::deque<AllyStatus> allies;
-    battle::Battlefield field;
-    std::vector<battle::BattleEnemy>& enemies = field.battleEnemies;
+    Battlefield field;
+    std::vector<BattleEnemy>& enemies = field.battleEnemies;
     GameData data;
     ScriptedRandom random;
 };

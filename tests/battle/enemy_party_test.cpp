@@ -11,7 +11,6 @@
 namespace gorvane::testing {
 namespace {
 
-using namespace battle;
 using namespace fixture;
 using ::testing::ElementsAre;
 

@@ -35,9 +35,9 @@ public:
         return *this;
     }
 
-    battle::Battlefield& Field() { return TheGame().engine.scenes.Controller<battle::BattleManager>()->Field(); }
+    Battlefield& Field() { return TheGame().engine.scenes.Controller<BattleManager>()->Field(); }
     AllyStatus& Ally(int index) { return *Field().battleAllies.at(index); }
-    battle::BattleEnemy& Enemy(int index) { return Field().battleEnemies.at(index); }
+    BattleEnemy& Enemy(int index) { return Field().battleEnemies.at(index); }
     std::string LogText() const { return Text("battleLogText"); }
 
     Player& AwaitOrders() { return WaitFor("commandHint"); }
@@ -47,10 +47,10 @@ public:
         return WaitUntil([this] { return IsVisible("commandHint") || IsVisible("nextMark"); });
     }
     /// Leaves one side at its last gasp, and the other out of danger.
-    Fighter& Doom(battle::Side side) {
-        const bool allies = side == battle::Side::Allies;
+    Fighter& Doom(Side side) {
+        const bool allies = side == Side::Allies;
         for (AllyStatus* ally : Field().battleAllies) ally->currentHP = allies ? 1 : 100000;
-        for (battle::BattleEnemy& enemy : Field().battleEnemies) enemy.currentHP = enemy.maxHP = allies ? 100000 : 1;
+        for (BattleEnemy& enemy : Field().battleEnemies) enemy.currentHP = enemy.maxHP = allies ? 100000 : 1;
         return *this;
     }
     Player& FightItOut() { return Press(Key::E).WaitFor("nextMark", 300); }
@@ -60,11 +60,11 @@ public:
         return PressUntil(Key::Enter, [&] { return !thisBattle; }).Step(3);
     }
     Player& Win() {
-        Doom(battle::Side::Enemies).FightItOut();
+        Doom(Side::Enemies).FightItOut();
         return ReadOn();
     }
     Player& Lose() {
-        Doom(battle::Side::Allies).FightItOut();
+        Doom(Side::Allies).FightItOut();
         return ReadOn();
     }
 };

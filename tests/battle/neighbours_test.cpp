@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "fighter.h"
 #include "worldmap/player_controller.h"
@@ -35,6 +35,26 @@ TEST(Neighbours, WinningEveryFloorTakesTheCastle) {
     }
     player.WaitForScene("MainMap").WaitFor("castleClearPanel");
     EXPECT_EQ(player.TheGame().strategyData.FindShiro(fixture::kTakeda)->shiro_daimyo, fixture::kOda);
+}
+
+TEST(Neighbours, TheLastBattleOfACampaignLeadsIntoItsEnding) {
+    const auto expectEnding = [](Player& player, const char* firstPicture) {
+        player.WaitForScene("Ending").WaitFor("nextMark");
+        EXPECT_EQ(player.Node<ui::Image>("imageArea")->PictureName(), firstPicture);
+        EXPECT_THAT(player.Text("textArea"), ::testing::HasSubstr("Oda Nobunaga"));
+        player.PressUntil(
+            Key::Enter, [&] { return player.IsVisible("lastCredit"); }, 2000);
+    };
+
+    Fighter victor(30, Fighter::Neighbours::Real);
+    victor.Open("MainMap");
+    victor.Meet("", "shiro999");
+    for (int phase = 1; phase <= 3; ++phase) victor.Win();
+    expectEnding(victor, "Images/Ending/ending_field");
+
+    Fighter betrayed(1, Fighter::Neighbours::Real);
+    betrayed.Open("MainMap");
+    expectEnding(betrayed.Meet("busho103", "honnouji").Lose(), "Images/Ending/ending_flames");
 }
 
 }  // namespace

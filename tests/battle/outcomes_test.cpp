@@ -5,7 +5,6 @@
 namespace gorvane::testing {
 namespace {
 
-using namespace battle;
 using namespace fixture;
 using ::testing::HasSubstr;
 
@@ -107,6 +106,17 @@ TEST(Exits, AWonFloorUncoversTheDungeonWhoseMusicReturnsUntilTheLast) {
         EXPECT_EQ(player.Device().audio.IsMusicPlaying(), floorsRemain);
     }
     EXPECT_EQ(climb.floor, 3);
+}
+
+TEST(Exits, AnyOtherVictoryUncoversTheSceneBeneath) {
+    Fighter player;
+    auto& scenes = player.TheGame().engine.scenes;
+    player.Open("Dungeon");
+    scenes.Load("Battle", LoadMode::OnTop);
+    player.AwaitOrders();
+    player.Win();
+    EXPECT_EQ(player.Scene(), "Dungeon");
+    EXPECT_EQ(scenes.Count(), 1);
 }
 
 TEST(Exits, DefeatSendsThePartyHomeRestoredAtAPrice) {

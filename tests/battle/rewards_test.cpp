@@ -9,7 +9,6 @@
 namespace gorvane::testing {
 namespace {
 
-using namespace battle;
 using namespace fixture;
 using ::testing::ElementsAre;
 using ::testing::Pair;
@@ -108,15 +107,15 @@ TEST_F(Rewards, BonusesAndSharesRoundUp) {
 TEST_F(Rewards, TheCrystalIsClaimedOnceAndOnlyWhenItExists) {
     AllyStatus& hero = *world->roster.Hero();
     hero.current_level = 29;
-    EXPECT_FALSE(ClaimLevel30Crystal(hero, tables));
+    EXPECT_FALSE(TryGetLevel30CrystalReward(hero, tables));
     hero.current_level = 31;
     hero.crystal = "c_999";
     const LogCapture log;
-    EXPECT_FALSE(ClaimLevel30Crystal(hero, tables));
+    EXPECT_FALSE(TryGetLevel30CrystalReward(hero, tables));
     EXPECT_TRUE(log.Has("item_id=c_999 / chara_id=101"));
     hero.crystal = " c_101 ";
-    EXPECT_EQ(ClaimLevel30Crystal(hero, tables), tables.FindItem("c_101"));
-    EXPECT_FALSE(ClaimLevel30Crystal(hero, tables));
+    EXPECT_EQ(TryGetLevel30CrystalReward(hero, tables), tables.FindItem("c_101"));
+    EXPECT_FALSE(TryGetLevel30CrystalReward(hero, tables));
 }
 
 TEST_F(Rewards, TheEndingDependsOnCompanionsAndGold) {

@@ -6,7 +6,6 @@
 namespace gorvane::testing {
 namespace {
 
-using namespace battle;
 using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -163,6 +162,7 @@ TEST(Rounds, AnAttackOnAFallenEnemyFindsAnotherAndTheRoundEndsWithTheLast) {
     EXPECT_TRUE(player.log.Has("Oda Nobunaga attacks Bandit! / Bandit falls!"));
     EXPECT_FALSE(player.log.Has("Katsuie attacks"));
     EXPECT_FALSE(player.IsVisible("enemy1/portraitImage"));
+    EXPECT_EQ(player.Node("enemy1")->Parent()->State(), "fallen");
     EXPECT_EQ(player.Node<ui::Image>("enemy1/hpNowImage")->Fill(), 0);
     EXPECT_THAT(player.Heard(), AllOf(Contains("ally_attack"), Contains("battle_win")));
 }
@@ -189,6 +189,15 @@ TEST(Rounds, TheFastSpeedHalvesTheirWaits) {
         const double start = clock.realTime;
         player.AwaitOrders();
         EXPECT_NEAR(clock.realTime - start, seconds, 0.1);
+    }
+}
+
+TEST(Panels, TheSkillListCoversNoEnemy) {
+    for (const char* enemies : {"1_1_1", "1_1_1_1", "1_1_1_1_1"}) {
+        Fighter player;
+        player.Meet(enemies).Choose("skillButton");
+        const Rect lastEnemy = player.Node("enemyAreaContainer")->Children().back()->ScreenRect();
+        EXPECT_LE(lastEnemy.Right(), player.Node("skillCommandArea")->ScreenRect().x) << enemies;
     }
 }
 

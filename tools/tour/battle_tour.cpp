@@ -5,8 +5,6 @@
 namespace gorvane::testing {
 namespace {
 
-using battle::BattleManager;
-
 /// The officers whose names are longest in the tourist's language.
 std::vector<AllyData*> LongestNamed(Game& game) {
     std::vector<AllyData*> rows;
@@ -63,8 +61,7 @@ const TourLeg kCrowded("battle-longest", [](Tourist& tourist) {
     BattleManager& manager = *game.engine.scenes.Controller<BattleManager>();
     const std::vector<StatMod> buffs{{"atk+20%", 1.2f}, {"spell+20%", 1.2f}};
     const std::vector<StatMod> debuffs{{"def-20%", 0.8f}, {"spd-20%", 0.8f}};
-    for (const battle::Unit unit : {battle::AllyAt(1), battle::EnemyAt(1)})
-        manager.Field().Mods(unit) = {buffs, debuffs};
+    for (const Unit unit : {AllyAt(1), EnemyAt(1)}) manager.Field().Mods(unit) = {buffs, debuffs};
     manager.Field().battleAllies[2]->currentHP /= 5;
     manager.RefreshAllAllyHPBars();
     manager.RefreshAllEnemyHPBars();
@@ -79,6 +76,24 @@ const TourLeg kCrowded("battle-longest", [](Tourist& tourist) {
         manager.ShowSkillNoteInLog(skill.skill_id);
         for (const std::string& fault : tourist.VisualFaults()) tourist.faults.push_back(fault);
     }
+});
+
+const TourLeg kHealing("battle-healing", [](Tourist& tourist) {
+    BeginCampaign(tourist, {.heroLevel = 14, .partyLevel = 14});
+    Game& game = tourist.TheGame();
+    const std::vector<AllyData*> rows = LongestNamed(game);
+    for (int i = 0; i < 2; ++i) {
+        PutInParty(*rows[i]);
+        game.roster.Add(*rows[i]);
+    }
+    const auto isHeal = [](const SkillData& skill) { return TypeOf(skill) == SkillType::Heal && AimsAtOne(skill); };
+    game.roster.Hero()->skill_a = std::ranges::find_if(game.masterData.skillDataList, isHeal)->skill_name;
+    game.roster.GetOrderedPartyAllies()[1]->currentHP = 0;
+    tourist.Data().isDungeonBattle = true;
+    tourist.Data().fixedEnemyString = "102_4_8_106";
+    EnterBattle(tourist).Choose("skillButton").Wait(0.2f);
+    tourist.Shoot("five-allies").Submit().Right();
+    tourist.Shoot("ally-target");
 });
 
 const TourLeg kSale("battle-sale", [](Tourist& tourist) {

@@ -3,7 +3,7 @@
 #include "battle/rules/damage.h"
 #include "battle/rules/targets.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 namespace {
 
 constexpr float kEnemyAuraBonus = 0.15f;
@@ -99,4 +99,4 @@ Sequence<> AllySkills::RouseEnemies(const SkillData& skill) {
     field.enemyAuraBonus = kEnemyAuraBonus;
 }
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

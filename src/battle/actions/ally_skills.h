@@ -2,7 +2,7 @@
 
 #include "battle/actions/skill_performer.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 
 class AllySkills : public SkillPerformer {
 public:
@@ -22,4 +22,4 @@ private:
     Sequence<> RouseEnemies(const SkillData& skill);
 };
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

@@ -6,7 +6,7 @@
 #include "battle/rules/targets.h"
 #include "services/widgets/member_skills.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 namespace {
 
 constexpr float kDefendSeconds = 0.1f;
@@ -30,7 +30,7 @@ Sequence<std::optional<Unit>> BattleActionExecutor::ExecuteTurn() {
         co_await WaitScaled(kBeatSeconds);
     }
     co_await WaitScaled(kTurnEndSeconds);
-    field.defendingAllies.clear();
+    ClearDefendAtTurnEnd(field);
     co_return std::nullopt;
 }
 
@@ -98,4 +98,4 @@ int BattleActionExecutor::RollAttackDamage(Unit attacker, Unit target) {
                : CalcNormalAttackDamage(enemies[attacker.index].power, allies[target.index]->def, tuning, random);
 }
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

@@ -3,7 +3,7 @@
 #include "battle/actions/ally_skills.h"
 #include "battle/actions/enemy_skills.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 
 /// Carries out a round, one actor after another.
 class BattleActionExecutor : public BattlePresenter {
@@ -26,4 +26,4 @@ private:
     EnemySkills enemySkills{battle, modifiers};
 };
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

@@ -3,7 +3,7 @@
 #include "battle/rules/damage.h"
 #include "battle/rules/targets.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 namespace {
 
 constexpr float kAnnouncementSeconds = 0.4f;
@@ -89,4 +89,4 @@ Sequence<> EnemySkills::Modify(const SkillData& skill, ModType type, Units targe
     co_await WaitScaled(kAfterEffectSeconds);
 }
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

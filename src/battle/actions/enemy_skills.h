@@ -2,7 +2,7 @@
 
 #include "battle/actions/skill_performer.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 
 class EnemySkills : public SkillPerformer {
 public:
@@ -20,4 +20,4 @@ private:
     Sequence<> Modify(const SkillData& skill, ModType type, Units targets, std::string line);
 };
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

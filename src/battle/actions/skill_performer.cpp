@@ -2,7 +2,7 @@
 
 #include "battle/rules/targets.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 namespace {
 
 constexpr float kBlinkStepSeconds = 0.1f;
@@ -71,4 +71,4 @@ Sequence<> SkillPerformer::BlinkFrameAndPlaySE(Unit target, Cue cue) {
     co_await panels.Of(target).BlinkFrame(cue.color, ScaledSeconds(data, kBlinkStepSeconds));
 }
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

@@ -3,7 +3,7 @@
 #include "battle/battle_presenter.h"
 #include "battle/rules/modifiers.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 
 /// How a panel shows what a skill did to its unit: the colour of its blink, and a sound.
 struct Cue {
@@ -36,4 +36,4 @@ private:
     ModifierEngine& modifiers;
 };
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

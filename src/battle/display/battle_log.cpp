@@ -2,7 +2,7 @@
 
 #include "platform/ui/markup.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 namespace {
 
 constexpr float kLeastReadingSeconds = 0.1f;
@@ -42,4 +42,4 @@ Sequence<> BattleLog::WaitForEnter(Dismissal dismissal) {
     proceedArea->Hide();
 }
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

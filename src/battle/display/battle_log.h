@@ -3,7 +3,7 @@
 #include "services/screen.h"
 #include "services/widgets/click_watch.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 
 /// A span of the battle's own time, which passes twice as fast at the fast battle speed.
 inline float ScaledSeconds(const GameData& data, float seconds) {
@@ -37,4 +37,4 @@ private:
     bool skillNoteMode = false;
 };
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

@@ -1,6 +1,6 @@
 #include "battle/display/battle_panels.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 namespace {
 
 ui::Ref<> PrepareArea(ui::Ref<> area, int panels) {
@@ -64,4 +64,4 @@ void BattlePanels::HighlightTargets(Side side, const Units& targets) {
     }
 }
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

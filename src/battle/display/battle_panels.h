@@ -5,7 +5,7 @@
 #include "battle/display/info_displays.h"
 #include "battle/rules/battlefield.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 
 /// The two rows of panels, one for each unit of the battlefield.
 class BattlePanels : public Presenter {
@@ -22,8 +22,8 @@ public:
     /// Its HP gauge and its icons.
     void Refresh(Unit unit);
     void RefreshAll(Side side);
-    /// Hides the portrait of a unit who has fallen, and shows that of one who stands.
-    void RefreshPortrait(Unit unit) { Of(unit).SetFallen(!field.IsLiving(unit)); }
+    /// As he is now: fallen or standing.
+    void RefreshPortrait(Unit unit) { Of(unit).SetDeadAppearance(!field.IsLiving(unit)); }
 
     void HighlightActor(Unit actor);
     void ClearAllHighlights();
@@ -36,4 +36,4 @@ private:
     std::deque<EnemyInfoDisplay> enemies;
 };
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

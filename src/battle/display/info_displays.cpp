@@ -3,7 +3,7 @@
 #include "battle/rules/modifiers.h"
 #include "services/widgets/names.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 namespace {
 
 constexpr float BUFF_THRESHOLD = 1.1f;
@@ -11,6 +11,11 @@ constexpr float DEBUFF_THRESHOLD = 0.9f;
 constexpr int kBlinks = 2;
 constexpr float kEffectLingerSeconds = 0.1f;
 constexpr float kPortraitCycleSeconds = 1;
+
+bool IsRonin(const BattleEnemy& enemy, const MasterTables& tables) {
+    const AllyData* officer = enemy.isBusho ? tables.FindAlly(enemy.enemy_id) : nullptr;
+    return officer && officer->shikanID == 0;
+}
 
 Sequence<> DestroyAfter(ui::Ref<> node, float seconds) {
     co_await Seconds(seconds);
@@ -38,6 +43,12 @@ void InfoDisplay::UpdateBuffIcons(const IStatusWithMods& status) {
         const std::string sprite = fmt::format("{}{}Sprite", stat, factor > 1 ? "Buff" : "Debuff");
         buffIconPanel->Add<ui::Image>("BuffIcon")->SetPicture(buffIconPanel->Tuning<std::string>(sprite, ""));
     }
+}
+
+void InfoDisplay::SetDeadAppearance(bool fallen) {
+    portraitImage->SetShown(!fallen);
+    shadeImage->SetPicture(fallen ? portraitImage->PictureName() : "");
+    stand->SetState(fallen ? "fallen" : "");
 }
 
 void InfoDisplay::SetFrameVisibility(bool visible) {
@@ -81,8 +92,7 @@ void AllyInfoDisplay::UpdateHPMPText() {
 EnemyInfoDisplay::EnemyInfoDisplay(Game& owner, const ui::Ref<>& slot, const BattleEnemy& enemy)
     : InfoDisplay(owner, slot) {
     nameText->SetText(Format(Tuning<std::string>("nameFormat", "{0}  Lv{1}"), Literal(enemy.enemyName), enemy.level));
-    const AllyData* officer = enemy.isBusho ? game.masterData.FindAlly(enemy.enemy_id) : nullptr;
-    Find("Heart")->SetShown(officer && officer->shikanID == 0);
+    Find("Heart")->SetShown(IsRonin(enemy, game.masterData));
     UpdateWeaponIcon(enemy.weapon_type);
     ShowPortrait(enemy);
 }
@@ -107,4 +117,4 @@ void EnemyInfoDisplay::ShowPortrait(const BattleEnemy& enemy) {
     if (pictures.size() > 1) sequences.Start(PlayPortraitSequence(portraitImage, std::move(pictures)));
 }
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

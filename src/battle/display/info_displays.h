@@ -4,18 +4,20 @@
 #include "platform/ui/flipbook.h"
 #include "services/screen.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 
 /// What the panels of both sides have in common. A panel only displays.
 class InfoDisplay : public Presenter {
 public:
-    InfoDisplay(Game& owner, const ui::Ref<>& slot) : Presenter(owner, slot->Find("card")) {}
+    InfoDisplay(Game& owner, const ui::Ref<>& slot)
+        : Presenter(owner, slot->Find("card")), stand(slot->Find("stand")) {}
 
     /// The button that a click on this panel lands on.
     ui::Ref<> Card() const { return root; }
     void SetHP(int now, int max) { SetGauge(hpNowImage, now, max); }
     void UpdateBuffIcons(const IStatusWithMods& status);
-    void SetFallen(bool fallen) { portraitImage->SetShown(!fallen); }
+    /// The portrait of one who has fallen is hidden, and only its shade is left in the frame.
+    void SetDeadAppearance(bool fallen);
     void SetFrameVisibility(bool visible);
     /// Plays an effect template over the portrait, for a while or else to the end of its animation.
     void SpawnEffect(std::string_view effectTemplate, std::optional<float> seconds = {});
@@ -32,6 +34,9 @@ protected:
     Sequences sequences{game.engine.scheduler};
 
 private:
+    /// Around the card, whose own state belongs to the cursor and the pointer.
+    ui::Ref<> stand;
+    ui::Ref<ui::Image> shadeImage = Find<ui::Image>("shadeImage");
     ui::Ref<ui::Image> frameRect = Find<ui::Image>("FrameRect");
     ui::Ref<ui::Image> hpNowImage = Find<ui::Image>("hpNowImage");
     ui::Ref<> buffIconPanel = Find("BuffIconPanel");
@@ -65,4 +70,4 @@ private:
     void ShowPortrait(const BattleEnemy& enemy);
 };
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

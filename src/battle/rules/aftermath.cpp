@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "battle/rules/special_battles.h"
+#include "core/state/special_battle_types.h"
 #include "platform/base/numbers.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 namespace {
 
 constexpr int kAfterRebellionEventId = 13;
@@ -85,4 +85,4 @@ void PutDownRebellion(Core& core) {
     data.triggerEventOnMapLoadId = kAfterRebellionEventId;
 }
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

@@ -4,7 +4,7 @@
 #include "battle/rules/battlefield.h"
 #include "core/core.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 
 // What each way out of a battle leaves in the campaign.
 
@@ -23,4 +23,4 @@ void WinCampaign(Core& core, const BattleTuning& tuning);
 /// The rebel is dead, and those who were set aside for the duel rejoin the party.
 void PutDownRebellion(Core& core);
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

@@ -5,7 +5,7 @@
 #include "battle/rules/damage.h"
 #include "battle/rules/modifiers.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 namespace {
 
 constexpr float kCriticalHPRatio = 0.35f;
@@ -36,7 +36,7 @@ struct Tactician {
         return Filtered(affordable, [type](const SkillData& skill) { return TypeOf(skill) == type; });
     }
 
-    Choice CriticalHeal() const {
+    Choice TrySelectCriticalHeal() const {
         const Units wounded = field.Living(Side::Allies, [&](Unit unit) { return field.HP(unit) < field.MaxHP(unit); });
         if (wounded.empty()) return std::nullopt;
         const Unit worst = std::ranges::min(wounded, {}, [&](Unit unit) { return field.HPRatio(unit); });
@@ -68,7 +68,7 @@ struct Tactician {
             return std::ranges::all_of(living, [&](Unit unit) { return LacksAnyKind(field.Mods(unit), type, {kind}); });
         };
         const Skills useful = Filtered(OfType(skillType), [&](const SkillData& skill) {
-            return IsSpecialSkill(skill) && std::ranges::any_of(StrictKindsOf(skill, type), nobodyHolds);
+            return IsSpecialSkill(skill) && std::ranges::any_of(ExtractEffectPrefixes(skill, type), nobodyHolds);
         });
         const SkillData* skill = PickMostExpensive(useful, random);
         if (!skill) return std::nullopt;
@@ -99,7 +99,7 @@ struct Tactician {
         return best;
     }
 
-    AllyCommand BestDamage() const {
+    AllyCommand DecideBestDamageAction() const {
         if (field.HasFallen(Side::Enemies)) return {};
         const SkillData* bestSkill = nullptr;
         Estimate best;
@@ -130,9 +130,9 @@ AllyCommand DecideAutoActionForAlly(const Battlefield& field, int allyIndex, con
     const auto isAffordable = [&](const SkillData& skill) { return skill.skill_mp <= ally.currentMP; };
     const Tactician tactician{field, ally, Filtered(known, isAffordable), rules, random};
 
-    Choice choice = tactician.CriticalHeal();
+    Choice choice = tactician.TrySelectCriticalHeal();
     if (!choice && !rules.fullPower) choice = tactician.Support();
-    return choice ? *choice : tactician.BestDamage();
+    return choice ? *choice : tactician.DecideBestDamageAction();
 }
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

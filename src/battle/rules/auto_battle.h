@@ -4,7 +4,7 @@
 #include "battle/rules/orders.h"
 #include "battle/rules/skills.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 
 struct AutoBattleRules {
     const BattleTuning& tuning;
@@ -17,4 +17,4 @@ struct AutoBattleRules {
 AllyCommand DecideAutoActionForAlly(const Battlefield& field, int allyIndex, const Skills& known,
                                     const AutoBattleRules& rules, Random& random);
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

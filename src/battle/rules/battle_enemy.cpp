@@ -6,7 +6,7 @@
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 namespace {
 
 constexpr int kOfficerRewardPerLevel = 5;
@@ -74,4 +74,4 @@ void BattleEnemy::SetSpd(int spd) {
     agi = SaturatingSubtract(spd, isBusho ? level : 0);
 }
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

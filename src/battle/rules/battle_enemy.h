@@ -8,7 +8,7 @@
 #include "core/masterdata/enemy_records.h"
 #include "core/state/stat_mod.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 
 /// Brings a level into 1..95.
 int ClampEnemyLevel(int level);
@@ -38,4 +38,4 @@ struct BattleEnemy : IStatusWithMods {
     void SetSpd(int spd);
 };
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace gorvane::battle {
+namespace gorvane {
 
 /// The numbers of the rules that the scene may override.
 struct BattleTuning {
@@ -15,4 +15,4 @@ struct BattleTuning {
     int endingGoldThreshold = 50000;
 };
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

@@ -2,7 +2,7 @@
 
 #include "platform/base/numbers.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 
 int Battlefield::Size(Side side) const {
     return side == Side::Allies ? Count(battleAllies) : Count(battleEnemies);
@@ -56,4 +56,4 @@ void Battlefield::SetHP(Unit unit, int hp) {
     (unit.IsAlly() ? battleAllies[unit.index]->currentHP : battleEnemies[unit.index].currentHP) = hp;
 }
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

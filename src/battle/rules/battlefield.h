@@ -8,7 +8,7 @@
 #include "battle/rules/battle_enemy.h"
 #include "core/state/ally_status.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 
 enum class Side { Allies, Enemies };
 
@@ -67,4 +67,4 @@ private:
     void SetHP(Unit unit, int hp);
 };
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

@@ -4,7 +4,7 @@
 #include "platform/base/numbers.h"
 #include "platform/base/random.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 namespace {
 
 /// The shares of a skill's strength and of its target's defence that count in one hit.
@@ -109,4 +109,4 @@ float ExpectedSkillDamageToEnemy(const AllyStatus& ally, const BattleEnemy& targ
     return std::max(1.0f, AllySkillDamage(ally, target, skill, data, kAverageLuck));
 }
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

@@ -5,10 +5,8 @@
 #include "core/state/ally_status.h"
 
 namespace gorvane {
-class Random;
-}
 
-namespace gorvane::battle {
+class Random;
 
 // Damage is at least 1, and is reckoned before defending halves it.
 
@@ -26,4 +24,4 @@ float ExpectedNormalAttackToEnemy(const AllyStatus& ally, const BattleEnemy& tar
 float ExpectedSkillDamageToEnemy(const AllyStatus& ally, const BattleEnemy& target, const SkillData& skill,
                                  const GameData& data);
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

@@ -7,7 +7,7 @@
 #include "core/masterdata/master_tables.h"
 #include "platform/base/random.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 namespace {
 
 constexpr float kSpecialSkillChance = 0.3f;
@@ -83,4 +83,4 @@ const SkillData* DecideEnemyAction(const Battlefield& field, int enemyIndex, con
     return PickByTypeWeight(Filtered(known, appropriate), random);
 }
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

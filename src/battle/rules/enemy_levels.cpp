@@ -1,10 +1,10 @@
 #include "battle/rules/enemy_levels.h"
 
 #include "battle/rules/battle_enemy.h"
-#include "battle/rules/special_battles.h"
+#include "core/state/special_battle_types.h"
 #include "platform/base/numbers.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 namespace {
 
 constexpr float kLevelsPerCell = 0.25f;
@@ -59,4 +59,4 @@ int ListedEnemyLevel(const GameData& data, int mapLevel, PartyLevels party, bool
     return DungeonEnemyLevel(data, mapLevel, party, isOfficer);
 }
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

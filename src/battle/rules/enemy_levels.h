@@ -3,7 +3,7 @@
 #include "core/state/ally_status_manager.h"
 #include "core/state/game_data.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 
 /// How strong the party is, as the level rules measure it.
 struct PartyLevels {
@@ -25,4 +25,4 @@ int DungeonEnemyLevel(const GameData& data, int mapLevel, PartyLevels party, boo
 /// The level of an entry of an enemy list: by the special battle's own rule, or else as in a dungeon.
 int ListedEnemyLevel(const GameData& data, int mapLevel, PartyLevels party, bool isOfficer);
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

@@ -1,13 +1,13 @@
 #include "battle/rules/enemy_party.h"
 
 #include "battle/rules/enemy_levels.h"
-#include "battle/rules/special_battles.h"
 #include "core/state/enemy_list.h"
+#include "core/state/special_battle_types.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 namespace {
 
 constexpr int kLargestFieldGroup = 4;
@@ -122,4 +122,4 @@ std::vector<BattleEnemy> BuildEnemyParty(const Core& core, MapPosition position,
     return muster.enemies;
 }
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

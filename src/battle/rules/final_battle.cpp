@@ -9,7 +9,7 @@
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 namespace {
 
 using Officers = std::vector<const AllyData*>;
@@ -101,4 +101,4 @@ void AdvanceFinalBattle(Core& core) {
     BeginPhase(core, next, next == 2 ? data.shiro999Reserve2 : data.shiro999Reserve3);
 }
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

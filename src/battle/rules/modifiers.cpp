@@ -4,7 +4,7 @@
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 namespace {
 
 std::vector<StatMod>& ListOf(IStatusWithMods& status, ModType type) {
@@ -77,7 +77,7 @@ ModKinds KindsOf(const SkillData& skill, ModType type) {
     return kinds;
 }
 
-ModKinds StrictKindsOf(const SkillData& skill, ModType type) {
+ModKinds ExtractEffectPrefixes(const SkillData& skill, ModType type) {
     ModKinds kinds;
     for (const std::string& token : EffectTokens(skill)) {
         const std::optional<StatPercent> read = TryParseCoreStatPercent(token);
@@ -170,4 +170,4 @@ void RevertAllBuffsAndDebuffs(Battlefield& field, const StatSources& sources) {
     }
 }
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

@@ -6,7 +6,7 @@
 #include "battle/rules/battlefield.h"
 #include "battle/rules/skills.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 
 enum class ModType { Buff, Debuff };
 
@@ -21,7 +21,7 @@ float CombinedFactor(const IStatusWithMods& status, std::string_view stat);
 using ModKinds = std::vector<std::string>;
 ModKinds KindsOf(const SkillData& skill, ModType type);
 /// Leaves out the tokens that `TryParseCoreStatPercent` rejects.
-ModKinds StrictKindsOf(const SkillData& skill, ModType type);
+ModKinds ExtractEffectPrefixes(const SkillData& skill, ModType type);
 bool LacksAnyKind(const IStatusWithMods& status, ModType type, const ModKinds& kinds);
 
 struct StatPercent {
@@ -60,4 +60,4 @@ private:
 /// Gives the party back the stats of their levels and equipment.
 void RevertAllBuffsAndDebuffs(Battlefield& field, const StatSources& sources);
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <tuple>
 
-namespace gorvane::battle {
+namespace gorvane {
 
 void Orders::ResetDecision() {
     std::ranges::fill(allyCommands, AllyCommand{});
@@ -25,10 +25,14 @@ void Orders::DisableAuto() {
 }
 
 void ApplyDefendStartOfTurn(Battlefield& field, const Orders& orders) {
-    field.defendingAllies.clear();
+    ClearDefendAtTurnEnd(field);
     for (const Unit ally : field.Living(Side::Allies)) {
         if (orders.allyCommands[ally.index].command == CommandType::Defend) field.defendingAllies.insert(ally.index);
     }
+}
+
+void ClearDefendAtTurnEnd(Battlefield& field) {
+    field.defendingAllies.clear();
 }
 
 Units BuildActionOrder(const Battlefield& field) {
@@ -42,4 +46,4 @@ Units BuildActionOrder(const Battlefield& field) {
     return order;
 }
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

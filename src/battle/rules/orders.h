@@ -4,7 +4,7 @@
 
 #include "battle/rules/battlefield.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 
 /// In the order of the command menu.
 enum class CommandType { Attack, Skill, Defend, Run, Auto, FullPowerAuto };
@@ -37,8 +37,9 @@ struct Orders {
 
 /// Marks the living allies who were told to defend, so that they are protected before their turn comes.
 void ApplyDefendStartOfTurn(Battlefield& field, const Orders& orders);
+void ClearDefendAtTurnEnd(Battlefield& field);
 
 /// The living, fastest first. Ties go to allies, among them to the lower id, among enemies to the first.
 Units BuildActionOrder(const Battlefield& field);
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

@@ -1,18 +1,17 @@
 #include "battle/rules/rewards.h"
 
-#include "battle/rules/special_battles.h"
 #include "battle/rules/targets.h"
+#include "core/state/special_battle_types.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
 #include "platform/base/random.h"
 #include "platform/base/text.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 namespace {
 
 constexpr float kRecruitLevelShare = 0.9f;
 constexpr int kRecruitCostPerLevel = 50;
-constexpr std::array kRestoredHouseHeads{50001, 50002, 50003};
 constexpr std::array<std::string_view, 4> kEquipmentClasses{"w", "a", "s", "r"};
 constexpr float kDomesticShare = 0.125f;
 constexpr float kIdleShare = 0.0625f;
@@ -35,8 +34,7 @@ std::optional<Unit> RollCrystalBearer(const Battlefield& field, const BattleTuni
     if (officers.empty()) return std::nullopt;
     if (data.specialBattleType == kRestoration) {
         for (const Unit officer : officers) {
-            if (std::ranges::count(kRestoredHouseHeads, field.battleEnemies[officer.index].enemy_id) > 0)
-                return officer;
+            if (std::ranges::count(kFallenHeads, field.battleEnemies[officer.index].enemy_id) > 0) return officer;
         }
         return std::nullopt;
     }
@@ -130,7 +128,7 @@ std::vector<ExpShare> ShareExp(int totalExp, const Battlefield& field, std::dequ
     return shares;
 }
 
-const ItemData* ClaimLevel30Crystal(AllyStatus& ally, const MasterTables& tables) {
+const ItemData* TryGetLevel30CrystalReward(AllyStatus& ally, const MasterTables& tables) {
     const std::string_view id = Trim(ally.crystal);
     if (ally.current_level < kCrystalLevel || ally.level30RewardClaimed || id.empty() || id == "0") return nullptr;
     const ItemData* crystal = tables.FindItem(id);
@@ -151,4 +149,4 @@ Skills GetNewlyUnlockedSkills(const AllyStatus& ally, LevelChange change, const 
     return learned;
 }
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

@@ -9,7 +9,7 @@
 #include "core/masterdata/master_tables.h"
 #include "core/state/game_data.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 
 /// One of the masterless officers among the enemies may offer to join. The offer waits in `data` for the map.
 void RollRecruitOffer(const Battlefield& field, const MasterTables& tables, const BattleTuning& tuning, GameData& data,
@@ -40,7 +40,7 @@ struct ExpShare {
 std::vector<ExpShare> ShareExp(int totalExp, const Battlefield& field, std::deque<AllyStatus>& roster);
 
 /// The character's own crystal, the first time that he levels up to 30 or beyond; otherwise null.
-const ItemData* ClaimLevel30Crystal(AllyStatus& ally, const MasterTables& tables);
+const ItemData* TryGetLevel30CrystalReward(AllyStatus& ally, const MasterTables& tables);
 Skills GetNewlyUnlockedSkills(const AllyStatus& ally, LevelChange change, const MasterTables& tables);
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

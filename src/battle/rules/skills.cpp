@@ -5,7 +5,7 @@
 #include "platform/base/random.h"
 #include "platform/base/text.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 
 std::array<std::string_view, kSkillLevels.size()> SkillCells(const AllyData& row) {
     return {row.skill_01, row.skill_05, row.skill_10, row.skill_15, row.skill_20, row.skill_30};
@@ -36,4 +36,4 @@ const SkillData* PickMostExpensive(const Skills& skills, Random& random) {
     return random.Pick(dearest);
 }
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

@@ -8,10 +8,8 @@
 #include "core/masterdata/character_records.h"
 
 namespace gorvane {
-class Random;
-}
 
-namespace gorvane::battle {
+class Random;
 
 using Skills = std::vector<const SkillData*>;
 
@@ -49,4 +47,4 @@ Skills Filtered(Skills skills, Predicate keep) {
 /// One of those that cost the most MP; null when there are no skills.
 const SkillData* PickMostExpensive(const Skills& skills, Random& random);
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

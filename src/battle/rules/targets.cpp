@@ -3,7 +3,7 @@
 #include "platform/base/numbers.h"
 #include "platform/base/random.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 
 std::optional<Unit> PickAny(const Units& units, Random& random) {
     if (units.empty()) return std::nullopt;
@@ -47,4 +47,4 @@ Unit NextLiving(const Battlefield& field, Unit from, int direction) {
     return from;
 }
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

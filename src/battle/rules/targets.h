@@ -5,7 +5,7 @@
 #include "battle/rules/battlefield.h"
 #include "battle/rules/skills.h"
 
-namespace gorvane::battle {
+namespace gorvane {
 
 /// The side that an ally's skill is aimed at.
 inline Side TargetSide(const SkillData& skill) {
@@ -28,4 +28,4 @@ Unit RememberedOrFirstLiving(const Battlefield& field, Unit remembered);
 /// The next living unit to the left (-1) or right (+1), going round.
 Unit NextLiving(const Battlefield& field, Unit from, int direction);
 
-}  // namespace gorvane::battle
+}  // namespace gorvane

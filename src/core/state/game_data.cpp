@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/masterdata/strategy_tables.h"
+#include "core/state/special_battle_types.h"
 
 namespace gorvane {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 constexpr float kHardModeChanceBonus = 0.05f;
 constexpr float kChanceBonusPerLandmark = 0.01f;
 constexpr int kFallbackHomeCastleId = 1;
-constexpr std::array<std::string_view, 5> kSpecialBattleTypes{"kokujin", "oie", "houi", "honnouji", "shiro999"};
+constexpr std::array kSpecialBattleTypes{kUprising, kRestoration, kEncirclement, kRebellion, kFinalBattle};
 
 float LandmarkBonus(const std::set<int>& visited) {
     return std::min(kChanceBonusPerLandmark * static_cast<float>(visited.size()), 1.0f);

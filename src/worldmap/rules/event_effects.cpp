@@ -68,8 +68,8 @@ void PrepareItem(Core& core, PreparedEvent& event) {
 bool PrepareBattle(Core& core, PreparedEvent& event) {
     event.battle = PlanSpecialBattle(core, event.data.name);
     if (!event.battle) return false;
-    if (event.battle->type != "houi") {
-        Fill(event, event.battle->type == "honnouji" ? "[謀反武将名]" : "[chara_name]",
+    if (event.battle->type != kEncirclement) {
+        Fill(event, event.battle->type == kRebellion ? "[謀反武将名]" : "[chara_name]",
              LocalizeCharaNameById(core, event.battle->officers.front()));
     }
     return true;

@@ -66,7 +66,7 @@ std::optional<SpecialBattle> PlanUprising(Core& core) {
         return std::nullopt;
     }
     std::ranges::sort(band, {}, Strongest<&AllyData::power, &AllyData::mag>);
-    return SpecialBattle{.type = "kokujin", .officers = IdsOf(band), .level = LevelBelowHero(core, 1)};
+    return SpecialBattle{.type = kUprising, .officers = IdsOf(band), .level = LevelBelowHero(core, 1)};
 }
 
 /// The table runs from one end of the country to the other, so near rows are neighbours.
@@ -97,7 +97,7 @@ std::optional<SpecialBattle> PlanEncirclement(Core& core) {
     for (const AllyData* follower : Sample(league, 2 * kFollowers, core.random)) {
         (Count(firstWave) <= kFollowers ? firstWave : secondWave).push_back(follower);
     }
-    return SpecialBattle{.type = "houi", .officers = IdsOf(firstWave), .reserve = IdsOf(secondWave)};
+    return SpecialBattle{.type = kEncirclement, .officers = IdsOf(firstWave), .reserve = IdsOf(secondWave)};
 }
 
 std::optional<SpecialBattle> PlanRebellion(Core& core) {
@@ -111,7 +111,7 @@ std::optional<SpecialBattle> PlanRebellion(Core& core) {
     if (suspects.empty()) suspects = leftAtHome([](int id) { return id < kFirstCustomCharaId; });
     if (suspects.empty()) return std::nullopt;
     const int rebel = core.random.Pick(suspects)->chara_id;
-    return SpecialBattle{.type = "honnouji", .officers = {rebel}, .level = LevelBelowHero(core, 2)};
+    return SpecialBattle{.type = kRebellion, .officers = {rebel}, .level = LevelBelowHero(core, 2)};
 }
 
 std::optional<SpecialBattle> PlanRestoration(Core& core) {
@@ -123,7 +123,7 @@ std::optional<SpecialBattle> PlanRestoration(Core& core) {
     std::vector<int> house = IdsOf(Sample(UnboundOfficers(core.masterData), kFollowers, core.random));
     std::ranges::sort(house);
     house.insert(house.begin(), head);
-    return SpecialBattle{.type = "oie", .officers = house, .level = LevelBelowHero(core, 1)};
+    return SpecialBattle{.type = kRestoration, .officers = house, .level = LevelBelowHero(core, 1)};
 }
 
 void SetPartyAside(Core& core) {
@@ -157,10 +157,10 @@ void StartSpecialBattle(Core& core, const SpecialBattle& battle) {
     data.specialBattleType = battle.type;
     data.fixedEnemyString = OfficerList(battle.officers);
     if (battle.level) data.forcedEnemyLevel = *battle.level;
-    if (battle.type == "houi") {
+    if (battle.type == kEncirclement) {
         data.houiReserveString = OfficerList(battle.reserve);
         data.houiBattlePhase = 1;
-    } else if (battle.type == "honnouji") {
+    } else if (battle.type == kRebellion) {
         data.pendingDeathCharaId = battle.officers.front();
         SetPartyAside(core);
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/core.h"
+#include "core/state/special_battle_types.h"
 
 /// The four battles that a campaign event can start.
 namespace gorvane {
@@ -13,15 +14,13 @@ namespace gorvane {
 /// Officers whom history remembers for turning on a master.
 inline constexpr std::array kLikelyRebels{10101, 201,  301,  1001, 2501, 3001, 3401,  3402, 3601, 3701, 13101, 14205,
                                           14901, 5001, 5201, 5901, 6201, 6301, 16302, 6402, 7101, 7501, 7902,  8504};
-/// One of these leads a house restoration.
-inline constexpr std::array kFallenHeads{50001, 50002, 50003};
 
 /// The officers of the table file who serve nobody.
 std::vector<const AllyData*> UnboundOfficers(const MasterTables& tables);
 
 struct SpecialBattle {
-    /// "kokujin" the uprising, "houi" the encirclement, "honnouji" the rebellion, "oie" the house restoration.
-    std::string type;
+    /// The uprising, the encirclement, the rebellion or the house restoration.
+    std::string_view type;
     /// The officers to fight. The event's text speaks of the first.
     std::vector<int> officers;
     /// The encirclement's second wave.

@@ -17,7 +17,7 @@ std::string KindOfBattle(const Core& core) {
 }
 
 int EnemyLevel(Robot& robot) {
-    return robot.TheGame().engine.scenes.Controller<battle::BattleManager>()->Field().battleEnemies.at(0).level;
+    return robot.TheGame().engine.scenes.Controller<BattleManager>()->Field().battleEnemies.at(0).level;
 }
 
 /// He leaves the blows to auto battle: at full power against common soldiers, with its buffs against officers.

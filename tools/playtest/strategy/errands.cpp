@@ -62,7 +62,7 @@ private:
     }
 
     /// Of the enemies who roam there.
-    int LevelAt(Cell cell) const { return battle::CalcEnemyLevel(data, MapPosition::At(cell.Centre())); }
+    int LevelAt(Cell cell) const { return CalcEnemyLevel(data, MapPosition::At(cell.Centre())); }
 
     bool WantsToCallAt(const Place& inn) const {
         if (Fitness(core) < kWornOut || WantsLessGold(core, plans)) return true;

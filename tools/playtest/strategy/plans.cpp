@@ -14,7 +14,7 @@ constexpr int kHiringGoldPerLevel = 50;
 /// More than the final battle itself pays.
 constexpr int kSpoilsOfFinalBattle = 8000;
 
-const battle::BattleTuning kBattle;
+const BattleTuning kBattle;
 
 bool IsFinalBattleDue(const Core& core) {
     return core.gameData.specialDungeonRevealed && !core.gameData.isClearedData;

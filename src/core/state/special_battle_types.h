@@ -1,8 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
-namespace gorvane::battle {
+namespace gorvane {
 
 // The values of `GameData::specialBattleType`.
 inline constexpr std::string_view kFinalBattle = "shiro999";
@@ -11,6 +12,7 @@ inline constexpr std::string_view kRestoration = "oie";
 inline constexpr std::string_view kUprising = "kokujin";
 inline constexpr std::string_view kRebellion = "honnouji";
 
-inline constexpr int kFinalBattlePhases = 3;
+/// One of these officers leads a house restoration.
+inline constexpr std::array kFallenHeads{50001, 50002, 50003};
 
-}  // namespace gorvane::battle
+}  // namespace gorvane
