@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/rules/aftermath.h"
+#include "core/inventory/item_rules.h"
 #include "support/fixture_world.h"
 #include "support/log_capture.h"
 

@@ -1,6 +1,7 @@
 #include "battle/rules/rewards.h"
 
 #include "battle/rules/targets.h"
+#include "core/inventory/item_rules.h"
 #include "core/state/special_battle_types.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr float kRecruitLevelShare = 0.9f;
 constexpr int kRecruitCostPerLevel = 50;
-constexpr std::array<std::string_view, 4> kEquipmentClasses{"w", "a", "s", "r"};
 constexpr float kDomesticShare = 0.125f;
 constexpr float kIdleShare = 0.0625f;
 constexpr float kTraineeShare = 0.25f;
@@ -82,21 +82,6 @@ std::optional<Drop> RollDrop(const Battlefield& field, const MasterTables& table
         itemId = RollNormalDrop(tables, enemy.level, random);
     if (itemId.empty()) return std::nullopt;
     return Drop{dropper, itemId};
-}
-
-std::string RollNormalDrop(const MasterTables& tables, int enemyLevel, Random& random) {
-    const auto band = std::ranges::find_if(tables.normalDropDataList, [enemyLevel](const NormalDropData& row) {
-        return row.min_level <= enemyLevel && enemyLevel <= row.max_level;
-    });
-    if (band == tables.normalDropDataList.end() || band->item_ids.empty()) return {};
-
-    std::vector<std::vector<std::string>> classes;
-    for (const std::string_view itemClass : kEquipmentClasses) {
-        std::vector<std::string> ids = band->item_ids;
-        std::erase_if(ids, [itemClass](const std::string& id) { return id.substr(0, id.find('_')) != itemClass; });
-        if (!ids.empty()) classes.push_back(std::move(ids));
-    }
-    return random.Pick(classes.empty() ? band->item_ids : random.Pick(classes));
 }
 
 Spoils CalcSpoils(const Battlefield& field, const GameData& data) {

@@ -22,8 +22,6 @@ struct Drop {
 /// An officer's crystal, an ordinary item of the enemy's level, or nothing.
 std::optional<Drop> RollDrop(const Battlefield& field, const MasterTables& tables, const BattleTuning& tuning,
                              const GameData& data, Random& random);
-/// Each kind of equipment is as likely as another, however many items it has. Empty for none.
-std::string RollNormalDrop(const MasterTables& tables, int enemyLevel, Random& random);
 
 struct Spoils {
     int exp = 0;

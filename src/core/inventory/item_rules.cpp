@@ -1,6 +1,7 @@
 #include "core/inventory/item_rules.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/masterdata/master_tables.h"
 #include "platform/base/numbers.h"
@@ -10,6 +11,7 @@
 namespace gorvane {
 namespace {
 
+constexpr std::array<std::string_view, 4> kDroppedKinds{"w", "a", "s", "r"};
 constexpr int kGoldPerRarity = 25;
 constexpr int kVoluntarySaleDivisor = 4;
 
@@ -86,6 +88,21 @@ int ItemPrice(const MasterTables& tables, const InventoryRecord& record, Sale sa
     if (record.quality_level > 0) price *= 2;
     if (record.prefix_id > 0) price *= 2;
     return Saturate(sale == Sale::Voluntary ? price / kVoluntarySaleDivisor : price);
+}
+
+std::string RollNormalDrop(const MasterTables& tables, int level, Random& random) {
+    const auto band = std::ranges::find_if(tables.normalDropDataList, [level](const NormalDropData& row) {
+        return row.min_level <= level && level <= row.max_level;
+    });
+    if (band == tables.normalDropDataList.end() || band->item_ids.empty()) return {};
+
+    std::vector<std::vector<std::string>> kinds;
+    for (const std::string_view kind : kDroppedKinds) {
+        std::vector<std::string> ids = band->item_ids;
+        std::erase_if(ids, [kind](const std::string& id) { return id.substr(0, id.find('_')) != kind; });
+        if (!ids.empty()) kinds.push_back(std::move(ids));
+    }
+    return random.Pick(kinds.empty() ? band->item_ids : random.Pick(kinds));
 }
 
 int RollQualityLevel(const MasterTables& tables, Random& random, Rates rates) {

@@ -40,6 +40,10 @@ enum class Sale {
 /// 25 gold for each step of rarity, doubled for a quality and again for a prefix.
 int ItemPrice(const MasterTables& tables, const InventoryRecord& record, Sale sale);
 
+/// One of the items that enemies of that level drop; each kind is as likely as another, however many items it has.
+/// Empty for none.
+std::string RollNormalDrop(const MasterTables& tables, int level, Random& random);
+
 /// How the `drop_rate` column is read.
 enum class Rates {
     Chances,  ///< Rates that add up to less than 1 leave the rest to "none": drops, the forge, field events.

@@ -10,22 +10,6 @@ namespace {
 constexpr float kRareChance = 0.05f;
 constexpr int kRerollGoldPerLevel = 50;
 constexpr std::string_view kFallbackItemId = "w_001";
-constexpr std::array<std::string_view, 4> kForgedKinds{"w", "a", "s", "r"};
-
-std::string_view KindKey(std::string_view itemId) {
-    return itemId.substr(0, itemId.find('_'));
-}
-
-/// A kind first and then an item of it, so that a kind with few items is not the rarer for it.
-std::string PickByKind(const std::vector<std::string>& itemIds, Random& random) {
-    std::vector<std::vector<std::string>> kinds;
-    for (const std::string_view kind : kForgedKinds) {
-        std::vector<std::string> ofKind;
-        std::ranges::copy_if(itemIds, std::back_inserter(ofKind), [&](const auto& id) { return KindKey(id) == kind; });
-        if (!ofKind.empty()) kinds.push_back(std::move(ofKind));
-    }
-    return kinds.empty() ? random.Pick(itemIds) : random.Pick(random.Pick(kinds));
-}
 
 }  // namespace
 
@@ -59,10 +43,7 @@ int CalcRerollCost(int level) {
 std::string PickBaseItemId(const MasterTables& tables, int level, Random& random) {
     if (random.Value() < kRareChance && !tables.forgeRareItemIds.empty()) return random.Pick(tables.forgeRareItemIds);
 
-    const auto band = std::ranges::find_if(tables.normalDropDataList, [&](const NormalDropData& row) {
-        return row.min_level <= level && level <= row.max_level;
-    });
-    if (band != tables.normalDropDataList.end() && !band->item_ids.empty()) return PickByKind(band->item_ids, random);
+    if (std::string dropped = RollNormalDrop(tables, level, random); !dropped.empty()) return dropped;
     if (!tables.forgeNormalItemIds.empty()) return random.Pick(tables.forgeNormalItemIds);
 
     log::Error("[Forge] No candidates to pick (rare/normal both empty).");
