@@ -23,6 +23,7 @@ SCHOOLS = {"sword": (emblems.sword, INDIGO), "spear": SPEAR, "cavalry": CAVALRY,
            "bow": RANGED, "spell": STRATAGEM, "heal": (emblems.gourd, PINE), "buff": (emblems.drum, PRUSSIAN),
            "debuff": (emblems.talisman, PLUM)}
 FORGE = {"generate": (emblems.hammer, MADDER), "reroll": (emblems.flame, INDIGO)}
+WARES = {kind: (emblem, INDIGO) for kind, emblem in ITEMS.items()}
 HERO_TYPES = {"str": (emblems.sword, MADDER), "int": (emblems.scroll, PRUSSIAN), "agi": (emblems.feather, PINE)}
 
 
@@ -142,7 +143,8 @@ def enter_icons():
         icon(f"item_{kind}", emblem)
     for family, mount, table, size in (("weapon", medal, WEAPONS, SIZE), ("element", lozenge, ELEMENTS, SIZE),
                                        ("job", medal, JOBS, SIZE), ("school", medal, SCHOOLS, 128),
-                                       ("forge", medal, FORGE, 128), ("type", medal, HERO_TYPES, 192)):
+                                       ("forge", medal, FORGE, 128), ("type", medal, HERO_TYPES, 192),
+                                       ("ware", medal, WARES, 192)):
         for name, (emblem, ink) in table.items():
             icon(f"{family}_{name}", mount, emblem, ink, size=size)
     for draw in (heart, star):

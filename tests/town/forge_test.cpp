@@ -63,9 +63,13 @@ TEST_F(Forge, YesCannotBeChosenWithoutTheGold) {
 
 TEST_F(Forge, ReforgesAnItemPickedOnTheEquipmentScreen) {
     Enter("forgeButton", "Forge").Right().Submit().WaitForScene("Menu2");
-    player.Submit().Right().Submit().WaitForScene("Forge");
+    player.Submit().Right().Hold(Key::Enter).Step(2).Release(Key::Enter).Step(2);
+    ASSERT_EQ(player.Scene(), "Forge");
     EXPECT_EQ(player.Text("subjectText"), "Sword");
 
+    // A double press in the picker does not pay.
+    player.Submit();
+    EXPECT_EQ(gold, 1000);
     player.Submit().Heard();
     WaitForResult().Submit();
     EXPECT_THAT(player.Heard(), ElementsAre("reel_stop", "reel_stop", "enter", "enter"));

@@ -6,8 +6,8 @@
 namespace gorvane {
 namespace {
 
-/// So that hammering Submit through one order does not begin the next.
-constexpr double kMainSubmitBlockSeconds = 0.2;
+/// So that hammering Submit through one order, or through the picker, does not begin the next.
+constexpr double kSubmitBlockSeconds = 0.2;
 constexpr Reversal kReversal{0.3f, 0.12f};
 
 }  // namespace
@@ -19,6 +19,7 @@ YesNoOptions ForgeManager::Row(std::string_view left, std::string_view right) {
 void ForgeManager::Start() {
     UpdateGoldText();
     OnLanguageChanged([this] { UpdateGoldText(); });
+    BlockSubmit();
     if (const int picked = std::exchange(game.handOver.menu2.ForgePickedInvId, 0)) {
         StartRerollFor(picked);
     } else {
@@ -31,6 +32,7 @@ void ForgeManager::StartRerollFor(int invId) {
     mainRow.Close();
     postConfirmRow.Close();
     reels.Hide();
+    smith->SetState("");
     resultPanel->Hide();
     sequences.Start(Run(Order{CalcRerollCost(GetPlayerLevel(game)), invId}));
 }
@@ -51,12 +53,20 @@ Sequence<> ForgeManager::Run(std::optional<Order> first) {
 }
 
 Sequence<Answer> ForgeManager::AskMain() {
-    const double blockSubmitUntil = clock.realTime + kMainSubmitBlockSeconds;
+    BlockSubmit();
     mainRow.Open();
     for (;;) {
         const Answer answer = co_await mainRow.Answered();
-        if (answer == Answer::Cancelled || clock.realTime >= blockSubmitUntil) co_return answer;
+        if (Counts(answer)) co_return answer;
     }
+}
+
+void ForgeManager::BlockSubmit() {
+    blockSubmitUntil = clock.realTime + kSubmitBlockSeconds;
+}
+
+bool ForgeManager::Counts(Answer answer) const {
+    return answer == Answer::Cancelled || clock.realTime >= blockSubmitUntil;
 }
 
 Sequence<> ForgeManager::Fulfil(Order order) {
@@ -73,7 +83,9 @@ Sequence<> ForgeManager::Fulfil(Order order) {
         if (!item) co_return SetMessage(Tr("forge.msg.add_failed"));
         const ItemNameParts names = ResolveItemNames(game.masterData, item->baseItemId, item->qualityLevel,
                                                      item->prefixId, game.localization.Current());
+        smith->SetState("working");
         co_await reels.CoReel(names, !order.IsReroll());
+        smith->SetState("");
     } while (co_await Preview(*item, order));
 
     co_await Acquire(*item, order);
@@ -95,7 +107,7 @@ Sequence<bool> ForgeManager::Confirm(Order order) {
     confirmRow.Open();
     pressedAnswer.reset();
     std::optional<Answer> answer;
-    while (!answer) {
+    while (!answer || !Counts(*answer)) {
         co_await NextFrame();
         answer = pressedAnswer ? pressedAnswer : confirmRow.Update();
     }
@@ -119,6 +131,7 @@ Sequence<bool> ForgeManager::Preview(const ForgedItem& item, Order order) {
     Find<ui::Label>("ResultItemStatus")
         ->SetText(BuildItemStatusTextPreview(game.masterData, item.baseItemId, item.qualityLevel, item.prefixId,
                                              game.localization.Current()));
+    Find("resultKind")->SetState(ItemTypeName(GetItemType(item.baseItemId)));
     resultPanel->Show();
 
     postConfirmRow.NoButton()->SetInteractable(CanPay(order));
@@ -127,7 +140,7 @@ Sequence<bool> ForgeManager::Preview(const ForgedItem& item, Order order) {
     while (answer == Answer::Cancelled) answer = co_await postConfirmRow.Answered();
     postConfirmRow.Close();
     reels.Hide();
-    co_return answer == Answer::No&& CanPay(order);
+    co_return CanPay(order) && answer == Answer::No;
 }
 
 Sequence<> ForgeManager::Acquire(const ForgedItem& item, Order order) {

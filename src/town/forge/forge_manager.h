@@ -36,6 +36,9 @@ private:
 
     Sequence<> Run(std::optional<Order> first);
     Sequence<Answer> AskMain();
+    /// For a moment, Cancel is the only answer that `Counts`.
+    void BlockSubmit();
+    bool Counts(Answer answer) const;
     Sequence<> Fulfil(Order order);
     Sequence<bool> Confirm(Order order);
     /// None when the item to reforge is gone.
@@ -59,7 +62,9 @@ private:
     YesNoButtons postConfirmRow{game, Find("postConfirmPanel"), Row("btnAcquire", "btnRedo")};
     ForgeReels reels{game, Find("reelPanel")};
     ui::Ref<> resultPanel = Find("resultPanel");
+    ui::Ref<> smith = Find("smith");
     std::optional<Answer> pressedAnswer;
+    double blockSubmitUntil = 0;
 };
 
 }  // namespace gorvane
