@@ -15,7 +15,8 @@ const DaimyoData& House(const Core& core, int daimyoId) {
 
 void RecruitEveryone(Core& core) {
     for (AllyData& row : core.masterData.allyDataList) {
-        if (row.nakama_flag == 1) continue;
+        const bool isOnlyFought = row.chara_id > kLastCustomCharaId && row.chara_id != KONOE_ALLY_ID;
+        if (row.nakama_flag == 1 || isOnlyFought) continue;
         row.nakama_flag = 1;
         core.roster.Add(row);
     }

@@ -11,7 +11,7 @@ struct CampaignSetup {
     int heroLevel = 1;
     /// Of the hero's own retainers.
     int partyLevel = 1;
-    /// Every other officer of the table joins too, idle and at level 1.
+    /// Every other officer who can be recruited joins too, idle and at level 1.
     bool everyOfficer = false;
     GameDifficulty difficulty = GameDifficulty::Normal;
 };

@@ -7,6 +7,7 @@ using namespace fixture;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 class Bar : public InTown {
 protected:
@@ -77,7 +78,18 @@ TEST_F(Bar, OffersOnlyIdleOfficersAndBeginsEachVisitInNameOrder) {
     EXPECT_EQ(Lit("AllAllyPanel"), "Maeda Keiji");
 
     player.Cancel().Submit().Right(2);
-    EXPECT_EQ(Lit("AllAllyPanel"), "Amago Katsuhisa");
+    EXPECT_EQ(Lit("AllAllyPanel"), "Izumo no Okuni");
+}
+
+TEST_F(Bar, OnlyTheListThatHasTheCursorTakesClicks) {
+    Enter("barButton", "Bar").Click("optionPicture").Click("nextOrder");
+    EXPECT_THAT(player.Heard(), IsEmpty());
+
+    player.Right().Submit().Heard();
+    player.Click("BarAllyPanel/NameText");
+    EXPECT_THAT(player.Heard(), IsEmpty());
+    player.Click("optionPicture");
+    EXPECT_THAT(Party(), ElementsAre(kNobunaga, kHideyoshi));
 }
 
 TEST_F(Bar, ThePanelShowsACreatedHerosOwnPicture) {

@@ -21,14 +21,14 @@ TEST_F(Naisei, FillsAndRefillsASlotAndStoresTheBonus) {
     EXPECT_THAT(player.Text("selectContent"), Not(HasSubstr("Konoe")));
 
     player.Submit().Right().Submit();
-    EXPECT_EQ(player.Text("slot0"), "Amago Katsuhisa\nStr70 Int60");
+    EXPECT_EQ(player.Text("slot0"), "Izumo no Okuni\nStr20 Int75");
     EXPECT_THAT(player.Text("selectContent"), EndsWith("Konoe Sakihisa\nStr35 Int90"));
     EXPECT_EQ(Ally(50004).party_flag, AllyJob::None);
 
     player.Down().Submit().Press(Key::E).Right().Submit();
     EXPECT_EQ(Ally(kKenshin).party_flag, AllyJob::Policing);
     ExpectCancelLeadsToTown();
-    EXPECT_THAT((std::array{data.agriBonus, data.busiBonus, data.poliBonus}), ElementsAre(8, 0, 25));
+    EXPECT_THAT((std::array{data.agriBonus, data.busiBonus, data.poliBonus}), ElementsAre(10, 0, 25));
 }
 
 TEST_F(Naisei, DismissingTheFirstOfAPairMovesTheSecondUp) {

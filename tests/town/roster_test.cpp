@@ -6,7 +6,6 @@ namespace {
 using namespace fixture;
 using ::testing::Contains;
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 class Roster : public InTown {
@@ -16,7 +15,7 @@ protected:
 };
 
 TEST_F(Roster, ListsCompanionsWithTheirJobsAndKeepsTheCursorsPlaceThroughASort) {
-    Ally(50001).nakama_flag = 0;
+    game.roster.Add(*game.masterData.FindAlly(50001));
     Ally(kOkuni).party_flag = AllyJob::Agriculture;
     Enter("bushoListButton", "BushoList");
     EXPECT_EQ(Lit("AllAllyPanel"), "Izumo no Okuni");
@@ -36,7 +35,7 @@ TEST_F(Roster, SkillModeDescribesOnlyTheSkillsThatTheTableKnows) {
 
     player.Down().Right().Press(Key::E);
     EXPECT_EQ(player.Text("SkillDescText"), "Shoots every foe.\n(MP cost: 8)");
-    EXPECT_THAT(player.Node<ui::Label>("statusSkills")->Text(), HasSubstr("3. <color=#5FDFFF>Volley"));
+    EXPECT_EQ(Lit("statusSkills", "skill"), "3. Volley");
 
     player.Cancel();
     EXPECT_FALSE(player.IsVisible("RetsudenPanel"));

@@ -31,8 +31,8 @@ TEST_F(TownMenu, ArrivingFromTheMapRestsEveryoneAndHoldsTheMessageForASecond) {
 TEST_F(TownMenu, NamesThePlaceAndCountsTheCompanionsByWeapon) {
     player.Open("Town");
     EXPECT_EQ(player.Text("placeNameText"), "Sakai");
-    EXPECT_EQ(player.Text("cavalryBushoText"), "4 / 46");
-    EXPECT_EQ(player.Text("cavalryBonusText"), "4.3%");
+    EXPECT_EQ(player.Text("cavalryBushoText"), "3 / 46");
+    EXPECT_EQ(player.Text("cavalryBonusText"), "3.3%");
 
     data.townVisitFromTown = false;
     player.Open("Town");

@@ -60,7 +60,8 @@ const TourLeg kTraining("town-training", [](Tourist& tourist) {
 const TourLeg kBar("town-bar", [](Tourist& tourist) {
     BeginCampaign(tourist);
     tourist.Open("Bar");
-    tourist.Shoot("few").Submit(2);
+    tourist.Shoot("few").Submit();
+    tourist.Shoot("option").Submit();
     tourist.Shoot("hero");
 
     BeginWithEveryone(tourist);
@@ -102,7 +103,8 @@ const TourLeg kForge("town-forge", [](Tourist& tourist) {
     tourist.Open("Forge");
     tourist.Shoot("reforge").Submit().WaitFor("postConfirmPanel");
     tourist.Shoot("last-try").Submit().Up();
-    tourist.Shoot("sale").Submit(2);
+    tourist.Shoot("sale").Submit();
+    tourist.Shoot("sale-question").Submit();
     tourist.Shoot("message");
 });
 

@@ -53,6 +53,7 @@ void GridCursor::SetShown(bool show) {
 void GridCursor::SetParked(bool parked) {
     Current().As<ui::Button>()->SetRestingState(parked ? "chosen" : "");
     SetShown(!parked);
+    root->SetPointerEnabled(!parked);
 }
 
 int GridCursor::Columns() const {

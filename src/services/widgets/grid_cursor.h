@@ -55,7 +55,7 @@ public:
     void Open(int cell = 0);
     /// A hidden cursor keeps its place and lights nothing.
     void SetShown(bool show);
-    /// While something opened from its cell has the input, that cell looks "chosen" in place of lit.
+    /// While something opened from its cell has the input, that cell looks "chosen", and none can be clicked.
     void SetParked(bool parked);
     /// A push that is still held moves nothing until it has been released.
     void LockAxes() { latch.Lock(); }

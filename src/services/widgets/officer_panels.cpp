@@ -1,5 +1,6 @@
 #include "services/widgets/officer_panels.h"
 
+#include "platform/ui/image.h"
 #include "services/widgets/names.h"
 
 namespace gorvane {
@@ -34,46 +35,48 @@ void OfficerStatusPanel::Show(const AllyStatus* ally, std::optional<int> litSkil
 }
 
 void OfficerStatusPanel::Write() {
-    Find<ui::Label>("statusName")->SetText(shown ? OfficerName(game, *shown) : "");
-    Find<ui::Label>("statusFigures")->SetText(shown ? Figures() : "");
-    Find<ui::Label>("statusSkills")->SetText(shown ? Skills() : "");
+    root->SetState(shown ? "" : "blank");
+    if (!shown) return;
+    Find<ui::Label>("statusName")->SetText(OfficerName(game, *shown));
+    WriteFigures(*shown);
+    WriteStrength("statusPower", shown->GetInitialPower(), shown->raw_power);
+    WriteStrength("statusMag", shown->GetInitialMag(), shown->raw_mag);
+    WriteStrength("statusAgi", shown->GetInitialAgi(), shown->raw_agi);
+    WriteSkills(*shown);
 }
 
-std::string OfficerStatusPanel::Figures() const {
-    const AllyStatus& ally = *shown;
-    std::vector<std::string> lines;
-    const auto add = [&](std::string_view key, const auto& value) {
-        lines.push_back(fmt::format("{} {}", Tr(key), value));
-    };
-    const auto addStat = [&](std::string_view key, int initial, int raw) {
-        if (style == StatusStyle::Candidate) return add(key, initial);
-        add(key, raw > initial ? Highlighted(std::to_string(raw)) : std::to_string(raw));
-    };
-
-    add("Label_Lv", ally.current_level);
-    if (style == StatusStyle::Candidate) {
-        add("Label_HP", fmt::format("{}/{}", ally.currentHP, ally.current_maxHP));
-    } else {
-        add("Label_HP", ally.current_maxHP);
-        add("Label_MP", ally.current_maxMP);
-    }
-    addStat("Label_STR", ally.GetInitialPower(), ally.raw_power);
-    addStat("Label_INT", ally.GetInitialMag(), ally.raw_mag);
-    addStat("Label_AGI", ally.GetInitialAgi(), ally.raw_agi);
-    return Join(lines, "\n");
+void OfficerStatusPanel::WriteFigures(const AllyStatus& ally) {
+    const bool isCandidate = style == StatusStyle::Candidate;
+    const std::string fullHP = std::to_string(ally.current_maxHP);
+    Find<ui::Label>("statusLevel/figure")->SetText(std::to_string(ally.current_level));
+    Find<ui::Label>("statusHP/figure")->SetText(isCandidate ? fmt::format("{}/{}", ally.currentHP, fullHP) : fullHP);
+    Find<ui::Label>("statusMP/figure")->SetText(std::to_string(ally.current_maxMP));
+    Find("statusMP")->SetShown(!isCandidate);
 }
 
-std::string OfficerStatusPanel::Skills() const {
-    const auto slots = SkillSlots(*shown);
-    std::vector<std::string> lines;
+void OfficerStatusPanel::WriteStrength(std::string_view row, int own, int raw) {
+    const int value = style == StatusStyle::Candidate ? own : raw;
+    const std::string digits = std::to_string(value);
+    const ui::Ref<> node = Find(row);
+    node->Find<ui::Label>("figure")->SetText(value > own ? Highlighted(digits) : digits);
+    node->Find<ui::Image>("raised")->SetFill(static_cast<float>(value) / fullStrength);
+    node->Find<ui::Image>("own")->SetFill(static_cast<float>(std::min(own, value)) / fullStrength);
+}
+
+void OfficerStatusPanel::WriteSkills(const AllyStatus& ally) {
+    const auto slots = SkillSlots(ally);
+    const ui::Ref<> rows = Find("statusSkills");
+    rows->Resize(Count(slots), "StatusSkill");
     for (int slot = 0; slot < Count(slots); ++slot) {
         std::string name = LocalizeSkillName(game, Trim(slots[slot]));
-        if (name.empty() && style == StatusStyle::Roster) continue;
+        const ui::Ref<> row = rows->Child(slot);
+        row->SetShown(!name.empty() || style != StatusStyle::Roster);
+        row->SetState(name.empty() ? "unlearned" : "");
+        if (slot == litSlot) row->SetLit(true);
         if (name.empty() && style == StatusStyle::Candidate) name = "-";
-        if (slot == litSlot) name = Highlighted(name);
-        lines.push_back(fmt::format("{}{} {}", slot + 1, style == StatusStyle::Roster ? '.' : ':', name));
+        const char mark = style == StatusStyle::Roster ? '.' : ':';
+        row->Find<ui::Label>("skill")->SetText(fmt::format("{}{} {}", slot + 1, mark, name));
     }
-    return Join(lines, "\n");
 }
 
 RetsudenPanel::RetsudenPanel(Game& owner, ui::Ref<> panel) : Presenter(owner, std::move(panel)) {

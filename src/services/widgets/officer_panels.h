@@ -16,17 +16,20 @@ class OfficerStatusPanel : public Presenter {
 public:
     OfficerStatusPanel(Game& owner, ui::Ref<> panel, StatusStyle statusStyle);
 
-    /// As he is now; nobody leaves the panel blank. `litSkill` is the slot, 0 to 5, of a skill to pick out in colour.
+    /// As he is now; nobody leaves the panel blank. `litSkill` is the slot, 0 to 5, of a skill to pick out.
     void Show(const AllyStatus* ally, std::optional<int> litSkill = {});
 
 private:
     void Write();
-    std::string Figures() const;
-    std::string Skills() const;
+    void WriteFigures(const AllyStatus& ally);
+    void WriteStrength(std::string_view row, int own, int raw);
+    void WriteSkills(const AllyStatus& ally);
 
     StatusStyle style;
     std::optional<AllyStatus> shown;
     std::optional<int> litSlot;
+    /// The strength that fills a gauge.
+    float fullStrength = Tuning("fullStrength", 100.0f);
 };
 
 /// `skill_a` to `skill_f`: the slots that the status panel lists. A skill not yet learned is empty.

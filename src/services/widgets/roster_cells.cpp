@@ -57,8 +57,9 @@ void AllAllySub::SetJob(AllyJob job) const {
 }
 
 void AllAllySub::SetToRemove(std::string_view picture, std::string_view captionKey) const {
-    ShowFace(node, picture, "", "");
     node->Find("officer")->Hide();
+    node->Find("option")->Show();
+    node->Find<ui::Image>("optionPicture")->SetPicture(picture);
     node->Find<ui::Label>("optionText")->SetKey(captionKey);
 }
 

@@ -11,7 +11,7 @@ void BarManager::Start() {
     AllAllySub(game, cells->Child(kRemove)).SetToRemove(Tuning<std::string>("RemoveOptionSprite", ""), "Bar_Remove");
     AllAllySub(game, cells->Child(kRemoveSub))
         .SetToRemove(Tuning<std::string>("RemoveSubOptionSprite", ""), "Bar_RemoveSub");
-    rosterCursor.SetShown(false);
+    SetRosterActive(false);
     LoadAllyDataAndSetupUI();
     sequences.Start(Run());
 }
@@ -23,10 +23,9 @@ Sequence<> BarManager::Run() {
     Next next = Next::PartyRow;
     while (next == Next::PartyRow && co_await partyCursor.Choose(describe)) {
         music.PlayEnterSE();
-        partyCursor.SetParked(true);
+        SetRosterActive(true);
         next = co_await EditPlace(partyAllies[partyCursor.Index()]);
-        rosterCursor.SetShown(false);
-        partyCursor.SetParked(false);
+        SetRosterActive(false);
         partyCursor.LockAxes();
         DescribeMember();
     }
@@ -58,11 +57,11 @@ Sequence<bool> BarManager::ChooseCell(const AllyStatus* member) {
     const auto showFromTop = [this] {
         SortAndRebuildAllyList();
         rosterCursor.MoveTo(kRemove);
-        UpdateCharacterPanel(nullptr);
+        DescribeCell();
     };
     const auto follow = [&](CursorEvent event) {
         if (event == CursorEvent::Blocked) music.PlaySelectSE();
-        if (event == CursorEvent::Moved) UpdateCharacterPanel(OfficerUnderCursor());
+        if (event == CursorEvent::Moved) DescribeCell();
         if (event == CursorEvent::None && sortBar.Update()) showFromTop();
     };
     sortBar.Reset();
@@ -105,6 +104,12 @@ BarManager::Next BarManager::CancelToPartyRow() {
     return Next::PartyRow;
 }
 
+void BarManager::SetRosterActive(bool active) {
+    partyCursor.SetParked(active);
+    rosterCursor.SetShown(active);
+    for (const ui::Ref<>& part : {cells, Find("sortBar")}) part->SetPointerEnabled(active);
+}
+
 void BarManager::LoadAllyDataAndSetupUI() {
     partyAllies = game.roster.GetOrderedPartyAllies();
     nonPartyAllies = IdleOfficers(game);
@@ -133,6 +138,11 @@ void BarManager::UpdateCharacterPanel(AllyStatus* ally) {
 void BarManager::DescribeMember() {
     AllyStatus* member = partyAllies[partyCursor.Index()];
     UpdateCharacterPanel(member ? member : partyAllies.front());
+}
+
+void BarManager::DescribeCell() {
+    log::Info("[ScrollToAllAllyIndexUsingNormalized] index = {} of {}", rosterCursor.Index(), cells->ChildCount());
+    UpdateCharacterPanel(OfficerUnderCursor());
 }
 
 AllyStatus* BarManager::OfficerUnderCursor() const {

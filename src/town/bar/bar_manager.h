@@ -28,11 +28,14 @@ private:
     Sequence<bool> SwapOrSet(AllyStatus& member, AllyStatus& officer);
     Sequence<Next> ShowHeroRemoveMessage(AllyStatus& hero);
     Next CancelToPartyRow();
+    /// Hands the cursor and the pointer to the roster, or back to the party row.
+    void SetRosterActive(bool active);
 
     void LoadAllyDataAndSetupUI();
     void SortAndRebuildAllyList();
     void UpdateCharacterPanel(AllyStatus* ally);
     void DescribeMember();
+    void DescribeCell();
     /// Null on an option.
     AllyStatus* OfficerUnderCursor() const;
 

@@ -13,6 +13,7 @@ constexpr int kFirstCandidate = 1;
 
 CandidateStrip::CandidateStrip(Game& owner, ui::Ref<> strip) : Presenter(owner, std::move(strip)) {
     cursor.SetShown(false);
+    root->SetPointerEnabled(false);
 }
 
 void CandidateStrip::BuildCandidateList() {
@@ -30,12 +31,14 @@ Sequence<std::optional<AllyStatus*>> CandidateStrip::Choose() {
     sortBar.Reset();
     SortAndRebuildBushoList();
     cursor.Open();
+    root->SetPointerEnabled(true);
     co_await input.EverythingReleased(PlayerInputFacade::kAtRest);
     const bool submitted = co_await cursor.Choose([this](CursorEvent event) {
         if (event == CursorEvent::None && sortBar.Update()) SortAndRebuildBushoList();
     });
 
     const int entry = cursor.Index();
+    root->SetPointerEnabled(false);
     cursor.SetShown(false);
     cursor.MoveTo(kRemoveEntry);
     if (!submitted) co_return std::nullopt;

@@ -19,11 +19,9 @@ Sequence<> NaiseiManager::Run() {
 }
 
 Sequence<> NaiseiManager::EnterBushoSelect(int slot) {
-    buttons->SetPointerEnabled(false);
     cursor.SetParked(true);
     if (const std::optional<AllyStatus*> chosen = co_await strip.Choose()) DecideBusho(slot, *chosen);
     cursor.SetParked(false);
-    buttons->SetPointerEnabled(true);
 }
 
 void NaiseiManager::DecideBusho(int slot, AllyStatus* officer) {

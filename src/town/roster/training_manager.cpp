@@ -53,9 +53,11 @@ Sequence<> TrainingManager::Offer(AllyStatus& ally) {
 
 Sequence<> TrainingManager::ShowMessage(std::string_view key) {
     trainingText->SetText(Tr(key));
+    nextMark->Show();
     co_await NextFrame();
     co_await input.EverythingReleased();
     co_await MessageDismissed(input);
+    nextMark->Hide();
 }
 
 void TrainingManager::UpdateGoldUI() {

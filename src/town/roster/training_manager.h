@@ -27,6 +27,7 @@ private:
     ui::Ref<> trainingPanel = Find("trainingPanel");
     ui::Ref<ui::Label> trainingText = Find<ui::Label>("trainingText");
     ui::Ref<ui::Label> goldText = Find<ui::Label>("goldText");
+    ui::Ref<> nextMark = Find("nextMark");
     YesNoButtons answers{game, Find("answers")};
 };
 

@@ -120,7 +120,7 @@ TEST(RosterCells, ShowOfficersOptionsAndTheEmptySlot) {
     option.SetData(nullptr);
     AllAllySub(game, cells->Child(1)).SetJob(AllyJob::Fallen);
     EXPECT_EQ(rig.Text("AllAllyPanel"), "No\nOda Nobunaga\nLv. 12\nUnknown");
-    EXPECT_TRUE(cells->Child(0)->Find("portrait")->IsShown());
+    EXPECT_TRUE(cells->Child(0)->Find("optionPicture")->IsVisible());
 }
 
 TEST(OfficerStatusPanel, WritesEachStyle) {
@@ -132,23 +132,22 @@ TEST(OfficerStatusPanel, WritesEachStyle) {
     ally.raw_power = 95;
     ally.raw_agi = 65;
 
-    const std::string raised = "Lv 1\nHP 100\nMP 40\nSTR <color=#5FDFFF>95</color>\nINT 80\nAGI 65";
-    const std::tuple<StatusStyle, std::optional<int>, std::string, std::string> cases[] = {
-        {StatusStyle::Candidate,
-         {},
-         "Lv 1\nHP 60/100\nSTR 90\nINT 80\nAGI 70",
-         "1: Heavy Blow\n2: -\n3: Volley\n4: -\n5: -\n6: -"},
-        {StatusStyle::Bar, {}, raised, "1: Heavy Blow\n2: \n3: Volley\n4: \n5: \n6: "},
-        {StatusStyle::Roster, 2, raised, "1. Heavy Blow\n3. <color=#5FDFFF>Volley</color>"},
+    const std::string full = "Lv\n1\nHP\n100\nMP\n40";
+    const std::tuple<StatusStyle, std::string, std::string, std::string> cases[] = {
+        {StatusStyle::Candidate, "Lv\n1\nHP\n60/100", "90 80 70", "1: Heavy Blow\n2: -\n3: Volley\n4: -\n5: -\n6: -"},
+        {StatusStyle::Bar, full, "<color=#5FDFFF>95</color> 80 65", "1: Heavy Blow\n2: \n3: Volley\n4: \n5: \n6: "},
+        {StatusStyle::Roster, full, "<color=#5FDFFF>95</color> 80 65", "1. Heavy Blow\n3. Volley"},
     };
+    const auto figure = [&](const std::string& row) { return rig.Node<ui::Label>(row + "/figure")->Text(); };
     const ui::Ref<> node = rig.Add("OfficerStatusPanel");
-    for (const auto& [style, litSkill, figures, skills] : cases) {
+    for (const auto& [style, figures, strengths, skills] : cases) {
         OfficerStatusPanel panel(rig.TheGame(), node, style);
-        panel.Show(&ally, litSkill);
-        EXPECT_EQ(rig.Node<ui::Label>("statusFigures")->Text(), figures);
-        EXPECT_EQ(rig.Node<ui::Label>("statusSkills")->Text(), skills);
+        panel.Show(&ally);
+        EXPECT_EQ(rig.Text("statusFigures"), figures);
+        EXPECT_EQ(figure("statusPower") + " " + figure("statusMag") + " " + figure("statusAgi"), strengths);
+        EXPECT_EQ(rig.Text("statusSkills"), skills);
         panel.Show(nullptr);
-        EXPECT_FALSE(rig.Sees("Nobunaga"));
+        EXPECT_FALSE(rig.Sees("Nobunaga") || rig.Sees("Volley") || rig.Sees("80"));
     }
 }
 
