@@ -27,7 +27,8 @@ Outcome Failure(std::string_view message) {
     return std::nullopt;
 }
 
-/// An officer whom the region lists twice is twice as likely to be met.
+/// An officer whom the region lists twice is twice as likely to be met. One who serves a lord is no wanderer: he
+/// would defend his castle against the party he marches in, and leave it when the castle fell.
 std::vector<AllyData*> UnjoinedOfRegion(Core& core) {
     const auto region = core.masterData.bushoFieldDict.find(core.gameData.currentRegionID);
     if (region == core.masterData.bushoFieldDict.end()) return {};
@@ -36,7 +37,8 @@ std::vector<AllyData*> UnjoinedOfRegion(Core& core) {
         AllyData* row = core.masterData.FindAlly(charaId);
         const AllyStatus* known = core.roster.Find(charaId);
         const bool joined = known && known->IsCompanion();
-        if (row && row->nakama_flag == 0 && row->party_flag == AllyJob::None && !joined) unjoined.push_back(row);
+        const bool isFree = row && row->shikanID == 0 && row->nakama_flag == 0 && row->party_flag == AllyJob::None;
+        if (isFree && !joined) unjoined.push_back(row);
     }
     return unjoined;
 }

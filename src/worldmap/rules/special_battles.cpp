@@ -168,6 +168,8 @@ void StartSpecialBattle(Core& core, const SpecialBattle& battle) {
 
 bool ChooseFinalOpponent(Core& core) {
     GameData& data = core.gameData;
+    // A cleared campaign has no final battle, and an opponent would close every castle for good.
+    if (data.isClearedData) return false;
     const auto standing = RowsWhere(core.strategyData.daimyoDataList, [&](const DaimyoData& row) {
         const int id = row.daimyo_id;
         return id != kCustomHeroDaimyoId && id != kOrdinaryOfficerDaimyoId && id != data.playerDaimyoId &&
