@@ -174,6 +174,10 @@ TEST_F(CampaignEvents, TheFinalOpponentIsARealDaimyoStillStanding) {
     EXPECT_EQ(data.specialDungeonTargetDaimyoId, kUesugi);
     EXPECT_EQ(data.specialDungeonOpponentName, "上杉謙信");
 
+    data.isClearedData = true;
+    EXPECT_FALSE(ChooseFinalOpponent(*world)) << "a lost rebellion's cleared save reaches the summons too";
+
+    data.isClearedData = false;
     data.defeatedDaimyoIds.insert(kUesugi);
     EXPECT_FALSE(ChooseFinalOpponent(*world)) << "rows 300 and 500 are left";
 }

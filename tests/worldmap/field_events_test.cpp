@@ -123,6 +123,13 @@ TEST_F(FieldEvents, AWandererJoinsIdleWhenThePartyIsFull) {
     EXPECT_FALSE(Run("RECRUIT_WANDERER")) << "the region had two";
 }
 
+TEST_F(FieldEvents, AnOfficerWandersOnlyOnceHisLordHasFallen) {
+    world->masterData.bushoFieldDict[world->gameData.currentRegionID] = {202};
+    EXPECT_FALSE(Run("RECRUIT_WANDERER"));
+    roster.ReleaseBushoFromDaimyo(kTakeda);
+    EXPECT_TRUE(Run("RECRUIT_WANDERER"));
+}
+
 TEST_F(FieldEvents, AnActionThatFailsSaysWhy) {
     EXPECT_FALSE(Run("DANCE"));
     EXPECT_FALSE(Run("GIVE_ITEM", "pool=|"));
