@@ -8,9 +8,11 @@ TEST(Title, IgnoresSubmitAtFirstButNotTheLanguageKeys) {
     player.TheGame().engine.scenes.Load("Title");
     player.Step().Hold(Key::Q).Submit().Wait(0.2f);
     EXPECT_EQ(player.Text("newGameButton"), "はじめから");
+    EXPECT_TRUE(player.IsVisible("wakePrompt"));
 
     player.Submit();
     EXPECT_FALSE(player.IsVisible("loadDataPanel")) << "the first Submit only wakes the menu";
+    EXPECT_FALSE(player.IsVisible("wakePrompt"));
     player.Submit();
     EXPECT_TRUE(player.IsVisible("loadDataPanel"));
 
@@ -18,6 +20,24 @@ TEST(Title, IgnoresSubmitAtFirstButNotTheLanguageKeys) {
     EXPECT_FALSE(player.TheGame().localization.IsEnglish()) << "the language changes on the top menu only";
     player.Cancel().Click("englishLangButton");
     EXPECT_EQ(player.Text("newGameButton"), "New Game");
+}
+
+TEST(Title, AClickedLanguageButtonHoldsTheCursorUntilItIsSentBack) {
+    Player player;
+    player.Open("Title").Right().Click("japaneseLangButton");
+    EXPECT_EQ(player.Text("newGameButton"), "はじめから");
+    EXPECT_FALSE(player.Node("configButton")->IsLit());
+
+    player.Left();
+    EXPECT_TRUE(player.Node("englishLangButton")->IsLit());
+    EXPECT_EQ(player.Text("newGameButton"), "New Game");
+    player.Up();
+    EXPECT_TRUE(player.Node("configButton")->IsLit()) << "the sideways push did not move the three buttons' cursor";
+
+    player.Click("japaneseLangButton").Press(Key::E);
+    EXPECT_EQ(player.Text("newGameButton"), "New Game");
+    player.Click("englishLangButton").Click("continueGameButton").Cancel();
+    EXPECT_TRUE(player.Node("continueGameButton")->IsLit());
 }
 
 TEST(Title, EveryNewGameGetsItsDifficultyTheLapAndTheStartingItems) {

@@ -31,11 +31,14 @@ const TourLeg kTitle("campaign-title", [](Tourist& tourist) {
     BeginCampaign(tourist, {.daimyo = kLongNamedHouse, .heroLevel = 34, .difficulty = GameDifficulty::Hard});
     if (!tourist.TheGame().saves.SaveGame(1, true)) throw std::runtime_error("could not save");
     tourist.Open("Title");
-    tourist.Shoot().Submit(2);
+    tourist.Shoot("asleep").Submit();
+    tourist.Shoot().Submit();
     tourist.Shoot("slots").Submit();
     tourist.Shoot("load").Cancel(2).Right().Submit();
     tourist.Shoot("settings").Cancel().Right().Submit();
-    tourist.Shoot("difficulty");
+    tourist.Shoot("difficulty").Cancel();
+    tourist.Click(tourist.TheGame().localization.Pick("japaneseLangButton", "englishLangButton"));
+    tourist.Shoot("language");
 });
 
 const TourLeg kDaimyo("campaign-daimyo", [](Tourist& tourist) {

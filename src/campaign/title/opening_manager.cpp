@@ -35,6 +35,7 @@ Sequence<> OpeningManager::ChooseLanguageOnFirstRun() {
     }
     const GameLanguage hint = game.engine.host.prefersEnglish ? GameLanguage::English : GameLanguage::Japanese;
     log::Info("[Opening] Play LanguageOverlay with hint={}", NameOf(hint));
+    Find("languageBackdrop")->Show();
     const GameLanguage chosen = co_await AskLanguage(game, hint);
 
     game.localization.SetLanguage(chosen);

@@ -17,18 +17,25 @@ public:
 
 private:
     /// True when the button under the cursor was pressed.
-    bool Update();
-    void ReadLanguageInput();
+    bool ReadButtons();
+    /// Wakes the menu, and brings the cursor back from the language buttons.
+    void Arm();
+
+    void ToggleLanguage();
+    /// Sideways leads to the other language, up or down back to the three buttons.
+    void NavigateLanguages();
+    void FollowLanguageSelection();
+    /// A click puts the cursor on a language button; none while it is on the three buttons.
+    std::optional<GameLanguage> SelectedLanguage() const;
     void MarkLanguage();
 
     PushRules pushes;
     GridCursor cursor;
-    ClickWatch clicks{game.engine};
     ui::Ref<ui::Button> japaneseLangButton = Find<ui::Button>("japaneseLangButton");
     ui::Ref<ui::Button> englishLangButton = Find<ui::Button>("englishLangButton");
     const double acceptTime = clock.realTime + Tuning("submitIgnoreDurationOnEnter", 0.25f);
     /// The first Submit only wakes the menu, so that hurrying through the opening presses nothing.
-    bool armed = false;
+    bool selectionArmed = false;
 };
 
 }  // namespace gorvane
