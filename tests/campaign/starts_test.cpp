@@ -90,9 +90,20 @@ TEST(Starts, TheOfficerScreenStepsBackOneChoiceAtATime) {
     EXPECT_EQ(player.Data().ippanSelectedHeroId, 0);
     player.Cancel().WaitForScene("DaimyoSelect2", 1);
     EXPECT_FALSE(player.Data().isIppanBushoStart);
+}
 
-    player.Down().Right().Submit().Right();
-    EXPECT_TRUE(player.Node("ReturnButton")->IsLit()) << "there is no hell start for him";
+TEST(Starts, ARowWithoutAHouseOffersOneStartUnderItsOwnName) {
+    Player player;
+    NewGame(player).Down().Right().Submit();
+    EXPECT_THAT(player.Text("daimyoKakuninPanel"), HasSubstr("\nChoose an Officer\nBack"));
+    EXPECT_TRUE(player.Right().Node("ReturnButton")->IsLit());
+
+    player.Cancel().Left().Submit().Left();
+    EXPECT_THAT(player.Text("daimyoKakuninPanel"), HasSubstr(".\nCreate a Hero\nBack"));
+    EXPECT_TRUE(player.Node("hellStartButton")->IsLit());
+
+    player.Cancel().Up().Submit();
+    EXPECT_THAT(player.Text("daimyoKakuninPanel"), HasSubstr("Normal Start\nHell Start\nBack"));
 }
 
 TEST(Starts, OnlyADaimyoNeedsAFinishedPlaythroughToCarryItemsOver) {

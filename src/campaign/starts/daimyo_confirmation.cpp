@@ -15,6 +15,12 @@ std::string Stars(int difficultyLevel) {
     return stars;
 }
 
+void OfferStart(const ui::Ref<ui::Button>& button, bool offered, std::string_view captionKey) {
+    button->SetShown(offered);
+    button->SetInteractable(offered);
+    button->Find<ui::Label>("label")->SetKey(captionKey);
+}
+
 }  // namespace
 
 DaimyoConfirmation::DaimyoConfirmation(Game& owner, ui::Ref<> panel) : Presenter(owner, std::move(panel)) {
@@ -34,7 +40,11 @@ void DaimyoConfirmation::Show(const DaimyoData& daimyo) {
     Find("aboutNewBusho")->SetShown(createsHero);
     Find("aboutIppanBusho")->SetShown(picksOfficer);
     Find("buttonDescriptionText")->SetShown(!createsHero && !picksOfficer);
-    EnableButtons(!createsHero, !picksOfficer);
+    OfferStart(normalStartButton, !createsHero, picksOfficer ? "DaimyoSelect_StartIppan" : "ui.start.normal");
+    OfferStart(hellStartButton, !picksOfficer, createsHero ? "DaimyoSelect_StartNew" : "ui.start.hell");
+    normalStartButton->Link(ui::Direction::Right, picksOfficer ? returnButton : hellStartButton);
+    returnButton->Link(ui::Direction::Left, picksOfficer ? normalStartButton : hellStartButton);
+    SelectConfirmationButton(createsHero ? Choice::HellStart : Choice::NormalStart);
 }
 
 void DaimyoConfirmation::WriteName() {
@@ -44,12 +54,9 @@ void DaimyoConfirmation::WriteName() {
                        : game.localization.Pick(shown.daimyo_name, shown.daimyo_name_en, Fallback::JapaneseOnly));
 }
 
-void DaimyoConfirmation::EnableButtons(bool normal, bool hell) {
-    normalStartButton->SetInteractable(normal);
-    hellStartButton->SetInteractable(hell);
-    normalStartButton->Link(ui::Direction::Right, hell ? hellStartButton : returnButton);
-    returnButton->Link(ui::Direction::Left, hell ? hellStartButton : normalStartButton);
-    (normal ? normalStartButton : hellStartButton)->Select();
+void DaimyoConfirmation::SelectConfirmationButton(Choice choice) {
+    const std::array buttons{normalStartButton, hellStartButton, returnButton};
+    buttons[static_cast<std::size_t>(choice)]->Select();
 }
 
 Sequence<DaimyoConfirmation::Choice> DaimyoConfirmation::Ask() {

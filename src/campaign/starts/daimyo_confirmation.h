@@ -13,14 +13,15 @@ public:
 
     DaimyoConfirmation(Game& owner, ui::Ref<> panel);
 
+    /// The two rows without a house have one start each, and its button says where it leads.
     void Show(const DaimyoData& daimyo);
+    void SelectConfirmationButton(Choice choice);
     /// Cancel counts as `Return`. The panel stays open.
     Sequence<Choice> Ask();
     void Hide();
 
 private:
     void WriteName();
-    void EnableButtons(bool normal, bool hell);
 
     DaimyoData shown;
     ui::Ref<ui::Button> normalStartButton = Find<ui::Button>("NormalStartButton");

@@ -51,9 +51,13 @@ Sequence<AllyStatus*> IppanBushoManager::ChooseMate(AllyStatus* hero) {
         ShowParty(game, partySlots, {hero});
         AllyStatus* mate = co_await PickCard(deafFrames);
         if (!mate) co_return nullptr;
-        ShowParty(game, partySlots, {hero, mate});
-        if (co_await Confirm(finalQuestion, *mate)) co_return mate;
+        if (co_await EnterFinalConfirm(hero, mate)) co_return mate;
     }
+}
+
+Sequence<bool> IppanBushoManager::EnterFinalConfirm(AllyStatus* hero, AllyStatus* mate) {
+    ShowParty(game, partySlots, {hero, mate});
+    return Confirm(finalQuestion, *mate);
 }
 
 Sequence<AllyStatus*> IppanBushoManager::PickCard(int deafFrames) {

@@ -21,6 +21,7 @@ private:
     Sequence<AllyStatus*> ChooseMate(AllyStatus* hero);
     /// Submit counts only after `deafFrames`.
     Sequence<AllyStatus*> PickCard(int deafFrames);
+    Sequence<bool> EnterFinalConfirm(AllyStatus* hero, AllyStatus* mate);
     Sequence<bool> Confirm(YesNoButtons& question, const AllyStatus& officer);
 
     /// Shows the pool, the hero left out.

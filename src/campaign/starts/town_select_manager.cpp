@@ -22,6 +22,7 @@ Sequence<> TownSelectManager::Run() {
         // A click is sounded by the music service.
         if (input.SubmitPressedThisFrame()) music.OnButtonConfirm();
         log::Info("[TownSelect] 町{} を確認中… (Yes/No)", TownId());
+        Find<ui::Label>("TownKakuninPanel/question")->SetText(Format(Tr("TownSelect_Confirm"), TownName(TownId())));
         if (co_await question.Ask() == Answer::Yes && CommitStartTown(data, TownId())) break;
         music.PlaySelectSE();
     }
@@ -30,10 +31,12 @@ Sequence<> TownSelectManager::Run() {
 }
 
 void TownSelectManager::WriteTownNames() {
-    for (int index = 0; index < kStartTownCount; ++index) {
-        const std::string name = game.strategyData.GetTownDisplayName(index + 1, game.localization.Current());
-        townButtons->Child(index)->Find<ui::Label>("label")->SetText(name);
-    }
+    for (int index = 0; index < kStartTownCount; ++index)
+        townButtons->Child(index)->Find<ui::Label>("label")->SetText(TownName(index + 1));
+}
+
+std::string TownSelectManager::TownName(int townId) const {
+    return game.strategyData.GetTownDisplayName(townId, game.localization.Current());
 }
 
 void TownSelectManager::ShowTownUnderCursor() {

@@ -16,6 +16,7 @@ public:
 private:
     Sequence<> Run();
     void WriteTownNames();
+    std::string TownName(int townId) const;
     void ShowTownUnderCursor();
     int TownId() const { return cursor.Index() + 1; }
 
