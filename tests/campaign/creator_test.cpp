@@ -1,3 +1,4 @@
+#include "campaign/creator/new_busho_controller.h"
 #include "helpers.h"
 #include "platform/ui/text_field.h"
 
@@ -59,6 +60,16 @@ TEST(Creator, CancelLeavesAReelButNotAQuestion) {
     EXPECT_TRUE(player.Node("skillReel")->IsLit()) << "No spins again";
     player.Cancel();
     EXPECT_FALSE(player.Node("skillReel")->IsLit());
+}
+
+TEST(Creator, TheTypeCannotBeChangedUnderARunningReel) {
+    Player player;
+    auto& creator = *player.Open("NewBusho").TheGame().engine.scenes.Controller<NewBushoController>();
+    creator.OnClick_Agi();
+    player.Submit();
+    creator.OnClick_Int();
+    EXPECT_TRUE(player.Step().Node("agiButton")->IsLit());
+    EXPECT_EQ(player.Data().newBushoType, 2);
 }
 
 TEST(Creator, AWeaponWithoutCandidatesCannotBeTaken) {

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "platform/scene/sequence.h"
-#include "services/audio/global_bgm_manager.h"
 #include "services/widgets/grid_cursor.h"
 #include "services/widgets/yes_no_buttons.h"
 
@@ -11,7 +10,7 @@ namespace gorvane {
 
 /// For a step that cannot be cancelled: waits, from the next frame on, until a cell is submitted, and answers with
 /// its index. Each move is sounded and reported.
-Sequence<int> AwaitChoice(GridCursor& cursor, GlobalBGMManager& music, std::function<void(int)> onMove = {});
+Sequence<int> AwaitChoice(GridCursor& cursor, std::function<void(int)> onMove = {});
 
 /// Asks a question that only its two buttons answer, in the place of a help text; true for Yes.
 Sequence<bool> AwaitYesOrNo(YesNoButtons& question, ui::Ref<> help);

@@ -14,6 +14,10 @@ public:
     using Screen::Screen;
     void Start() override { sequences.Start(Run()); }
 
+    void OnClick_Str() { statPage.SetType(BushoType::Str); }
+    void OnClick_Int() { statPage.SetType(BushoType::Int); }
+    void OnClick_Agi() { statPage.SetType(BushoType::Agi); }
+
     // For a platform that has a name dialog of its own.
     void OnIosNameInputSubmitted(const std::string& text) { namePage.OnNameSubmit(text); }
     void OnIosNameInputCanceled() { namePage.OnNameCancel(); }

@@ -3,7 +3,6 @@
 namespace gorvane {
 
 Sequence<bool> SpinReel(Game& game, float tickSeconds, std::function<void()> spin) {
-    spin();
     for (float timer = 0;;) {
         co_await NextFrame();
         timer += game.engine.clock.Delta(TimeBase::Real);

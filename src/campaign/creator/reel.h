@@ -6,7 +6,7 @@
 
 namespace gorvane {
 
-/// Calls `spin` at once and then every `tickSeconds`, until Submit stops the reel (true) or Cancel abandons it.
+/// Calls `spin` every `tickSeconds`, until Submit stops the reel (true) or Cancel abandons it.
 /// The press that started it does neither.
 Sequence<bool> SpinReel(Game& game, float tickSeconds, std::function<void()> spin);
 

@@ -23,13 +23,21 @@ Sequence<> StatPage::Choose() {
     types.Open(data.newBushoType);
     while (true) {
         ClearReels();
-        const int type = co_await AwaitChoice(types, music, [this](int index) { data.newBushoType = index; });
+        choosingType = true;
+        const int type = co_await AwaitChoice(types, [this](int index) { SetType(static_cast<BushoType>(index)); });
+        choosingType = false;
         music.PlaySelectSE();
         if (co_await Roll(static_cast<BushoType>(type)) && co_await AwaitYesOrNo(confirm, Find("typeHelp"))) break;
         music.PlayCancelSE();
     }
     music.PlaySelectSE();
     root->Hide();
+}
+
+void StatPage::SetType(BushoType type) {
+    if (!choosingType) return;
+    data.newBushoType = static_cast<int>(type);
+    types.MoveTo(data.newBushoType);
 }
 
 Sequence<bool> StatPage::Roll(BushoType type) {

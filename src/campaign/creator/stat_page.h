@@ -14,12 +14,15 @@ public:
 
     /// Ends when the player has accepted a roll, which is then in `GameData`.
     Sequence<> Choose();
+    /// Ignored once the reels have been started.
+    void SetType(BushoType type);
 
 private:
     /// False when it was cancelled.
     Sequence<bool> Roll(BushoType type);
     void ClearReels();
 
+    bool choosingType = false;
     ui::Ref<> reels = Find("reels");
     GridCursor types;
     YesNoButtons confirm{game, Find("statusKakuninPanel")};

@@ -27,7 +27,7 @@ Sequence<WeaponType> WeaponPage::Choose() {
     const auto describe = [this](int index) { ShowDescription(static_cast<WeaponType>(index)); };
     while (true) {
         skillName->SetText("-");
-        const auto weapon = static_cast<WeaponType>(co_await AwaitChoice(weapons, music, describe));
+        const auto weapon = static_cast<WeaponType>(co_await AwaitChoice(weapons, describe));
         if (schools[weapon].skill6Candidates.empty()) {
             log::Warning("[NewBusho/Skill6] 候補リスト無し: {}", WeaponTypeName(weapon));
             continue;
@@ -42,11 +42,13 @@ Sequence<WeaponType> WeaponPage::Choose() {
 }
 
 Sequence<bool> WeaponPage::ChooseSkill6(WeaponType weapon) {
+    const auto spin = [&] { Spin(schools[weapon].skill6Candidates); };
     while (true) {
         currentSkill = nullptr;
         skillName->SetText("-");
         skillReel->SetLit(true);
-        const bool stopped = co_await SpinReel(game, kSkillReelTick, [&] { Spin(schools[weapon].skill6Candidates); });
+        spin();
+        const bool stopped = co_await SpinReel(game, kSkillReelTick, spin);
         skillReel->SetLit(false);
         if (!stopped) co_return false;
 
