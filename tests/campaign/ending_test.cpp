@@ -26,8 +26,11 @@ Player& UntilItQuits(Player& player) {
 
 TEST(Ending, SlidesWaitForTheirTextAndThenForAKeyOrTheirTime) {
     Player player(WithScript());
-    OpenEnding(player, " short ").Submit().Wait(5);
-    EXPECT_EQ(player.Text("textArea"), "Oda Nobunaga won.") << "a press during the typing counts for nothing";
+    OpenEnding(player, " short ").Wait(0.2f);
+    EXPECT_FALSE(player.IsVisible("nextMark"));
+    EXPECT_TRUE(player.Submit().IsVisible("nextMark"));
+    player.Wait(5);
+    EXPECT_EQ(player.Text("textArea"), "Oda Nobunaga won.") << "a press during the typing only completes the text";
     EXPECT_EQ(player.TheGame().handOver.endingContext.EndingId, "");
     player.Submit();
     EXPECT_EQ(player.Node<ui::Image>("imageArea")->PictureName(), "Images/Ending/ending_road");
@@ -83,6 +86,14 @@ TEST(Ending, WithNothingToShowTheProgressIsStillRecorded) {
         EXPECT_FALSE(player.TheGame().saves.GetSaveDataSummary(1));
         EXPECT_EQ(player.TheGame().saves.progress.GetMasterLap(), 1);
     }
+}
+
+TEST(Ending, AScriptThatCannotBeReadStillLeadsToTheSave) {
+    Player player(WithScript());
+    ASSERT_TRUE(std::filesystem::remove(player.TheGame().dataFiles.PathOf("Images/Ending/endings.csv")));
+    UntilItQuits(OpenEnding(player, "Short").WaitFor("endingSavePanelRoot").Submit(2));
+    EXPECT_THAT(player.log.problems, Contains(HasSubstr("CSV読込に失敗：")));
+    EXPECT_TRUE(player.TheGame().saves.GetSaveDataSummary(1).value().isCleared);
 }
 
 TEST(Ending, GoesOnWithoutCredits) {

@@ -35,7 +35,10 @@ std::vector<Slide> EndingPlayer::TakeSlides() {
         log::Error("CSVからエンディングを読み込めませんでした。データフォルダのパスとCSVの内容を確認してください。");
         return {};
     }
-    if (const Ending* ending = IsBlank(id) ? nullptr : script.Find(id)) return ending->slides;
+    if (const Ending* ending = IsBlank(id) ? nullptr : script.Find(id)) {
+        TryUnlockClearAchievements(ending->id);
+        return ending->slides;
+    }
     std::vector<std::string> ids(script.endings.size());
     std::ranges::transform(script.endings, ids.begin(), &Ending::id);
     log::Error("再生する ending_id '{}' が見つかりません。CSVを確認してください。利用可能: [{}]", Trim(id),

@@ -7,13 +7,17 @@ namespace gorvane {
 EndingSavePanel::EndingSavePanel(Game& owner, ui::Ref<> panel, PushRules pushes)
     : Presenter(owner, std::move(panel)),
       slots(game, root, {.scrolling = Scrolling::Least, .pushes = pushes}),
-      confirm(game, Find("confirmPanel"), {.pushes = pushes, .pushSound = music.selectSEClip}) {}
+      confirm(game, Find("confirmPanel"), {.pushes = pushes, .pushSound = music.selectSEClip}) {
+    // Here No does not lead back to the list, and a bare "No" would cost the player the finished campaign.
+    confirm.NoButton()->Find<ui::Label>("label")->SetKey("Ending_Quit");
+}
 
 Sequence<> EndingSavePanel::Offer() {
     root->Show();
     slots.Open();
     music.PlaySelectSE();
     while (true) {
+        hint->SetKey("Ending_SaveHint");
         co_await NextFrame();
         const CursorEvent event = slots.Update();
         if (event == CursorEvent::Cancelled) break;
@@ -26,6 +30,7 @@ Sequence<> EndingSavePanel::Offer() {
 Sequence<bool> EndingSavePanel::ConfirmAndSave() {
     music.PlayEnterSE();
     question->SetKey("Confirm_Save");
+    hint->SetKey("Ending_ConfirmHint");
     while (true) {
         const Answer answer = co_await confirm.Ask();
         if (answer == Answer::Cancelled) co_return false;

@@ -21,6 +21,7 @@ private:
     SaveSlotList slots;
     YesNoButtons confirm;
     ui::Ref<ui::Label> question = Find<ui::Label>("confirmPanel/question");
+    ui::Ref<ui::Label> hint = Find<ui::Label>("hint");
 };
 
 }  // namespace gorvane
