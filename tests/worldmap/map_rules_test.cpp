@@ -157,5 +157,21 @@ TEST_F(MapRules, HiringAReleasedRetainerReusesHisEntry) {
     EXPECT_EQ(roster.gold, 0);
 }
 
+TEST_F(MapRules, RetainersWhoLeaveWithTheirFallenHouseKeepNoItemAndNoSubCommander) {
+    AllyStatus& leaver = Enlist(*world, *world->masterData.FindAlly(kShingen), AllyJob::Party);
+    const AllyStatus& leftBehind = Enlist(*world, *world->masterData.FindAlly(kKeiji), AllyJob::SubCommander);
+    leaver.subCommanderId = kKeiji;
+    const int sword = world.Equip(leaver, "w_001");
+    Enlist(*world, *world->masterData.FindAlly(kMasakage), AllyJob::SubCommander);
+    AllyStatus& hero = *roster.Hero();
+    hero.subCommanderId = kMasakage;
+    hero.subBonusPower = 7;
+
+    ConquerCastle(*world, kTakeda);
+    EXPECT_EQ(world->inventory.Find(sword)->owner, 0);
+    EXPECT_EQ(leftBehind.party_flag, AllyJob::None);
+    EXPECT_EQ(std::tuple(leaver.subCommanderId, hero.subCommanderId, hero.subBonusPower), std::tuple(0, 0, 0));
+}
+
 }  // namespace
 }  // namespace gorvane::testing

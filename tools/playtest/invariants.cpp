@@ -57,6 +57,7 @@ private:
             const AllyStatus* second = roster.Find(id);
             Expect(second && isSubCommander(*second), "officer {} has {} as his sub-commander, who is none",
                    leader.chara_id, id);
+            Expect(leader.IsCompanion(), "officer {} has left, and kept his sub-commander", leader.chara_id);
             Expect(serving.insert(id).second, "sub-commander {} serves two officers", id);
         }
         for (const AllyStatus& ally : roster.allyStatusList) {
@@ -71,8 +72,8 @@ private:
             Expect(item.inv_id > 0 && ids.insert(item.inv_id).second, "item {} has no id of its own", item.inv_id);
             if (item.owner == 0) continue;
             const AllyStatus* owner = roster.Find(item.owner);
-            Expect(owner && std::ranges::count(owner->Equipment(), item.inv_id) == 1,
-                   "item {} belongs to officer {}, who does not wear it", item.inv_id, item.owner);
+            Expect(owner && owner->IsCompanion() && std::ranges::count(owner->Equipment(), item.inv_id) == 1,
+                   "item {} belongs to officer {}, who has left or does not wear it", item.inv_id, item.owner);
         }
     }
 

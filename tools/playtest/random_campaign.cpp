@@ -50,7 +50,6 @@ void Recruit(Core& core, const Extent& extent, Random& random) {
         AllyData& row = random.Pick(core.masterData.allyDataList);
         if (row.nakama_flag == 1) continue;
         row.nakama_flag = 1;
-        row.shikanID = core.gameData.playerDaimyoId;
         SetLevel(core, core.roster.Add(row), random.Range(1, extent.level + 1));
     }
     core.roster.RecalculateWeaponTypeCollectionBonuses();

@@ -106,6 +106,20 @@ std::vector<AllyStatus*> AllyStatusManager::GetOrderedPartyAllies() {
     return party;
 }
 
+void AllyStatusManager::DetachSubCommander(AllyStatus& leader) {
+    const auto unlink = [this](AllyStatus& ally) {
+        ally.subCommanderId = ally.subBonusPower = ally.subBonusMag = ally.subBonusAgi = 0;
+        Refresh(ally);
+    };
+    // One who has fallen or been given other work since he was attached stays as he is.
+    AllyStatus* sub = Find(leader.subCommanderId);
+    if (sub && sub->party_flag == AllyJob::SubCommander) {
+        sub->party_flag = AllyJob::None;
+        unlink(*sub);
+    }
+    unlink(leader);
+}
+
 void AllyStatusManager::DismissEveryone() {
     for (AllyData& row : tables.allyDataList) {
         row.nakama_flag = 0;

@@ -44,6 +44,9 @@ public:
     /// Drops those who have left the party from the display order, and appends newcomers by ascending id.
     void NormalizePartyDisplayOrder();
 
+    /// Takes back what a character's sub-commander lent him, and leaves the sub-commander idle.
+    void DetachSubCommander(AllyStatus& leader);
+
     /// Starts a campaign with all of a daimyo's retainers in the party; the one with the lowest id is the hero.
     void ApplyInitialAllyFlags(int daimyoId);
     /// Starts a campaign with two officers.

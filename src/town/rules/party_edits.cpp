@@ -68,13 +68,7 @@ void ExecuteSwap(Core& core, AllyStatus* outgoing, AllyStatus& incoming) {
 
 bool ExecuteDetachSub(Core& core, AllyStatus& member) {
     if (member.subCommanderId == 0) return false;
-    // One who has fallen or been given other work since he was attached stays as he is.
-    AllyStatus* sub = core.roster.Find(member.subCommanderId);
-    if (sub && sub->party_flag == AllyJob::SubCommander) {
-        sub->party_flag = AllyJob::None;
-        SetSubCommander(core, *sub, 0, {});
-    }
-    SetSubCommander(core, member, 0, {});
+    core.roster.DetachSubCommander(member);
     return true;
 }
 

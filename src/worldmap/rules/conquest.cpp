@@ -19,6 +19,16 @@ void RecordCastle(GameData& data, int shiroId) {
     if (!OwnsCastle(data, shiroId)) data.playerCastleIds.push_back(shiroId);
 }
 
+/// A wanderer who joined from a house leaves when it falls. He takes no item with him, and parts from his
+/// sub-commander or his leader.
+void SeeOffLeavers(Core& core) {
+    for (AllyStatus& ally : core.roster.allyStatusList) {
+        const AllyStatus* sub = core.roster.Find(ally.subCommanderId);
+        if (sub && !(sub->IsCompanion() && ally.IsCompanion())) core.roster.DetachSubCommander(ally);
+        if (!ally.IsCompanion()) core.inventory.UnequipAll(ally.chara_id);
+    }
+}
+
 int* BonusNamed(AllyStatus& hero, std::string_view key) {
     if (key == "power" || key == "pow" || key == "str") return &hero.sessionBonusPower;
     if (key == "mag" || key == "int") return &hero.sessionBonusMag;
@@ -59,6 +69,7 @@ void ConquerCastle(Core& core, int shiroId) {
         data.dungeonClearDict[shiroId] = true;
         data.defeatedDaimyoIds.insert(oldOwner);
         core.roster.ReleaseBushoFromDaimyo(oldOwner);
+        SeeOffLeavers(core);
     }
     RecordCastle(data, shiroId);
 }
