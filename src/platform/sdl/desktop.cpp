@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/sdl/event_pump.h"
@@ -12,6 +16,10 @@ namespace {
 
 struct Library {
     Library() {
+#ifdef __GLIBC__
+        // Left to itself, glibc learns to keep blocks the size of a decoded picture instead of giving them back.
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
         SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");

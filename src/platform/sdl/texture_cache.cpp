@@ -10,7 +10,9 @@
 namespace gorvane::sdl {
 namespace {
 
-constexpr std::size_t kBudgetBytes = std::size_t{40} << 20;
+constexpr std::size_t kBudgetBytes = std::size_t{48} << 20;
+/// One backdrop would push out dozens of small pictures, so anything this large goes as soon as it is off the screen.
+constexpr std::size_t kLargeBytes = std::size_t{3} << 20;
 
 std::size_t BytesOf(const TextureCache::Entry& entry) {
     return std::size_t{4} * entry.size.x * entry.size.y;
@@ -73,6 +75,9 @@ TextureCache::Entry TextureCache::Decode(const ui::Picture& picture, int halving
 }
 
 void TextureCache::EndFrame() {
+    std::erase_if(entries, [&](const auto& pair) {
+        return pair.second.lastFrame != frame && BytesOf(pair.second) >= kLargeBytes;
+    });
     std::size_t bytes = 0;
     for (const auto& [key, entry] : entries) bytes += BytesOf(entry);
     while (bytes > kBudgetBytes) {

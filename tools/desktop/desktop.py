@@ -1,0 +1,91 @@
+"""Runs the real program on a virtual X display, and presses real keys."""
+import os
+import subprocess
+import tempfile
+import time
+from contextlib import contextmanager
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+BUILD = ROOT / "build/release"
+
+
+def wait_until(condition, what, seconds=60, meanwhile=lambda: time.sleep(0.01)):
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"waited {seconds} s for {what}")
+        meanwhile()
+
+
+@contextmanager
+def display():
+    """A 1920x1080 screen with a window manager, named by DISPLAY while this lasts."""
+    quiet = {"stderr": subprocess.DEVNULL}
+    with subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-noreset"],
+                          stdout=subprocess.PIPE, text=True, **quiet) as server:
+        os.environ["DISPLAY"] = ":" + server.stdout.readline().strip()
+        with subprocess.Popen(["openbox", "--startup", "echo ready"], stdout=subprocess.PIPE, **quiet) as manager:
+            try:
+                manager.stdout.readline()
+                yield
+            finally:
+                manager.terminate()
+                server.terminate()
+
+
+def press(*keys):
+    for key in keys:
+        subprocess.run(["xdotool", "keydown", key, "sleep", "0.06", "keyup", key, "sleep", "0.14"], check=True)
+
+
+class Program:
+    """An SDL program with a user folder of its own, whose pictures are timed from outside."""
+
+    def __init__(self, *command):
+        self.home = tempfile.TemporaryDirectory()
+        self.pictures_file = Path(self.home.name) / "pictures"
+        self.log_file = Path(self.home.name) / "gorvane/debug.log"
+        environment = os.environ | {"XDG_DATA_HOME": self.home.name, "SDL_AUDIODRIVER": "dummy", "LANG": "C",
+                                    "LD_PRELOAD": str(BUILD / "libpresent-probe.so")}
+        with self.pictures_file.open("w") as pictures:
+            self.started = time.time()
+            self.process = subprocess.Popen(command, env=environment, stdout=pictures, cwd="/")
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.process.kill()
+        self.process.wait()
+        self.home.cleanup()
+
+    def pictures(self):
+        """For each picture: when its frame began, and when it was presented."""
+        return [tuple(map(float, line.split())) for line in self.pictures_file.read_text().splitlines()]
+
+    def picture_times(self):
+        return [presented for _, presented in self.pictures()]
+
+    def log(self):
+        return self.log_file.read_text().splitlines() if self.log_file.exists() else []
+
+    def scene(self):
+        return next((line.split()[-1] for line in reversed(self.log()) if "[Scene] loaded" in line), None)
+
+    def press_until(self, scene, *keys):
+        wait_until(lambda: self.scene() == scene, f"the scene {scene}", meanwhile=lambda: press(*keys))
+        time.sleep(1)
+
+    def play_to_title(self):
+        wait_until(self.picture_times, "the first picture")
+        self.press_until("Title", "Return")
+
+    def play_to_map(self):
+        """A new game, as the first lord of the list."""
+        press("Left")
+        self.press_until("MainMap", "Return")
+
+    def close_window(self):
+        press("alt+F4")
+        return self.process.wait(timeout=20)
