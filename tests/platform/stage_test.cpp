@@ -66,11 +66,14 @@ TEST_F(Staging, AnchorsRowsAndGridsPlaceTheirChildren) {
 TEST_F(Staging, TemplatesTakeArgumentsAndFollowStateAndLanguage) {
     Load(R"(<Constants big="40"/>
             <Template name="Row" params="key size=20"><Label name="text" key="$key" size="$size" en.size="10" lit.size="@big"/></Template>
+            <Tuning en.delay="1" delay="2"/>
             <Row name="row" key="hello"/>)");
     const auto label = root->Find<Label>("row/text");
     EXPECT_EQ(label->Style().size, 20);
+    EXPECT_EQ(root->Tuning("delay", 0), 2);
     stage.SetLanguage("en", [](std::string_view key) { return std::string(key) + "!"; });
     EXPECT_EQ(label->Text(), "hello!");
+    EXPECT_EQ(root->Tuning("delay", 0), 1);
     root->Find("row")->SetLit(true);
     EXPECT_EQ(label->Style().size, 40);
     root->Find("row")->SetLit(false);

@@ -8,6 +8,16 @@
 #include "platform/ui/stage.h"
 
 namespace gorvane::ui {
+namespace {
+
+const Attribute* FindVariant(const std::vector<Attribute>& attributes, std::string_view name,
+                             std::string_view variant) {
+    const auto found = std::ranges::find_if(
+        attributes, [&](const Attribute& attribute) { return attribute.name == name && attribute.variant == variant; });
+    return found == attributes.end() ? nullptr : &*found;
+}
+
+}  // namespace
 
 Node::~Node() {
     for (const auto& child : children) child->parent = nullptr;
@@ -93,10 +103,8 @@ void Node::ApplyReporting(const Attribute& attribute) {
 /// Of each attribute that has variants: the state's value, else the language's, else the plain one.
 void Node::ApplyVariants() {
     const std::vector<Attribute>& attributes = blueprint->attributes;
-    const auto find = [&](const Attribute& like, std::string_view variant) -> const Attribute* {
-        const auto found = std::ranges::find_if(
-            attributes, [&](const Attribute& other) { return other.name == like.name && other.variant == variant; });
-        return found == attributes.end() ? nullptr : &*found;
+    const auto find = [&](const Attribute& like, std::string_view variant) {
+        return FindVariant(attributes, like.name, variant);
     };
     for (const Attribute& attribute : attributes) {
         if (attribute.variant.empty()) continue;
@@ -132,8 +140,9 @@ void Node::SetState(std::string_view newState) {
 template <class T>
 T Node::Tuning(std::string_view key, T fallback) const {
     if (!blueprint) return fallback;
-    const auto found = std::ranges::find(blueprint->tuning, key, &Attribute::name);
-    if (found == blueprint->tuning.end()) return fallback;
+    const Attribute* found = stage ? FindVariant(blueprint->tuning, key, stage->Language()) : nullptr;
+    if (!found) found = FindVariant(blueprint->tuning, key, "");
+    if (!found) return fallback;
     try {
         if constexpr (std::same_as<T, float>) return found->Number();
         if constexpr (std::same_as<T, int>) return found->Integer();
