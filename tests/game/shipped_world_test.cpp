@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/rules/skills.h"
 #include "campaign/rules/creator_data.h"
 #include "campaign/rules/ending_rules.h"
 #include "campaign/rules/ending_script.h"
@@ -221,6 +222,23 @@ TEST_F(ShippedWorld, SkillsCoverEveryKindAndEveryPrefixActsAndIsDescribed) {
         EXPECT_NE(wear(prefix.prefix_id), plainText) << prefix.prefix_bonus;
         EXPECT_FALSE(hero == plainHero) << prefix.prefix_bonus;
     }
+}
+
+TEST_F(ShippedWorld, AutoBattleCastsTheOfficersBuffsAndDebuffsThatReachAWholeSide) {
+    std::set<std::string> kinds;
+    for (const AllyData& row : tables.allyDataList) {
+        for (const std::string& id :
+             {row.skill_01, row.skill_05, row.skill_10, row.skill_15, row.skill_20, row.skill_30}) {
+            const SkillData* skill = tables.GetSkillById(ParseInt(id).value_or(0));
+            if (!skill || (skill->skill_type != "buff" && skill->skill_type != "debuff")) continue;
+            kinds.insert(skill->skill_type);
+            EXPECT_EQ(IsSpecialSkill(*skill), skill->skill_target == "all") << id;
+            EXPECT_THAT(EffectTokens(*skill),
+                        ::testing::Each(ContainsRegex(skill->skill_type == "buff" ? "^(atk|def|spell|spd)[+][0-9]+%$"
+                                                                                  : "^(atk|def|spell|spd)-[0-9]+%$")));
+        }
+    }
+    EXPECT_THAT(kinds, SizeIs(2));
 }
 
 TEST_F(ShippedWorld, EnemiesDropsAndTheCreatorNameOnlyWhatExists) {
