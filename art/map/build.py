@@ -11,7 +11,7 @@ from kit.press import print_png, run_all
 from map import emblems, places
 from map.chunks import print_chunks, surveyed
 from map.country import print_country
-from map.hero import hero
+from map.hero import halo, hero
 from map.legend import print_legend
 from map.stamps import framed
 
@@ -44,6 +44,7 @@ ICONS = {
     "marker": (standing(44, 60, 0), emblems.marker),
     "cloud_top_left": ((0, 0, 600, 220), emblems.cloud_top_left),
     "cloud_bottom_right": ((-520, -170, 520, 170), emblems.cloud_bottom_right),
+    "halo": ((-75, -80, 150, 160), halo),
     **{f"hero_{facing}": (standing(80, 110, 6), hero, facing) for facing in ("up", "down", "left", "right")},
 }
 

@@ -152,3 +152,10 @@ def hero(p, _, facing):
                              '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>')
     with p.at(scale=.49, flip=facing == "left"), p.group(f'filter="{rim}"'):
         {"down": front, "up": back}.get(facing, profile)(p)
+
+
+def halo(p, _):
+    """A pale mist, centred on the origin, that lies between the hero and whatever he stands before."""
+    blur = p.define("filter", 'x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="8"/>')
+    with p.group(f'filter="{blur}"'):
+        p.fill(oval(0, 0, 48, 59), SHELL, .95)

@@ -30,13 +30,13 @@ Sequence<> RollAnimation(ui::Ref<> roll, std::span<const std::string_view> state
 DungeonManager::DungeonManager(Game& owner, ui::Ref<> sceneRoot) : Screen(owner, std::move(sceneRoot)) {
     game.handOver.dungeon = this;
     data.currentDungeonID = std::max(data.currentDungeonID, 1);
-    dungeon = game.masterData.FindDungeon(data.currentDungeonID);
+    currentDungeonData = game.masterData.FindDungeon(data.currentDungeonID);
     if (game.masterData.dungeonDataList.empty()) {
         log::Error("[DungeonManager] dungeon_masterが読み込まれていません");
-    } else if (!dungeon) {
+    } else if (!currentDungeonData) {
         log::Error("[DungeonManager] dungeon_id={} のデータが見つかりません", data.currentDungeonID);
     } else {
-        ShowCastle();
+        ShowCastle(*currentDungeonData);
     }
 }
 
@@ -47,13 +47,13 @@ void DungeonManager::Start() {
     sequences.Start(TurnBack());
 }
 
-void DungeonManager::ShowCastle() {
+void DungeonManager::ShowCastle(const DungeonData& castle) {
     const Localization& texts = game.localization;
-    Find<ui::Label>("dungeonNameText")->SetText(texts.Pick(dungeon->dungeon_name, dungeon->dungeon_name_en));
+    Find<ui::Label>("dungeonNameText")->SetText(texts.Pick(castle.dungeon_name, castle.dungeon_name_en));
     Find<ui::Label>("dungeonTextText")
-        ->SetText(WithLineBreaks(texts.Pick(dungeon->dungeon_text, dungeon->dungeon_text_en)));
+        ->SetText(WithLineBreaks(texts.Pick(castle.dungeon_text, castle.dungeon_text_en)));
 
-    const std::string path = CleanPicturePath(dungeon->dungeon_image);
+    const std::string path = CleanPicturePath(castle.dungeon_image);
     const std::vector<std::string> candidates = PictureCandidates(path);
     for (const std::string& candidate : candidates) {
         if (Find<ui::Image>("dungeonImage")->TrySetPicture(candidate)) return;
@@ -65,8 +65,8 @@ void DungeonManager::AddFloor() {
     for (const ui::Ref<>& below : floorPanel->Children()) below->SetLit(false);
     const ui::Ref<> floor = floorPanel->Add("DungeonFloor");
     floor->SetLit(true);
-    floor->Find<ui::Label>("FloorNo")->SetText(
-        fmt::format("{}: {}", currentFloor, GetFloorNameByLang(*dungeon, currentFloor, game.localization.Current())));
+    floor->Find<ui::Label>("FloorNo")->SetText(fmt::format(
+        "{}: {}", currentFloor, GetFloorNameByLang(*currentDungeonData, currentFloor, game.localization.Current())));
     sequences.Start(PlayRollSequence(floor));
 }
 
@@ -99,7 +99,7 @@ Sequence<> DungeonManager::ApplyRollResult(ui::Ref<> roll, const DungeonEventDat
 
 Sequence<> DungeonManager::RollBattle(ui::Ref<> roll) {
     co_await RollAnimation(roll, kAlarm);
-    data.fixedEnemyString = FloorEnemies(game, *dungeon, currentFloor);
+    data.fixedEnemyString = FloorEnemies(game, *currentDungeonData, currentFloor);
 
     const bool isLast = currentFloor == MaxFloor();
     co_await Say(isLast ? "Dungeon_FinalFloor_Message" : "Dungeon_Encounter_Message");

@@ -16,10 +16,10 @@ public:
 
     void BattleEnd_AdvanceFloor() override;
     int CurrentFloor() const override { return currentFloor; }
-    int MaxFloor() const override { return dungeon ? dungeon->max_floor : 0; }
+    int MaxFloor() const override { return currentDungeonData ? currentDungeonData->max_floor : 0; }
 
 private:
-    void ShowCastle();
+    void ShowCastle(const DungeonData& castle);
     void AddFloor();
     Sequence<> PlayRollSequence(ui::Ref<> floor);
     Sequence<> RollFortune(ui::Ref<> roll);
@@ -30,7 +30,7 @@ private:
     Sequence<> ReturnInTriumph();
     Sequence<> TurnBack();
 
-    const DungeonData* dungeon = nullptr;
+    const DungeonData* currentDungeonData = nullptr;
     int currentFloor = 0;
     ui::Ref<> floorPanel = Find("floorPanel");
     DungeonMessage message{game, Find("messagePanel")};

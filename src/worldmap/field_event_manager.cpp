@@ -10,14 +10,16 @@ constexpr double kQuietSecondsAfterEvent = 0.1;
 Sequence<bool> FieldEventManager::TryTriggerOnMove() {
     if (clock.realTime < suppressUntilTime) co_return false;
     const FieldEventRow* row = DrawFieldEvent(game, tables.fieldEvents, odds);
-    if (!row) co_return false;
+    if (row) co_await RunAndShowEvent(*row);
+    co_return row != nullptr;
+}
 
-    if (IsBushoEncounter(*row)) {
+Sequence<> FieldEventManager::RunAndShowEvent(const FieldEventRow& row) {
+    if (IsBushoEncounter(row)) {
         map.StartFieldBattle();
-    } else if (const std::optional<FieldTokens> tokens = RunFieldAction(game, *row)) {
-        co_await ShowEvent(*row, *tokens);
+    } else if (const std::optional<FieldTokens> tokens = RunFieldAction(game, row)) {
+        co_await ShowEvent(row, *tokens);
     }
-    co_return true;
 }
 
 Sequence<> FieldEventManager::ShowEvent(const FieldEventRow& row, FieldTokens tokens) {

@@ -15,6 +15,7 @@ public:
     Sequence<bool> TryTriggerOnMove();
 
 private:
+    Sequence<> RunAndShowEvent(const FieldEventRow& row);
     Sequence<> ShowEvent(const FieldEventRow& row, FieldTokens tokens);
 
     const EventTables& tables;

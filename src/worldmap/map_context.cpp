@@ -1,6 +1,12 @@
 #include "worldmap/map_context.h"
 
+#include "platform/base/numbers.h"
+
 namespace gorvane {
+
+Cell MapContext::HeroCell() const {
+    return {RoundToInt(heroPosition.x), RoundToInt(heroPosition.y)};
+}
 
 void MapContext::StartFieldBattle() {
     StorePosition();

@@ -14,6 +14,8 @@ struct MapContext {
     /// In world units. It follows the arc of a hop.
     Vec2 heroPosition = {};
 
+    /// The cell nearest to the hero.
+    Cell HeroCell() const;
     /// The map will put the hero back here when it is next opened.
     void StorePosition() { game.gameData.encounterPosition = MapPosition::At(heroPosition); }
     /// Flashes, and loads a battle that belongs to no dungeon.

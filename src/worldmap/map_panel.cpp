@@ -2,6 +2,13 @@
 
 namespace gorvane {
 
+Sequence<bool> SaysYes(YesNoText& choice) {
+    for (;; co_await NextFrame()) {
+        const std::optional<Answer> answer = choice.Update();
+        if (answer && *answer != Answer::Cancelled) co_return *answer == Answer::Yes;
+    }
+}
+
 MapPanel::MapPanel(Game& owner, ui::Ref<> panel, float inputDeadzone)
     : Presenter(owner, std::move(panel)), deadzone(inputDeadzone) {
     Hide();

@@ -2,8 +2,12 @@
 
 #include "services/screen.h"
 #include "services/text/typewriter_effect.h"
+#include "services/widgets/yes_no_text.h"
 
 namespace gorvane {
+
+/// Waits for a Yes or a No. The map's questions cannot be cancelled.
+Sequence<bool> SaysYes(YesNoText& choice);
 
 /// A panel over the map that waits to be read. It shows its "nextMark" while a press would move it on.
 class MapPanel : public Presenter {

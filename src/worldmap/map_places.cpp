@@ -6,13 +6,6 @@
 
 namespace gorvane {
 
-Sequence<bool> SaysYes(YesNoText& choice) {
-    for (;; co_await NextFrame()) {
-        const std::optional<Answer> answer = choice.Update();
-        if (answer && *answer != Answer::Cancelled) co_return *answer == Answer::Yes;
-    }
-}
-
 std::string CastleName(const Core& core, int shiroId, std::string_view fallbackKey) {
     const std::string name = core.strategyData.GetShiroDisplayName(shiroId, core.localization.Current());
     return name.empty() ? core.localization.Tr(fallbackKey) : name;

@@ -6,9 +6,6 @@
 
 namespace gorvane {
 
-/// Waits for a Yes or a No. The map's questions cannot be cancelled.
-Sequence<bool> SaysYes(YesNoText& choice);
-
 /// What castles, towns, landmarks and dungeons do when the hero steps on them.
 class MapPlaces : public MapPiece {
 public:

@@ -41,9 +41,15 @@ void MapView::LogCastles() const {
 }
 
 void MapView::Update(Vec2 groundPosition) {
-    camera->Put(hero, map.heroPosition);
+    ShowHero();
     Follow(groundPosition);
     ShowCalendarAndGold();
+}
+
+void MapView::ShowHero() {
+    camera->Put(hero, map.heroPosition);
+    camera->Put(halo, map.heroPosition);
+    halo->SetLit(icons.IsShownAt(map.HeroCell()));
 }
 
 void MapView::Follow(Vec2 groundPosition) {

@@ -19,12 +19,14 @@ public:
     void Update(Vec2 groundPosition);
 
 private:
+    void ShowHero();
     void Follow(Vec2 groundPosition);
     void ShowCalendarAndGold();
     void LogCastles() const;
 
     ui::Ref<ui::Camera> camera = Find<ui::Camera>("camera");
     ui::Ref<> hero = Find("hero");
+    ui::Ref<> halo = Find("halo");
     ui::Ref<ui::Label> yearText = Find<ui::Label>("YearText");
     ui::Ref<> season = Find("season");
     ui::Ref<ui::Label> goldText = Find<ui::Label>("GoldText");

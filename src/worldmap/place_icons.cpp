@@ -50,6 +50,11 @@ void PlaceIcons::RefreshIcons() {
     }
 }
 
+bool PlaceIcons::IsShownAt(Cell cell) const {
+    return std::ranges::any_of(icons,
+                               [&](const Icon& icon) { return icon.place.cell == cell && icon.node->IsShown(); });
+}
+
 void PlaceIcons::WriteNames() {
     for (const auto& [place, node] : icons) node->TryFind<ui::Label>("placeName")->SetText(NameOf(place));
 }

@@ -17,6 +17,7 @@ public:
     /// Gives the player's castles the state "own". Hides the landmarks already seen, and the final castle until it
     /// is revealed.
     void RefreshIcons();
+    bool IsShownAt(Cell cell) const;
 
 private:
     struct Icon {

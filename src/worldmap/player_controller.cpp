@@ -38,7 +38,7 @@ void PlayerController::Start() {
         log::Error("[PlayerController] 主人公の仲間確定に失敗しました。マスター/JSONをご確認ください。");
     }
     map.heroPosition = PlaceHero(game, game.Country());
-    gridPosition = {RoundToInt(map.heroPosition.x), RoundToInt(map.heroPosition.y)};
+    gridPosition = map.HeroCell();
     if (const Place* finalCastle = game.Country().Find(PlaceKind::Castle, kFinalCastleId)) {
         data.sekigaharaPos = MapPosition::At(finalCastle->cell.Centre());
     }

@@ -1,7 +1,6 @@
 #include "worldmap/recruit_offer.h"
 
 #include "services/widgets/names.h"
-#include "worldmap/map_places.h"
 #include "worldmap/rules/company.h"
 
 namespace gorvane {

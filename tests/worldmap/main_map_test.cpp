@@ -105,6 +105,7 @@ TEST(MainMap, ALandmarkIsTypedOutOnceInSilence) {
     player.Data().typewriterEnabled = true;
     EXPECT_EQ(player.StandAt({2, 0}).Text("Landmark1001"), "Fuji");
     player.Walk(Key::Right).Submit();
+    EXPECT_TRUE(player.Node("halo")->IsLit());
     EXPECT_EQ(player.Text("meishoText"), "") << "the jingle is heard out";
     player.WaitFor("meishoPanel/nextMark");
     EXPECT_EQ(player.Text("meishoText"), "Fuji\nA peak.");
@@ -116,6 +117,7 @@ TEST(MainMap, ALandmarkIsTypedOutOnceInSilence) {
     EXPECT_EQ(player.Music(), "map");
     EXPECT_FALSE(player.IsVisible("meishoPanel"));
     EXPECT_FALSE(player.IsVisible("Landmark1001"));
+    EXPECT_FALSE(player.Node("halo")->IsLit());
     EXPECT_THAT(player.Data().visitedMeishoIds, ElementsAre(1001));
 }
 
@@ -185,6 +187,10 @@ TEST(MainMap, AnOfficerOnOfferIsHiredOrLetGo) {
     EXPECT_FALSE(player.IsVisible("joinAllyPanel"));
     EXPECT_EQ(player.Text("GoldText"), "0");
     EXPECT_EQ(player.Music(), "map");
+
+    player.Data().pendingBushoCharaId = 4242;
+    EXPECT_EQ(player.Step(2).Data().pendingBushoCharaId, -1);
+    EXPECT_FALSE(player.IsVisible("joinAllyPanel")) << "an officer with no row makes no offer";
 }
 
 TEST(MainMap, AFieldEventTakesThePlaceOfTheEncounterAndIsReadPageByPage) {
@@ -200,6 +206,25 @@ TEST(MainMap, AFieldEventTakesThePlaceOfTheEncounterAndIsReadPageByPage) {
     EXPECT_FALSE(player.Submit().IsVisible("fieldEventPanel"));
     EXPECT_EQ(player.Text("GoldText"), "105");
     EXPECT_FALSE(player.log.Has("[MoveToCell]"));
+}
+
+TEST(MainMap, AnAmbushIsAnOrdinaryBattleThatLeavesTheStepCountAlone) {
+    Traveller player({{"fieldevent_master.csv", "header\n7,1,1,,busho_encounter,,,ja,An ambush!\n"}});
+    GameData& data = player.StandAt({2, -8}).Data();
+    data.isDungeonBattle = true;
+    data.currentDungeonID = 2;
+    int steps = 0;
+    for (; steps < 100 && data.lastFieldEventId != 7; ++steps) player.Walk(steps % 2 ? Key::Left : Key::Right);
+    const Cell ambush = player.Position();
+    EXPECT_FALSE(player.IsVisible("fieldEventPanel"));
+
+    player.WaitForScene("Battle");
+    EXPECT_FALSE(data.isDungeonBattle);
+    EXPECT_EQ(data.currentDungeonID, 0);
+    EXPECT_EQ(data.stepsSinceLastEncounter, Traveller::kFarFromDanger + steps);
+    player.PressUntil(Key::Enter, [&] { return player.Scene() == "MainMap"; });
+    EXPECT_EQ(player.Position(), ambush);
+    EXPECT_GT(player.TheGame().roster.gold, 100) << "there were foes to beat";
 }
 
 TEST(MainMap, ARebellionComesBeforeTheTownAndItsAftermathFollowsTheBattle) {

@@ -50,6 +50,10 @@ std::vector<AllyStatus*> Patients(Core& core) {
     });
 }
 
+bool HasEligibleAllyForMadDoctor(Core& core) {
+    return !Patients(core).empty();
+}
+
 int PartyAverageLevel(Core& core) {
     const std::vector<AllyStatus*> party = PartyMembers(core);
     int sum = 0;
@@ -172,7 +176,7 @@ const FieldEventRow* DrawFieldEvent(Core& core, const std::vector<FieldEventRow>
     const FieldFacts facts = FactsOf(core);
     const auto canHappen = [&](const FieldEventRow& row) {
         if (odds.preventSameEventConsecutively && lastId >= 0 && row.id == lastId) return false;
-        if (IsOfType(row, "MAD_DOCTOR") && Patients(core).empty()) return false;
+        if (IsOfType(row, "MAD_DOCTOR") && !HasEligibleAllyForMadDoctor(core)) return false;
         return row.enabled && CheckConditionAll(row.condition, facts);
     };
     const FieldEventRow* drawn = DrawByWeight(RowsWhere(rows, canHappen), core.fieldEventRandom);

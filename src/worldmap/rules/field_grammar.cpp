@@ -34,6 +34,11 @@ bool CheckOneCondition(std::string_view condition, const FieldFacts& facts) {
     return true;
 }
 
+std::string ReplaceTokens(std::string text, const FieldTokens& tokens) {
+    for (const auto& [key, value] : tokens) text = ReplaceAll(text, fmt::format("{{{}}}", key), value);
+    return text;
+}
+
 }  // namespace
 
 bool CheckConditionAll(std::string_view conditions, const FieldFacts& facts) {
@@ -77,10 +82,8 @@ int EvaluateAmount(std::string_view expression, int level) {
 
 std::vector<std::string> FieldEventPages(std::string_view text, const FieldTokens& tokens) {
     std::vector<std::string> pages;
-    for (const std::string_view raw : Split(text, "[pg]")) {
-        std::string page = ReplaceAll(raw, "[br]", "\n");
-        for (const auto& [key, value] : tokens) page = ReplaceAll(page, fmt::format("{{{}}}", key), value);
-        pages.push_back(std::move(page));
+    for (const std::string_view page : Split(text, "[pg]")) {
+        pages.push_back(ReplaceTokens(ReplaceAll(page, "[br]", "\n"), tokens));
     }
     return pages;
 }
