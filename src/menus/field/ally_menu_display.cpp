@@ -65,7 +65,7 @@ void AllyMenuDisplay::UpdateSkillLines() {
     for (std::size_t i = 0; i < skills.size(); ++i) {
         const std::string& stored = *skills[i];
         const SkillData* skill = game.masterData.GetSkillByName(stored);
-        const std::string unknown = ParseInt(stored) ? "" : stored;
+        const std::string unknown = ParseInt(stored) ? "" : Literal(stored);
         const auto line = skillLineTexts[i].As<ui::Label>();
         line->SetText(skill ? game.localization.Pick(skill->skill_name, skill->skill_name_en) : unknown);
         line->SetLit(false);

@@ -29,7 +29,7 @@ public:
             const auto cell = cells->Add<ui::Button>("SaleCell");
             cell->SetRestingState(IsWorn(item) ? "worn" : "");
             cell->Find("wornMark")->SetShown(IsWorn(item));
-            cell->Find<ui::Label>("InventoryItemName")->SetText(item.displayName);
+            cell->Find<ui::Label>("InventoryItemName")->SetText(Literal(item.displayName));
         }
         cursor.Open();
         Describe();
@@ -50,7 +50,7 @@ private:
     Wait Released() const { return input.EverythingReleased(options.inputDeadzone); }
 
     void Describe() {
-        Find<ui::Label>("ItemStatusSubName")->SetText(Chosen().displayName);
+        Find<ui::Label>("ItemStatusSubName")->SetText(Literal(Chosen().displayName));
         const std::string effects = BuildItemStatusText(game.masterData, Chosen(), game.localization.Current());
         Find<ui::Label>("ItemStatusSubText")->SetText(WithEntriesUnbroken(effects));
     }

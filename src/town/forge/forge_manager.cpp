@@ -96,7 +96,7 @@ Sequence<bool> ForgeManager::Confirm(Order order) {
     const auto write = [&] {
         const InventoryRecord* subject = game.inventory.Find(order.rerolledInvId);
         Find<ui::Label>("orderText")->SetKey(order.IsReroll() ? "Forge_Reroll" : "Forge_Generate");
-        Find<ui::Label>("subjectText")->SetText(subject ? subject->displayName : "");
+        Find<ui::Label>("subjectText")->SetText(subject ? Literal(subject->displayName) : "");
         Find("subjectText")->SetShown(subject != nullptr);
         Find<ui::Label>("priceText")->SetText(Format(Tr("forge.price.need"), WithThousands(order.cost)));
     };

@@ -126,7 +126,7 @@ std::string EventText(Core& core, const EventData& event) {
     const std::string opponent =
         core.strategyData.LocalizeDaimyoName(core.gameData.specialDungeonOpponentName, core.localization.Current());
     const std::string text = core.localization.Pick(event.text, event.text_en, Fallback::JapaneseOnly);
-    return ReplaceAll(ReplaceAll(text, "[決戦相手]", opponent), "[主人公の名前]", heroName);
+    return ReplaceAll(ReplaceAll(text, "[決戦相手]", Literal(opponent)), "[主人公の名前]", heroName);
 }
 
 std::optional<PreparedEvent> PrepareEvent(Core& core, const EventData& event) {

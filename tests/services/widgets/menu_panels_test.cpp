@@ -30,13 +30,15 @@ TEST(SaveSlotList, DescribesEachSlotAndGoesRound) {
     EXPECT_THAT(rig.VisualFaults(), IsEmpty());
 }
 
-TEST(SaveSlotList, AHeroIsNamedInTheCurrentLanguageAndNeverAsMarkup) {
+TEST(SaveSlotList, AHeroIsNamedInTheCurrentLanguageAndNoSavedNameIsMarkup) {
     Rig rig;
     const auto shown = [&](const std::string& hero) {
         return ui::StripMarkup(SaveSlotText(rig.TheGame(), 1, SaveDataSummary{1, hero, "Sakai", hero}, ""));
     };
     EXPECT_THAT(shown("前田慶次"), StartsWith("Save 1 : Maeda Keiji[Normal]\n"));
     EXPECT_THAT(shown("<size=300>"), ::testing::HasSubstr("size=300>"));
+    EXPECT_THAT(ui::StripMarkup(SaveSlotText(rig.TheGame(), 1, SaveDataSummary{1, "Oda", "<size=9>", "Oda"}, "")),
+                ::testing::HasSubstr("<size=9>"));
 }
 
 TEST(SettingsPanel, ChangesEachSettingAtOnce) {
