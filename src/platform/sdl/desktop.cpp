@@ -19,6 +19,7 @@ struct Library {
 #ifdef __GLIBC__
         // Left to itself, glibc learns to keep blocks the size of a decoded picture instead of giving them back.
         mallopt(M_MMAP_THRESHOLD, 1 << 20);
+        mallopt(M_ARENA_MAX, 1);
 #endif
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");

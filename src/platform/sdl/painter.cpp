@@ -6,6 +6,7 @@ namespace gorvane::sdl {
 namespace {
 
 constexpr int kMaxHalvings = 4;
+constexpr int kLeastWidthToKeepStretched = 320;
 constexpr int kMaxGlyphPixels = 900;
 
 SDL_Rect ToPixels(const Rect& rect) {
@@ -34,7 +35,18 @@ int HalvingsFor(const ui::DrawCommand& command) {
 
 }  // namespace
 
+Painter::Painter(SDL_Renderer* target, Fonts& fonts) : renderer(target), textures(target), atlas(target, fonts) {
+    SDL_RendererInfo info{};
+    inSoftware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void Painter::Paint(const ui::DrawList& list) {
+    std::vector<TextureCache::Key> pictures;
+    for (const ui::DrawCommand& command : list) {
+        if (command.picture) pictures.emplace_back(command.picture, HalvingsFor(command));
+    }
+    textures.BeginFrame(pictures);
+
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
@@ -65,7 +77,7 @@ void Painter::PaintFill(const ui::DrawCommand& command) {
 }
 
 void Painter::PaintPicture(const ui::DrawCommand& command) {
-    const TextureCache::Entry& entry = textures.Get(*command.picture, HalvingsFor(command));
+    TextureCache::Entry& entry = textures.Get({command.picture, HalvingsFor(command)});
     SDL_Texture* texture = entry.texture.get();
     if (!texture) return;
 
@@ -73,9 +85,20 @@ void Painter::PaintPicture(const ui::DrawCommand& command) {
     const Vec2 shrink{static_cast<float>(entry.size.x) / whole.x, static_cast<float>(entry.size.y) / whole.y};
     const SDL_Rect source = ToPixels(Rect::At(command.source.Origin() * shrink, command.source.Size() * shrink));
     const SDL_Rect target = ToPixels(command.target);
+    const bool plainCopy = entry.opaque && command.color == ui::kWhite;
     SDL_SetTextureBlendMode(texture, entry.opaque && command.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     Tint(texture, command.color);
-    SDL_RenderCopy(renderer, texture, &source, &target);
+
+    // Without a graphics card, stretching the ground and the backdrops anew would take most of every frame.
+    const bool stretches = source.w != target.w || source.h != target.h;
+    const bool worthKeeping = inSoftware && plainCopy && stretches && source.w >= kLeastWidthToKeepStretched &&
+                              command.target.width <= command.clip.width;
+    if (SDL_Texture* stretched = worthKeeping ? textures.Stretched(entry, source, {target.w, target.h}) : nullptr) {
+        const SDL_Rect unscaled{0, 0, target.w, target.h};
+        SDL_RenderCopy(renderer, stretched, &unscaled, &target);
+    } else {
+        SDL_RenderCopy(renderer, texture, &source, &target);
+    }
 }
 
 void Painter::PaintGlyph(const ui::DrawCommand& command) {

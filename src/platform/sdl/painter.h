@@ -9,7 +9,7 @@ namespace gorvane::sdl {
 /// Plays draw lists on an SDL renderer.
 class Painter {
 public:
-    Painter(SDL_Renderer* target, Fonts& fonts) : renderer(target), textures(target), atlas(target, fonts) {}
+    Painter(SDL_Renderer* target, Fonts& fonts);
 
     void Paint(const ui::DrawList& list);
     /// For when the graphics device has lost them.
@@ -23,6 +23,7 @@ private:
     SDL_Renderer* renderer;
     TextureCache textures;
     GlyphAtlas atlas;
+    bool inSoftware = false;
 };
 
 }  // namespace gorvane::sdl

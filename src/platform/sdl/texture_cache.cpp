@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
+#include <span>
 
 #include <SDL_image.h>
 
@@ -12,10 +14,10 @@ namespace {
 
 constexpr std::size_t kBudgetBytes = std::size_t{48} << 20;
 /// One backdrop would push out dozens of small pictures, so anything this large goes as soon as it is off the screen.
-constexpr std::size_t kLargeBytes = std::size_t{3} << 20;
+constexpr std::size_t kLargeBytes = 3'500'000;
 
 std::size_t BytesOf(const TextureCache::Entry& entry) {
-    return std::size_t{4} * entry.size.x * entry.size.y;
+    return std::size_t{4} * (entry.size.x * entry.size.y + entry.stretchedSize.x * entry.stretchedSize.y);
 }
 
 /// Colours are weighted by their alpha, so that transparent pixels leave no fringe.
@@ -43,35 +45,90 @@ Surface Halved(const SDL_Surface& full) {
     return half;
 }
 
-}  // namespace
-
-const TextureCache::Entry& TextureCache::Get(const ui::Picture& picture, int halvings) {
-    const auto [found, added] = entries.try_emplace({&picture, halvings});
-    if (added) found->second = Decode(picture, halvings);
-    found->second.lastFrame = frame;
-    return found->second;
+/// Several times faster than SDL's general conversion, for the one format that every JPEG arrives in.
+Surface WidenedFromRgb(const SDL_Surface& rgb) {
+    Surface wide(SDL_CreateRGBSurfaceWithFormat(0, rgb.w, rgb.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; wide && y < rgb.h; ++y) {
+        const Uint8* in = static_cast<const Uint8*>(rgb.pixels) + y * rgb.pitch;
+        for (Uint32& out : std::span(PixelRow(*wide, y), rgb.w)) {
+            out = 0xFF000000 | in[0] << 16 | in[1] << 8 | in[2];
+            in += 3;
+        }
+    }
+    return wide;
 }
 
-TextureCache::Entry TextureCache::Decode(const ui::Picture& picture, int halvings) const {
-    Entry entry;
-    Surface surface(IMG_Load(picture.file.c_str()));
-    if (surface) {
-        entry.opaque = surface->format->BytesPerPixel == 3 && !SDL_HasColorKey(surface.get());
+struct Pixels {
+    /// Null, with the reason in `failure`, when the file does not decode.
+    Surface surface;
+    bool opaque = false;
+    std::string failure;
+};
+
+/// Touches nothing shared, so it may run on any thread.
+Pixels Decode(const Path& file, int halvings) {
+    Surface surface(IMG_Load(file.c_str()));
+    const bool opaque = surface && surface->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get());
+    if (opaque) {
+        surface = WidenedFromRgb(*surface);
+    } else if (surface) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     }
     for (; surface && halvings > 0 && std::min(surface->w, surface->h) > 1; --halvings) surface = Halved(*surface);
-    if (surface) {
-        const Uint32 format = entry.opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
-        entry.texture.reset(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
-    }
-    if (!entry.texture) {
-        log::Error("[Picture] {}: {}", picture.file.string(), SDL_GetError());
-        return entry;
-    }
-    SDL_UpdateTexture(entry.texture.get(), nullptr, surface->pixels, surface->pitch);
+    std::string failure = surface ? "" : SDL_GetError();
+    return {std::move(surface), opaque, std::move(failure)};
+}
+
+void Upload(SDL_Renderer* renderer, const Pixels& pixels, TextureCache::Entry& entry) {
+    const SDL_Surface& surface = *pixels.surface;
+    const Uint32 format = pixels.opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
+    entry.texture.reset(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, surface.w, surface.h));
+    entry.opaque = pixels.opaque;
+    entry.size = {surface.w, surface.h};
+    SDL_UpdateTexture(entry.texture.get(), nullptr, surface.pixels, surface.pitch);
     SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-    entry.size = {surface->w, surface->h};
-    return entry;
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* target) : renderer(target) {
+    // Or the first decoders would race to do it.
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+}
+
+void TextureCache::BeginFrame(const std::vector<Key>& keys) {
+    std::vector<std::pair<Key, std::future<Pixels>>> decoding;
+    for (const Key& key : keys) {
+        const auto [entry, added] = entries.try_emplace(key);
+        entry->second.lastFrame = frame;
+        if (added) decoding.emplace_back(key, std::async(Decode, key.first->file, key.second));
+    }
+    for (auto& [key, result] : decoding) {
+        const Pixels pixels = result.get();
+        Entry& entry = entries[key];
+        if (pixels.surface) Upload(renderer, pixels, entry);
+        if (entry.texture) continue;
+        log::Error("[Picture] {}: {}", key.first->file.string(), pixels.surface ? SDL_GetError() : pixels.failure);
+    }
+}
+
+SDL_Texture* TextureCache::Stretched(Entry& entry, const SDL_Rect& source, SDL_Point size) {
+    // Snapping to whole pixels makes a moving picture now a pixel wider, now narrower.
+    const auto serves = [](int have, int need) { return have == need || have == need + 1; };
+    const bool sameSource = entry.stretched && SDL_RectEquals(&source, &entry.stretchedFrom);
+    const bool wideEnough = sameSource && serves(entry.stretchedSize.x, size.x);
+    const bool highEnough = sameSource && serves(entry.stretchedSize.y, size.y);
+    if (wideEnough && highEnough) return entry.stretched.get();
+
+    entry.stretchedFrom = source;
+    entry.stretchedSize = {wideEnough ? entry.stretchedSize.x : size.x, highEnough ? entry.stretchedSize.y : size.y};
+    entry.stretched.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET,
+                                            entry.stretchedSize.x, entry.stretchedSize.y));
+    if (!entry.stretched) return nullptr;
+    SDL_SetRenderTarget(renderer, entry.stretched.get());
+    SDL_RenderCopy(renderer, entry.texture.get(), &source, nullptr);
+    SDL_SetRenderTarget(renderer, nullptr);
+    return entry.stretched.get();
 }
 
 void TextureCache::EndFrame() {

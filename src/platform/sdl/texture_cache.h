@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "platform/sdl/sdl_handle.h"
 #include "platform/ui/pictures.h"
@@ -17,20 +18,30 @@ public:
         bool opaque = false;
         SDL_Point size{};
         std::uint64_t lastFrame = 0;
+
+        /// The part `stretchedFrom` of the picture, as it was last asked for by `Stretched`.
+        Texture stretched;
+        SDL_Rect stretchedFrom{};
+        SDL_Point stretchedSize{};
     };
 
-    explicit TextureCache(SDL_Renderer* target) : renderer(target) {}
+    /// A picture, halved in size that many times.
+    using Key = std::pair<const ui::Picture*, int>;
 
-    /// The picture, halved in size that many times. Valid until `EndFrame`.
-    const Entry& Get(const ui::Picture& picture, int halvings);
+    explicit TextureCache(SDL_Renderer* target);
+
+    /// Takes every picture that the frame draws, and decodes the new ones side by side.
+    void BeginFrame(const std::vector<Key>& keys);
+    /// One of those.
+    Entry& Get(const Key& key) { return entries[key]; }
+    /// A part of an opaque picture, stretched once to that size or a pixel more; null when that fails.
+    SDL_Texture* Stretched(Entry& entry, const SDL_Rect& source, SDL_Point size);
     void EndFrame();
     void Forget() { entries.clear(); }
 
 private:
-    Entry Decode(const ui::Picture& picture, int halvings) const;
-
     SDL_Renderer* renderer;
-    std::map<std::pair<const ui::Picture*, int>, Entry> entries;
+    std::map<Key, Entry> entries;
     std::uint64_t frame = 0;
 };
 

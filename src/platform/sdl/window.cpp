@@ -1,5 +1,7 @@
 #include "platform/sdl/window.h"
 
+#include <cstring>
+
 #include <SDL_image.h>
 
 #include "platform/base/numbers.h"
@@ -9,30 +11,52 @@ namespace {
 
 constexpr Cell kFirstSize{1280, 720};
 
-SDL_Window* OpenWindow(const std::string& title) {
+void StartVideo() {
     Require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "No display");
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         throw std::runtime_error("No display: the game needs a graphical desktop");
     }
-    SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstSize.x, kFirstSize.y,
-                         SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    Require(window != nullptr, "Cannot open a window");
-    return window;
 }
 
-SDL_Renderer* OpenRenderer(SDL_Window* window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-    Require(renderer != nullptr, "Cannot draw in the window");
-    return renderer;
+/// Whether the renderer is OpenGL played by the processor, for want of a graphics card.
+bool IsEmulated(SDL_Renderer* renderer) {
+    constexpr unsigned kGlRenderer = 0x1F01;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    if (!std::string_view(info.name).starts_with("opengl")) return false;
+    const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
 }
 
 }  // namespace
 
-Window::Window(const std::string& title, const Path& icon, Fonts& fonts)
-    : window(OpenWindow(title)), renderer(OpenRenderer(window.get())), painter(renderer.get(), fonts) {
+Window::Window(const std::string& title, const Path& icon, Fonts& fonts) : painter(Open(title), fonts) {
     if (const Surface picture{IMG_Load(icon.c_str())}) SDL_SetWindowIcon(window.get(), picture.get());
+    SDL_ShowWindow(window.get());
+}
+
+SDL_Renderer* Window::Open(const std::string& title) {
+    StartVideo();
+    const auto create = [&](Uint32 rendererFlags) {
+        renderer.reset();
+        window.reset(SDL_CreateWindow(
+            title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstSize.x, kFirstSize.y,
+            SDL_WINDOW_HIDDEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        Require(window != nullptr, "Cannot open a window");
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, rendererFlags));
+        Require(renderer != nullptr, "Cannot draw in the window");
+    };
+    create(SDL_RENDERER_PRESENTVSYNC);
+
+    // Copying rows of pixels costs a tenth of running a shader for each. Only X11 can show them without OpenGL.
+    const bool onX11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+    if (onX11 && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && IsEmulated(renderer.get())) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        create(SDL_RENDERER_SOFTWARE);
+    }
+    return renderer.get();
 }
 
 Vec2 Window::Size() const {

@@ -25,6 +25,8 @@ public:
     float PixelsPerPoint() const;
 
 private:
+    SDL_Renderer* Open(const std::string& title);
+
     Handle<SDL_Window, SDL_DestroyWindow> window;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
     Painter painter;

@@ -1,0 +1,47 @@
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+
+#include "support/campaign.h"
+
+namespace gorvane::testing {
+namespace {
+
+/// Logic and draw list of every frame while the cursor roams a screen, with every officer recruited.
+void FrameOf(benchmark::State& state, const char* scene) {
+    constexpr std::array kKeys{Key::Down, Key::Right, Key::Down, Key::Left, Key::Up, Key::Right};
+    constexpr std::size_t kFramesPerPress = 12;
+    Player player({.world = World::Shipped});
+    BeginCampaign(player, {.heroLevel = 50, .partyLevel = 50, .everyOfficer = true});
+    player.Data().currentDungeonID = 1;
+    player.TheGame().handOver.endingContext.EndingId = "End_1";
+    player.Open(scene).Device().display.watched = true;
+
+    std::vector<double> milliseconds;
+    for (std::size_t frame = 0; state.KeepRunning(); ++frame) {
+        const Key key = kKeys[frame / kFramesPerPress % kKeys.size()];
+        if (frame % kFramesPerPress == 0) player.Hold(key).Release(key);
+        const auto start = std::chrono::steady_clock::now();
+        player.Step();
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        player.log.Clear();
+        if (player.Scene() != scene) player.Open(scene);
+    }
+    std::ranges::sort(milliseconds);
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+}
+
+const bool kRegistered = [] {
+    for (const char* scene :
+         {"Opening",  "PreTitle", "Title",   "DaimyoSelect2", "IppanBusho", "NewBusho", "TownSelect", "ItemTransfer",
+          "Tutorial", "MainMap",  "Dungeon", "Warp",          "Battle",     "Town",     "Bar",        "BushoList",
+          "Training", "Naisei",   "Forge",   "Menu1",         "Menu2",      "Ending"}) {
+        benchmark::RegisterBenchmark(fmt::format("FrameOf/{}", scene).c_str(), FrameOf, scene)->Iterations(3000);
+    }
+    return true;
+}();
+
+}  // namespace
+}  // namespace gorvane::testing
