@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "services/audio/global_volume_manager.h"
+#include "services/boot/achievement_manager.h"
 #include "services/country/world_map.h"
 #include "services/display/display_guards.h"
 #include "services/display/global_aspect.h"
@@ -43,6 +44,7 @@ public:
     SceneFader fader{engine, music};
     IOSOnlyMobileControls mobileControls{engine, input};
     PinchZoomController magnifier{engine, mobileControls};
+    AchievementManager achievements;
 
 private:
     void ShowLanguage();

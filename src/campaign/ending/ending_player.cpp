@@ -36,7 +36,7 @@ std::vector<Slide> EndingPlayer::TakeSlides() {
         return {};
     }
     if (const Ending* ending = IsBlank(id) ? nullptr : script.Find(id)) {
-        TryUnlockClearAchievements(ending->id);
+        game.achievements.TryUnlockClearAchievements(ending->id);
         return ending->slides;
     }
     std::vector<std::string> ids(script.endings.size());

@@ -19,8 +19,6 @@ private:
     Sequence<> Play();
     /// Empty when there is nothing to play, which is logged.
     std::vector<Slide> TakeSlides();
-    /// The place for a storefront's achievements. The game itself keeps none.
-    static void TryUnlockClearAchievements(std::string_view /*endingId*/) {}
     Sequence<> Uncover();
     Sequence<> PlaySlide(const Slide& slide);
     void ShowPicture(const Slide& slide);
