@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "platform/sdl/desktop.h"
+#include "platform/sdl/event_pump.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/offscreen.h"
+#include "platform/ui/pictures.h"
+#include "support/folders.h"
+#include "support/log_capture.h"
+
+namespace gorvane::testing {
+namespace {
+
+/// The desktop's own window and event pump, on SDL's windowless video driver.
+class DesktopInput : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        // The windowless window never has the focus, without which SDL holds back the pads.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    }
+    void TearDown() override {
+        for (const int index : pads) SDL_JoystickDetachVirtual(index);
+    }
+
+    InputState Push(Uint32 type, SDL_Scancode code) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.scancode = code;
+        SDL_PushEvent(&event);
+        return pump.Poll();
+    }
+
+    /// A pad that the system reports as a game controller, plugged in now.
+    SDL_Joystick* PlugInPad() {
+        SDL_VirtualJoystickDesc description{};
+        description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        description.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        description.naxes = SDL_CONTROLLER_AXIS_MAX;
+        description.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        const int index = SDL_JoystickAttachVirtualEx(&description);
+        EXPECT_GE(index, 0) << SDL_GetError();
+        pads.push_back(index);
+        return SDL_JoystickOpen(index);
+    }
+
+    void Unplug(SDL_Joystick* pad) {
+        const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
+        SDL_JoystickClose(pad);
+        for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+            if (SDL_JoystickGetDeviceInstanceID(index) == id) SDL_JoystickDetachVirtual(index);
+        }
+        pads.clear();
+    }
+
+    sdl::Fonts fonts{sdl::ProgramFolder() / "fonts"};
+    sdl::Window window{"Gorvane", {}, fonts};
+    sdl::EventPump pump{window};
+    std::vector<int> pads;
+};
+
+TEST_F(DesktopInput, KeysCountByTheirPlaceAndOtherKeysAreHeldUntilTheLastGoesUp) {
+    EXPECT_TRUE(Push(SDL_KEYDOWN, SDL_SCANCODE_W).pressed.Has(Key::W));
+    EXPECT_TRUE(Push(SDL_KEYDOWN, SDL_SCANCODE_RETURN).held.Has(Key::W));
+    EXPECT_FALSE(Push(SDL_KEYUP, SDL_SCANCODE_W).held.Has(Key::W));
+
+    EXPECT_TRUE(Push(SDL_KEYDOWN, SDL_SCANCODE_M).pressed.Has(Key::OtherKey));
+    EXPECT_TRUE(Push(SDL_KEYDOWN, SDL_SCANCODE_N).pressed.Has(Key::OtherKey));
+    EXPECT_TRUE(Push(SDL_KEYUP, SDL_SCANCODE_M).held.Has(Key::OtherKey));
+    EXPECT_FALSE(Push(SDL_KEYUP, SDL_SCANCODE_N).held.Has(Key::OtherKey));
+
+    SDL_Event quit{.type = SDL_QUIT};
+    SDL_PushEvent(&quit);
+    EXPECT_TRUE(pump.Poll().quitRequested);
+}
+
+TEST_F(DesktopInput, APadWorksWhenPluggedInAndAgainAfterBeingPulledOut) {
+    for (int plugging = 0; plugging < 2; ++plugging) {
+        SCOPED_TRACE(plugging);
+        SDL_Joystick* pad = PlugInPad();
+        pump.Poll();
+        SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+        SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN);
+        const InputState pushed = pump.Poll();
+        EXPECT_TRUE(pushed.pressed.Has(Key::PadSouth));
+        EXPECT_NEAR(pushed.stick.y, 1, 0.01f);
+
+        Unplug(pad);
+        const InputState gone = pump.Poll();
+        EXPECT_FALSE(gone.held.Has(Key::PadSouth));
+        EXPECT_EQ(gone.stick, Vec2());
+    }
+}
+
+TEST(DesktopPainter, APictureThatCannotBeDecodedIsNamedOnceAndTheRestIsDrawn) {
+    const TemporaryFolder folder;
+    const std::string whole = folder.Read(SourceFolder() / "data/Images/UI/cursor_down.png");
+    folder.Write("cut.png", whole.substr(0, whole.size() / 2));
+    FileSystem files;
+    ui::Pictures pictures(files, folder.Root());
+    const ui::Picture* cut = pictures.Load("cut");
+    ASSERT_NE(cut, nullptr);
+
+    constexpr ui::Color kRed{1, 0, 0, 1};
+    const ui::DrawList list = {
+        {.target = {0, 0, 10, 10}, .clip = {0, 0, 40, 40}, .color = ui::kWhite, .picture = cut, .source = {0, 0, 8, 8}},
+        {.target = {20, 20, 10, 10}, .clip = {0, 0, 40, 40}, .color = kRed}};
+    const LogCapture log;
+    sdl::Offscreen screen;
+    screen.Paint(list, {40, 40});
+    screen.Paint(list, {40, 40});
+    EXPECT_THAT(log.problems, ::testing::ElementsAre(::testing::HasSubstr("cut.png")));
+    EXPECT_EQ(screen.PixelAt({25, 25}), kRed);
+    EXPECT_EQ(screen.PixelAt({5, 5}), (ui::Color{0, 0, 0, 1}));
+    screen.ForgetPictures();
+}
+
+}  // namespace
+}  // namespace gorvane::testing
