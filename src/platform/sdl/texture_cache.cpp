@@ -79,6 +79,13 @@ Pixels Decode(const Path& file, int halvings) {
     return {std::move(surface), opaque, std::move(failure)};
 }
 
+/// SDL keeps what a thread of ours leaves behind, such as the reason for a failure, until that thread lets it go.
+Pixels DecodeOnItsOwnThread(const TextureCache::Key& key) {
+    Pixels pixels = Decode(key.first->file, key.second);
+    SDL_TLSCleanup();
+    return pixels;
+}
+
 void Upload(SDL_Renderer* renderer, const Pixels& pixels, TextureCache::Entry& entry) {
     const SDL_Surface& surface = *pixels.surface;
     const Uint32 format = pixels.opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
@@ -101,7 +108,7 @@ void TextureCache::BeginFrame(const std::vector<Key>& keys) {
     for (const Key& key : keys) {
         const auto [entry, added] = entries.try_emplace(key);
         entry->second.lastFrame = frame;
-        if (added) decoding.emplace_back(key, std::async(Decode, key.first->file, key.second));
+        if (added) decoding.emplace_back(key, std::async(std::launch::async, DecodeOnItsOwnThread, key));
     }
     for (auto& [key, result] : decoding) {
         const Pixels pixels = result.get();
