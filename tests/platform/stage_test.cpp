@@ -184,6 +184,26 @@ TEST_F(Staging, ATimelinePlaysItsTracksAndStopsOnce) {
     EXPECT_EQ(stops, 1);
 }
 
+TEST_F(Staging, AFlipbookTurnsItsFramesOnGameTimeAndEndsUnlessItLoops) {
+    for (const char* frame : {"fx_0.png", "fx_1.png"}) {
+        std::filesystem::copy_file(SourceFolder() / "data/Images/UI/blossom.png", folder / frame);
+    }
+    for (int i = 0; i < 100; ++i) engine.Step();
+    Load(
+        "<Flipbook frames='fx' count='2' rate='10' w='10' h='10'/>"
+        "<Flipbook frames='fx' count='2' rate='10' loop='true' x='20' w='10' h='10'/>");
+    const auto frames = [&] {
+        std::vector<std::string> names;
+        for (const DrawCommand& command : Drawn()) names.push_back(command.picture->file.filename());
+        return names;
+    };
+    EXPECT_THAT(frames(), ElementsAre("fx_0.png", "fx_0.png"));
+    for (int i = 0; i < 7; ++i) engine.Step();
+    EXPECT_THAT(frames(), ElementsAre("fx_1.png", "fx_1.png"));
+    for (int i = 0; i < 7; ++i) engine.Step();
+    EXPECT_THAT(frames(), ElementsAre("fx_0.png"));
+}
+
 TEST_F(Staging, AnUnchangedFrameIsNotDrawnAgain) {
     const auto label = Load("<Label name='text' text='a'/>")->Find<Label>("text");
     device.display.watched = true;
