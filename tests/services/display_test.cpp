@@ -33,17 +33,20 @@ TEST(Fader, AFlashThatIsCutShortLeavesTheScreenClear) {
     EXPECT_EQ(player.Node("flashImage")->Alpha(), 0);
 }
 
-TEST(Fader, ABattleFlashesInAndFadesOutOfBlack) {
+TEST(Fader, ABattleFlashesInOnceAndFadesOutOfBlack) {
     Player player;
     Engine& engine = player.TheGame().engine;
     engine.scenes.Register("Battle",
                            [&](const ui::Ref<>&) { return std::make_unique<SceneController>(engine.scheduler); });
     player.Data().typewriterEnabled = false;
-    player.Open("Tutorial").TheGame().fader.FadeAndLoad("Battle", LoadMode::OnTop);
+    SceneFader& fader = player.Open("Tutorial").TheGame().fader;
+    fader.FadeAndLoad("Battle", LoadMode::OnTop);
     EXPECT_EQ(player.Wait(0.17f).Node("flashImage")->Alpha(), 1);
+    fader.FadeAndLoad("Battle", LoadMode::OnTop);
     EXPECT_THAT(player.Heard(), ::testing::ElementsAre("flash"));
     player.WaitUntil([&] { return player.Scene() == "Battle"; }, 0.35f);
     EXPECT_EQ(player.Node("fadeImage")->Alpha(), 0);
+    EXPECT_EQ(player.Wait(1).TheGame().engine.scenes.Count(), 2);
 
     engine.scenes.Unload("Battle");
     EXPECT_GT(player.Step().Node("fadeImage")->Alpha(), 0.9f);
