@@ -4,6 +4,7 @@
 #include <array>
 #include <future>
 #include <span>
+#include <thread>
 
 #include <SDL_image.h>
 
@@ -80,9 +81,10 @@ Pixels Decode(const Path& file, int halvings) {
 }
 
 /// SDL keeps what a thread of ours leaves behind, such as the reason for a failure, until that thread lets it go.
-Pixels DecodeOnItsOwnThread(const TextureCache::Key& key) {
+/// When no thread could be had, the decoding ran on the caller's, whose belongings stay.
+Pixels DecodeAside(const TextureCache::Key& key, std::thread::id caller) {
     Pixels pixels = Decode(key.first->file, key.second);
-    SDL_TLSCleanup();
+    if (std::this_thread::get_id() != caller) SDL_TLSCleanup();
     return pixels;
 }
 
@@ -108,7 +110,7 @@ void TextureCache::BeginFrame(const std::vector<Key>& keys) {
     for (const Key& key : keys) {
         const auto [entry, added] = entries.try_emplace(key);
         entry->second.lastFrame = frame;
-        if (added) decoding.emplace_back(key, std::async(std::launch::async, DecodeOnItsOwnThread, key));
+        if (added) decoding.emplace_back(key, std::async(DecodeAside, key, std::this_thread::get_id()));
     }
     for (auto& [key, result] : decoding) {
         const Pixels pixels = result.get();
