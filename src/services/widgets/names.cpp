@@ -39,7 +39,7 @@ std::string OfficerName(const Core& core, const AllyData& row) {
 std::string TruncateToFitSingleLine(const ui::Ref<ui::Label>& label, std::string_view name, Shortening rule) {
     const float width = label->Size().x;
     const auto fits = [&](std::string_view text) { return label->PreferredWidth(text) <= width; };
-    const std::string whole = Literal(name);
+    std::string whole = Literal(name);
     if (fits(whole)) return whole;
     if (!fits(rule.suffix)) return rule.keepsWholeWithoutRoom ? whole : "";
 
