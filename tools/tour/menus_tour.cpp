@@ -7,6 +7,7 @@ namespace {
 template <class Row>
 std::vector<const Row*> LongestFirst(const std::vector<Row>& rows, const std::function<std::string(const Row&)>& name) {
     std::vector<const Row*> sorted;
+    sorted.reserve(rows.size());
     for (const Row& row : rows) sorted.push_back(&row);
     std::ranges::stable_sort(sorted, std::greater(), [&](const Row* row) { return name(*row).size(); });
     return sorted;
