@@ -140,15 +140,23 @@ TEST(FieldMenuOnTheMap, EveryWayOutLeadsBackToWhereTheHeroStood) {
     EXPECT_THAT(player.log.problems, ::testing::IsEmpty());
 }
 
-TEST_F(FieldMenu, AFailedSaveSaysSo) {
-    player.Device().disk.full = true;
+TEST_F(FieldMenu, AFailedSaveSaysSoAndKeepsTheSlotsEarlierSave) {
+    Game& game = player.TheGame();
+    const Path file = game.userFolder / "saveData1.json";
     player.Open("Menu1").Choose("saveButton").Submit(2);
+    const std::string earlier = game.files.Read(file);
+
+    player.Data().turn = 9;
+    player.Device().disk.full = true;
+    player.Submit(2);
     EXPECT_EQ(player.Text("saveLoadText"), "The game could not be saved.");
-    EXPECT_THAT(player.Text("slots"), StartsWith("Save 1\nEmpty"));
+    EXPECT_EQ(game.files.Read(file), earlier);
+    EXPECT_THAT(player.Text("slots"), StartsWith("Save 1 : Oda"));
 
     player.Device().disk.full = false;
     player.Submit(2);
     EXPECT_EQ(player.Text("saveLoadText"), "");
+    EXPECT_NE(game.files.Read(file), earlier);
 }
 
 TEST_F(FieldMenu, NothingIsSavedWithoutYesAndAnEmptySlotLoadsNothing) {
