@@ -51,6 +51,7 @@ std::vector<std::string> Walk(const TourLeg& leg, GameLanguage language, const P
         faults.emplace_back(error.what());
     }
     faults.insert(faults.end(), tourist.faults.begin(), tourist.faults.end());
+    expectedErrors = nullptr;  // the tourist goes before the listener
     return faults;
 }
 
