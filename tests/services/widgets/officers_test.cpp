@@ -72,6 +72,8 @@ TEST(Names, AreShortenedToTheLongestBeginningThatFits) {
     EXPECT_EQ(inWidthOf("Oda Nobunaga", "Oda Nobunaga", kWithDots), "Oda Nobunaga");
     EXPECT_EQ(inWidthOf("Oda Nob...", "Oda Nobunaga", kWithDots), "Oda Nob...");
     EXPECT_EQ(inWidthOf("Oda ...", "Oda Nobunaga", kWithDots), "Oda...");
+    EXPECT_EQ(inWidthOf("Oda Nobunaga", "Oda\r\nNobunaga", kWithDots), "Oda Nobunaga");
+    EXPECT_EQ(inWidthOf("Oda Nob…", "Oda\nNobunaga", kWithEllipsis), "Oda Nob…");
     EXPECT_EQ(inWidthOf("長宗我…", "長宗我部元親", kWithEllipsis), "長宗我…");
     EXPECT_EQ(inWidthOf("", "Oda", kWithDots), "");
     EXPECT_EQ(inWidthOf("", "Oda", kWithEllipsis), "Oda");
