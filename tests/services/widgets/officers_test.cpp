@@ -31,7 +31,7 @@ TEST(OfficerSort, OrdersByItsKeyAndThenById) {
     for (const auto& [mode, expected] : cases) {
         SortOfficers(officers, mode);
         std::vector<int> ids;
-        for (const AllyStatus* officer : officers) ids.push_back(officer->chara_id);
+        std::ranges::transform(officers, std::back_inserter(ids), &AllyStatus::chara_id);
         EXPECT_EQ(ids, expected) << static_cast<int>(mode);
     }
 }
