@@ -23,8 +23,13 @@ Sequence<> BattleExits::Lose() {
         FallToRebellion(game);
         LoadScene("Ending");
     } else {
+        RestoreParty(field);
+        for (const Unit ally : field.Everyone(Side::Allies)) {
+            panels.Refresh(ally);
+            panels.RefreshPortrait(ally);
+        }
         co_await battleLog.WaitForEnter();
-        Retreat(data, field);
+        Retreat(data);
         LoadScene("MainMap");
     }
 }

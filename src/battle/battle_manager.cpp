@@ -22,6 +22,10 @@ void BattleManager::Start() {
 
 void BattleManager::Update() {
     Orders& orders = battle.orders;
+    if (roundUnderOrders && !orders.autoBattleEnabled) {
+        if (clicks.Was(autoButton)) orders.EnableAuto(false);
+        if (clicks.Was(fullPowerAutoButton)) orders.EnableAuto(true);
+    }
     if (orders.autoBattleEnabled && AsksToTakeCommand()) orders.autoCancelRequestedThisTurn = true;
     autoNotice->SetShown(orders.autoBattleEnabled);
     autoNotice->SetState(orders.autoCancelRequestedThisTurn ? "stopping" : "");
@@ -56,14 +60,25 @@ void BattleManager::Muster() {
 Sequence<> BattleManager::BattleFlow() {
     Orders& orders = battle.orders;
     do {
-        if (!orders.autoBattleEnabled) co_await inputHandler.CollectOrders();
-        if (const std::optional<Unit> runner = co_await actionExecutor.ExecuteTurn()) {
-            co_return co_await exits.HandleRunCommand(*runner);
+        if (!orders.autoBattleEnabled) {
+            co_await inputHandler.CollectOrders();
+            OfferAutoDuringRound(!orders.autoBattleEnabled);
         }
+        const std::optional<Unit> runner = co_await actionExecutor.ExecuteTurn();
+        OfferAutoDuringRound(false);
+        if (runner) co_return co_await exits.HandleRunCommand(*runner);
         orders.ResetDecision();
         if (orders.autoCancelRequestedThisTurn) DisableAuto();
     } while (!battle.field.CheckBattleEnd());
     co_await EndBattle();
+}
+
+void BattleManager::OfferAutoDuringRound(bool offered) {
+    roundUnderOrders = offered;
+    commandArea->SetPointerEnabled(offered);
+    for (const ui::Ref<>& button : commandArea->Children()) {
+        button->SetPointerEnabled(!offered || button == autoButton || button == fullPowerAutoButton);
+    }
 }
 
 Sequence<> BattleManager::EndBattle() {

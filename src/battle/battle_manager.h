@@ -30,6 +30,9 @@ private:
     Sequence<> BattleFlow();
     Sequence<> EndBattle();
     bool AsksToTakeCommand() const;
+    /// While a round plays out under orders, the two auto buttons alone answer a click, and hand the rest of the
+    /// round and those after it to auto battle.
+    void OfferAutoDuringRound(bool offered);
 
     Battle battle{game, root};
     BattleInputHandler inputHandler{battle};
@@ -38,6 +41,10 @@ private:
     BattleExits exits{battle};
     /// Shown during auto battle; a click anywhere on it asks for the commands back.
     ui::Ref<> autoNotice = Find("autoNotice");
+    ui::Ref<> commandArea = Find("commandArea");
+    ui::Ref<> autoButton = Find("autoButton");
+    ui::Ref<> fullPowerAutoButton = Find("fullPowerAutoButton");
+    bool roundUnderOrders = false;
     ClickWatch clicks{game.engine};
 };
 

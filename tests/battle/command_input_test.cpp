@@ -76,19 +76,36 @@ TEST(CommandInput, AKeyDuringAutoBattleHandsTheCommandsBackAfterTheRound) {
     }
 }
 
-TEST(CommandInput, TheMouseAloneFightsABattleButCannotInterruptARound) {
+TEST(CommandInput, TheMouseAloneFightsABattle) {
     Fighter player;
     player.Meet("1_2").Enemy(1).currentHP = 1;
     player.Enemy(0).currentHP = 100000;
     player.Click("skillButton").Wait(0.3f).ClickAt({20, 300}).Wait(0.2f);
     EXPECT_FALSE(player.IsVisible("skillCommandArea"));
     for (int ally = 0; ally < 3; ++ally) player.Click("attackButton").Wait(0.2f).Click("enemy1").Wait(0.2f);
-    player.Click("autoButton").WaitFor("commandHint");
+    player.AwaitOrders();
     EXPECT_EQ(player.Enemy(1).currentHP, 0);
 
     player.Enemy(0).currentHP = 1;
     player.Click("autoButton").WaitFor("nextMark").Click("ally0").Step(2);
     EXPECT_THAT(player.LogText(), ::testing::Not(HasSubstr("Victory")));
+}
+
+TEST(CommandInput, DuringARoundUnderOrdersOnlyTheAutoButtonsAnswerAClick) {
+    const struct {
+        const char* button;
+        bool turnsAuto, rallies;
+    } cases[] = {{"autoButton", true, true}, {"fullPowerAutoButton", true, false}, {"attackButton", false, false}};
+    for (const auto& [button, turnsAuto, rallies] : cases) {
+        SCOPED_TRACE(button);
+        Fighter player(5);
+        player.Meet("1").Enemy(0).currentHP = 100000;
+        player.Choose("defendButton").Choose("defendButton").Choose("defendButton").Wait(0.3f);
+        player.Click(button).Wait(20);
+        EXPECT_EQ(player.IsVisible("autoNotice"), turnsAuto);
+        EXPECT_EQ(player.IsVisible("commandHint"), !turnsAuto);
+        EXPECT_EQ(player.log.Has("uses Rally"), rallies);
+    }
 }
 
 }  // namespace

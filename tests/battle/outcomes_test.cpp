@@ -136,8 +136,11 @@ TEST(Exits, DefeatSendsThePartyHomeRestoredAtAPrice) {
         player.TheGame().roster.gold = 7;
         data.sekigaharaPos = kSekigahara;
         data.pendingBushoCharaId = kKeiji;
-        player.Meet("1", type).Lose();
+        player.Meet("1", type).Doom(Side::Allies).FightItOut();
+        // Restored while the defeat is read.
+        EXPECT_THAT(player.Text("ally0"), HasSubstr("HP: 100/100"));
         EXPECT_TRUE(player.log.Has(line));
+        player.ReadOn();
         EXPECT_EQ(player.Scene(), "MainMap");
         EXPECT_EQ(data.encounterPosition, position);
         EXPECT_EQ(player.TheGame().roster.gold, goldLeft);

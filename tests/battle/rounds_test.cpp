@@ -167,6 +167,24 @@ TEST(Rounds, AnAttackOnAFallenEnemyFindsAnotherAndTheRoundEndsWithTheLast) {
     EXPECT_THAT(player.Heard(), AllOf(Contains("ally_attack"), Contains("battle_win")));
 }
 
+TEST(Rounds, ASingleHealOnAnAllyWhoFellMeanwhileHealsAnotherWhoLives) {
+    Fighter player;
+    player.Meet("1").Enemy(0).currentHP = 100000;
+    player.Enemy(0).power = 0;
+    AllyStatus& katsuie = player.Ally(1);
+    AllyStatus& hideyoshi = player.Ally(2);
+    hideyoshi.spd = 0;
+    player.Choose("defendButton").Choose("defendButton").Choose("skillButton").Wait(0.2f).Submit().Right();
+    EXPECT_TRUE(player.IsVisible("ally1/SkillSelectFrame"));
+    player.Submit().Wait(0.3f);
+    katsuie.currentHP = 0;
+    player.AwaitOrders();
+    EXPECT_TRUE(player.log.Has("Hashiba Hideyoshi uses First Aid"));
+    EXPECT_TRUE(player.log.Has("recovers"));
+    EXPECT_FALSE(player.log.Has("Katsuie recovers"));
+    EXPECT_EQ(katsuie.currentHP, 0);
+}
+
 TEST(Rounds, DefendingWorksBeforeTheDefendersTurn) {
     Fighter player;
     player.Meet("1").Enemy(0).agi = 999;

@@ -101,6 +101,8 @@ TEST(Ending, GoesOnWithoutCredits) {
     OpenEnding(player, "Short").Node("creditsRoot")->Clear();
     player.WaitFor("nextMark").Submit().WaitFor("endingSavePanelRoot");
     EXPECT_THAT(player.log.problems, Contains(HasSubstr("クレジット")));
+    UntilItQuits(player.Cancel());
+    EXPECT_EQ(player.TheGame().saves.progress.GetMasterLap(), 1);
 }
 
 }  // namespace

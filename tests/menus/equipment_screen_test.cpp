@@ -165,7 +165,9 @@ TEST_F(EquipmentScreen, ANewGameAfterAnEndingOffersThePoolToTheHeroAlone) {
 
 TEST_F(EquipmentScreen, WithoutAHeroTheCampaignGoesOnWithNothingCarried) {
     BeginNextPlaythrough().Data().mainCharaId = 9999;
-    player.Open("ItemTransfer").Submit().Right().Submit().Cancel().Submit().WaitForScene("Tutorial");
+    player.Open("ItemTransfer").Submit().Right().Submit();
+    EXPECT_TRUE(std::ranges::none_of(TheGame().inventory.inventoryList, &InventoryRecord::owner)) << "worn by nobody";
+    player.Cancel(2).Submit().WaitForScene("Tutorial");
     EXPECT_THAT(Items(), IsEmpty());
     EXPECT_THAT(player.log.problems, Contains("主人公 AllyStatus が見つかりません。引き継ぎを中止します。"));
 }

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/save/campaign.h"
+#include "core/save/save_json.h"
+#include "core/save/save_records.h"
 #include "neighbours.h"
 #include "platform/ui/label.h"
 #include "support/campaign.h"
@@ -20,6 +23,12 @@ protected:
 
     AllyStatus& Ally(int charaId) { return *player.TheGame().roster.Find(charaId); }
     std::string Message() const { return player.Text("messagePanel"); }
+    /// Everything that a save holds of the running campaign.
+    std::string SavedRecord() {
+        Game& game = player.TheGame();
+        return ToJson(
+            CaptureCampaign({game.gameData, game.masterData, game.strategyData, game.roster, game.inventory}));
+    }
     /// "010" when only the second card has its frame.
     std::string Frames() const {
         std::string frames;
@@ -90,6 +99,7 @@ TEST_F(FieldMenu, ASavedCampaignIsTheSameAfterARestart) {
     EXPECT_EQ(player.Text("panelTitle"), "Save");
     const auto party = player.TheGame().roster.allyStatusList;
     const auto items = player.TheGame().inventory.inventoryList;
+    const std::string saved = SavedRecord();
     ASSERT_EQ(party[0].Equip_weapon, 1);
 
     const auto expectTheSavedCampaign = [&] {
@@ -98,6 +108,7 @@ TEST_F(FieldMenu, ASavedCampaignIsTheSameAfterARestart) {
         EXPECT_EQ(player.TheGame().roster.gold, 777);
         EXPECT_EQ(player.Data().turn, 6);
         EXPECT_THAT(player.Data().playerCastleIds, ElementsAre(kOda));
+        EXPECT_EQ(SavedRecord(), saved);
     };
 
     WithIdleNeighbours(player.Restart()).Open("Title");
@@ -129,14 +140,23 @@ TEST(FieldMenuOnTheMap, EveryWayOutLeadsBackToWhereTheHeroStood) {
     EXPECT_THAT(player.log.problems, ::testing::IsEmpty());
 }
 
-TEST_F(FieldMenu, AFailedSaveSaysSo) {
-    player.Device().disk.full = true;
+TEST_F(FieldMenu, AFailedSaveSaysSoAndKeepsTheSlotsEarlierSave) {
+    Game& game = player.TheGame();
+    const Path file = game.userFolder / "saveData1.json";
     player.Open("Menu1").Choose("saveButton").Submit(2);
+    const std::string earlier = game.files.Read(file);
+
+    player.Data().turn = 9;
+    player.Device().disk.full = true;
+    player.Submit(2);
     EXPECT_EQ(player.Text("saveLoadText"), "The game could not be saved.");
+    EXPECT_EQ(game.files.Read(file), earlier);
+    EXPECT_THAT(player.Text("slots"), StartsWith("Save 1 : Oda"));
 
     player.Device().disk.full = false;
     player.Submit(2);
     EXPECT_EQ(player.Text("saveLoadText"), "");
+    EXPECT_NE(game.files.Read(file), earlier);
 }
 
 TEST_F(FieldMenu, NothingIsSavedWithoutYesAndAnEmptySlotLoadsNothing) {

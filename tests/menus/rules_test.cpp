@@ -89,7 +89,8 @@ TEST_F(MenuRules, OnlyFreeItemsSellAndAtAQuarterOfTheirPrice) {
 
 TEST_F(MenuRules, OwnersAgreeWithSlotsAfterAnySequenceOfEquipsAndSales) {
     const std::array kinds{"w_001", "a_001", "c_101", "s_001", "r_001"};
-    const std::array party{kNobunaga, kKatsuie, kHideyoshi};
+    // The last id has no status: nobody can be equipped in his name.
+    const std::array party{kNobunaga, kKatsuie, kHideyoshi, 9999};
     Random dice(7);
     for (int step = 0; step < 600; ++step) {
         const int kind = dice.Range(0, 5);

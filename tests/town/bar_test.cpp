@@ -1,4 +1,5 @@
 #include "in_town.h"
+#include "sound_party.h"
 
 namespace gorvane::testing {
 namespace {
@@ -90,6 +91,38 @@ TEST_F(Bar, OnlyTheListThatHasTheCursorTakesClicks) {
     EXPECT_THAT(player.Heard(), IsEmpty());
     player.Click("optionPicture");
     EXPECT_THAT(Party(), ElementsAre(kNobunaga, kHideyoshi));
+}
+
+TEST_F(Bar, NoRunOfPressesBreaksThePartyOrLosesAnItem) {
+    constexpr std::string_view kSlots = "wacsr";
+    for (AllyStatus& ally : game.roster.allyStatusList) {
+        const int invId = game.inventory.AddItemFromParams("w_001", 0, 0);
+        game.inventory.Find(invId)->owner = ally.chara_id;
+        *ally.EquipmentSlots().at(kSlots.find('w')) = invId;
+    }
+    const std::size_t items = game.inventory.inventoryList.size();
+    Enter("barButton", "Bar");
+
+    // Mostly Submit, which is what edits; Cancel rarely, since on the party row it leaves.
+    constexpr Key kKeys[] = {Key::Enter, Key::Enter, Key::Enter, Key::Left,  Key::Right, Key::Right, Key::Up,
+                             Key::Down,  Key::Q,     Key::E,     Key::Enter, Key::Left,  Key::Down,  Key::Escape};
+    Random dice(3);
+    int edits = 0;
+    bool hadSubCommander = false;
+    bool hadFullParty = false;
+    for (int press = 0; press < 3000 && !HasFailure(); ++press) {
+        const auto before = game.roster.allyStatusList;
+        player.Press(kKeys[dice.Range(0, Count(kKeys))]);
+        if (player.Scene() != "Bar") player.WaitForScene("Town").Choose("barButton").WaitForScene("Bar");
+        ExpectSoundParty(game);
+        edits += game.roster.allyStatusList != before;
+        hadSubCommander |=
+            std::ranges::count(game.roster.allyStatusList, AllyJob::SubCommander, &AllyStatus::party_flag) > 0;
+        hadFullParty |= Count(game.roster.GetOrderedPartyAllies()) == AllyStatusManager::kMaxPartySize;
+    }
+    EXPECT_EQ(game.inventory.inventoryList.size(), items);
+    EXPECT_GT(edits, 50);
+    EXPECT_TRUE(hadSubCommander && hadFullParty);
 }
 
 TEST_F(Bar, ThePanelShowsACreatedHerosOwnPicture) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/numbers.h"
+#include "sound_party.h"
 #include "support/fixture_world.h"
 
 namespace gorvane::testing {
@@ -24,21 +25,6 @@ protected:
         std::vector<int> ids;
         for (const AllyStatus* member : world->roster.GetOrderedPartyAllies()) ids.push_back(member->chara_id);
         return ids;
-    }
-
-    void ExpectSoundParty() {
-        const auto party = world->roster.GetOrderedPartyAllies();
-        EXPECT_EQ(party.front()->chara_id, kNobunaga);
-        for (const AllyStatus& ally : world->roster.allyStatusList) {
-            const auto superiors = std::ranges::count(party, ally.chara_id, &AllyStatus::subCommanderId);
-            EXPECT_EQ(superiors, ally.party_flag == AllyJob::SubCommander ? 1 : 0) << ally.chara_id;
-            if (ally.subCommanderId == 0) EXPECT_EQ(ally.subBonusPower + ally.subBonusMag + ally.subBonusAgi, 0);
-        }
-        for (const InventoryRecord& item : world->inventory.inventoryList) {
-            for (const AllyStatus& ally : world->roster.allyStatusList) {
-                EXPECT_EQ(std::ranges::count(ally.Equipment(), item.inv_id), item.owner == ally.chara_id ? 1 : 0);
-            }
-        }
     }
 
     FixtureWorld world;
@@ -108,7 +94,7 @@ TEST_F(PartyEdits, NoRunOfEditsBreaksThePartyOrLosesAnItem) {
         if (kind == 2) ApplySubCommanderBonus(*world, member, *dice.Pick(idle));
         if (kind == 3 && !isHero) ExecuteSwap(*world, &member, *dice.Pick(idle));
         if (kind == 4 && Count(party) < 4) ExecuteSwap(*world, nullptr, *dice.Pick(idle));
-        ExpectSoundParty();
+        ExpectSoundParty(*world);
     }
     EXPECT_EQ(world->inventory.inventoryList.size(), items);
 }

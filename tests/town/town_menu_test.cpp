@@ -59,11 +59,19 @@ TEST_F(TownMenu, AClickRunsItsRowUnlessAnotherIsRunning) {
     EXPECT_EQ(player.Click("barButton").Scene(), "Bar");
 }
 
+TEST_F(TownMenu, TheMenuGoesRoundAndAHeldPushMovesOnce) {
+    EXPECT_TRUE(player.Open("Town").Up().Node("exitButton")->IsLit());
+    EXPECT_TRUE(player.Down().Node("naiseiButton")->IsLit());
+    player.Hold(Key::Down).Wait(1).Release(Key::Down).Step();
+    EXPECT_TRUE(player.Node("innButton")->IsLit());
+}
+
 TEST_F(TownMenu, TheEquipmentScreenOpensOnTheHeroAndComesBack) {
     data.selectedAllyID = kKatsuie;
     Enter("equipButton", "Menu2");
     EXPECT_EQ(data.selectedAllyID, kNobunaga);
     player.Cancel().WaitForScene("Town");
+    EXPECT_FALSE(player.IsVisible("townOverlayImage1"));
 }
 
 TEST_F(TownMenu, CancelLeavesForTheMapFromAnyRow) {

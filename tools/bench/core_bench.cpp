@@ -64,6 +64,7 @@ void SaveFullCampaign(benchmark::State& state) {
         if (!game.core.saves.SaveGame(1)) state.SkipWithError("the save failed");
     }
     state.counters["officers"] = static_cast<double>(game.core.roster.allyStatusList.size());
+    state.counters["bytes"] = static_cast<double>(game.files.Size(game.user / "saveData1.json"));
 }
 BENCHMARK(SaveFullCampaign)->Unit(benchmark::kMillisecond);
 

@@ -44,6 +44,16 @@ void TimePresses(benchmark::State& state, Listing listing, Key key) {
     }
 }
 
+/// The Submit that takes the cursor from the party row or the job board into the sorted list, and back by Cancel.
+void EnterList(benchmark::State& state, Listing listing) {
+    Player player({.world = World::Shipped});
+    BeginCampaign(player, {.everyOfficer = true}).Open(listing.scene);
+    for ([[maybe_unused]] auto _ : state) {
+        TimeFrame(state, player.Hold(Key::Enter));
+        player.Release(Key::Enter).Step(2).Cancel();
+    }
+}
+
 void Resort(benchmark::State& state, Listing listing) {
     TimePresses(state, listing, Key::E);
 }
@@ -60,6 +70,8 @@ void PerFrame(benchmark::internal::Benchmark* run) {
 BENCHMARK_CAPTURE(OpenScene, roster, kRoster)->Apply(PerFrame);
 BENCHMARK_CAPTURE(OpenScene, bar, kBar)->Apply(PerFrame);
 BENCHMARK_CAPTURE(OpenScene, strip, kStrip)->Apply(PerFrame);
+BENCHMARK_CAPTURE(EnterList, bar, kBar)->Apply(PerFrame);
+BENCHMARK_CAPTURE(EnterList, strip, kStrip)->Apply(PerFrame);
 BENCHMARK_CAPTURE(Resort, roster, kRoster)->Apply(PerFrame);
 BENCHMARK_CAPTURE(Resort, bar, kBar)->Apply(PerFrame);
 BENCHMARK_CAPTURE(Resort, strip, kStrip)->Apply(PerFrame);

@@ -1,5 +1,6 @@
 // gorvane-tour DIR [LEG]: plays through the screens in both languages and writes a picture of each.
-// It fails when a text overflows or is untranslated, or when anything is logged as an error.
+// It fails when a text overflows or is untranslated, or when anything is logged as an error that the leg did not
+// bring about on purpose.
 
 #include "tour.h"
 
@@ -32,19 +33,25 @@ namespace {
 /// Returns the faults found.
 std::vector<std::string> Walk(const TourLeg& leg, GameLanguage language, const Path& folder) {
     std::vector<std::string> faults;
+    const std::vector<std::string>* expectedErrors = nullptr;
     const log::Listener listener([&](log::Level level, std::string_view line) {
-        if (level == log::Level::Error || line.starts_with("[Layout]")) faults.emplace_back(line);
+        const bool expected = expectedErrors && std::ranges::any_of(*expectedErrors, [&](const std::string& start) {
+                                  return line.starts_with(start);
+                              });
+        if ((level == log::Level::Error && !expected) || line.starts_with("[Layout]")) faults.emplace_back(line);
     });
     PlayerSetup setup = leg.setup;
     setup.world = World::Shipped;
     if (setup.language) setup.language = language;
     Tourist tourist(folder, language, setup);
+    expectedErrors = &tourist.expectedErrors;
     try {
         leg.walk(tourist);
     } catch (const std::exception& error) {
         faults.emplace_back(error.what());
     }
     faults.insert(faults.end(), tourist.faults.begin(), tourist.faults.end());
+    expectedErrors = nullptr;  // the tourist goes before the listener
     return faults;
 }
 

@@ -7,6 +7,7 @@ namespace {
 template <class Row>
 std::vector<const Row*> LongestFirst(const std::vector<Row>& rows, const std::function<std::string(const Row&)>& name) {
     std::vector<const Row*> sorted;
+    sorted.reserve(rows.size());
     for (const Row& row : rows) sorted.push_back(&row);
     std::ranges::stable_sort(sorted, std::greater(), [&](const Row* row) { return name(*row).size(); });
     return sorted;
@@ -69,7 +70,16 @@ const TourLeg kFieldMenu("menus-field", [](Tourist& tourist) {
     tourist.Shoot("healing").Wait(1.5f);
     tourist.Shoot("healed").Submit().Cancel(2).Choose("saveButton").Submit();
     tourist.Shoot("save-question").Submit();
-    tourist.Shoot("saved").Cancel().Choose("musicButton");
+    tourist.Shoot("saved").Cancel().Choose("loadButton");
+    tourist.Shoot("load").Submit();
+    tourist.Shoot("load-question").Cancel(2);
+    tourist.Device().disk.full = true;
+    tourist.expectedErrors = {"[SaveLoadManager] Save failed"};
+    tourist.Choose("saveButton").Down().Submit(2);
+    tourist.Shoot("save-failed").Cancel();
+    tourist.Device().disk.full = false;
+    tourist.expectedErrors.clear();
+    tourist.Choose("musicButton");
     tourist.Shoot("settings").Cancel().Choose("quitButton");
     tourist.Shoot("quit").Cancel().Choose("languageButton", Key::Up).Wait(1);
     tourist.Shoot("language");

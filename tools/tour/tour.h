@@ -13,6 +13,8 @@ public:
     Tourist& Shoot(std::string_view state = {});
 
     std::vector<std::string> faults;
+    /// The starts of error lines that a leg brings about on purpose, to show how the game reports them.
+    std::vector<std::string> expectedErrors;
 
 private:
     Path folder;

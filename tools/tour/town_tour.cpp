@@ -51,8 +51,9 @@ const TourLeg kTraining("town-training", [](Tourist& tourist) {
     BeginWithEveryone(tourist);
     tourist.Open("Training").Press(Key::Q, 2);
     tourist.Shoot().Submit();
-    tourist.Shoot("refusal").Submit().Down().Submit();
+    tourist.Shoot("refusal").Submit();
     tourist.TheGame().roster.gold = 0;
+    tourist.Down().Submit();
     tourist.Shoot("question").Submit();
     tourist.Shoot("short");
 });

@@ -107,6 +107,19 @@ const TourLeg kFieldEvent("worldmap-field", [](Tourist& tourist) {
     tourist.Shoot("field-event");
 });
 
+/// An item too many, met at the start of a step: the grid, and the question that sells one.
+const TourLeg kSale("worldmap-sale", [](Tourist& tourist) {
+    Game& game = Begin(tourist).TheGame();
+    for (const char* weapon : {"w_001", "w_002", "w_003"}) game.inventory.CreateRolledItem(weapon);
+    while (game.inventory.CountByType(ItemType::Weapon) <= InventoryManager::kLimitPerType) {
+        game.inventory.AddItemFromParams("w_001", 0, 0);
+    }
+    StepOnto(tourist, PlaceKind::Castle, kOwari);
+    tourist.Wait(0.2f).Right();
+    tourist.Shoot("sale").Submit().Wait(0.2f);
+    tourist.Shoot("sale-question");
+});
+
 const TourLeg kDungeon("worldmap-dungeon", [](Tourist& tourist) {
     Game& game = Begin(tourist).TheGame();
     tourist.Data().currentDungeonID =

@@ -30,8 +30,11 @@ void PayForDefeat(Core& core) {
     }
 }
 
-void Retreat(GameData& data, Battlefield& field) {
+void RestoreParty(Battlefield& field) {
     for (AllyStatus* ally : field.battleAllies) ally->RestoreFully();
+}
+
+void Retreat(GameData& data) {
     const bool wasFinalBattle = data.specialBattleType == kFinalBattle;
     if (wasFinalBattle) data.shiro999BattlePhase = 0;
     data.encounterPosition = wasFinalBattle ? data.sekigaharaPos : data.homeCastlePos;

@@ -10,8 +10,10 @@ namespace gorvane {
 
 /// Withdraws the recruit offer and takes the gold that losing this kind of battle costs.
 void PayForDefeat(Core& core);
-/// Sends the restored party home, or back before the final battlefield.
-void Retreat(GameData& data, Battlefield& field);
+/// The beaten party is restored before it hears where it is sent.
+void RestoreParty(Battlefield& field);
+/// Sends the party home, or back before the final battlefield.
+void Retreat(GameData& data);
 /// Losing the rebellion ends the campaign.
 void FallToRebellion(Core& core);
 

@@ -63,6 +63,11 @@ void Unequip(Core& core, int charaId, EquipSlot slot) {
 bool Equip(Core& core, int charaId, EquipSlot slot, int invId) {
     InventoryRecord* item = core.inventory.Find(invId);
     if (!item) return false;
+    // An owner who wears nothing would leave the item shown as worn, and unsellable, for good.
+    if (!core.roster.Find(charaId)) {
+        log::Warning("[Menu2] chara_id={} has no status; nothing is equipped.", charaId);
+        return false;
+    }
     if (slot == EquipSlot::Acce2 && GetItemType(item->item_id) != ItemType::Ring) {
         log::Warning("Acce2枠(指輪)には 'r' で始まるアイテムのみ装備可能");
         return false;

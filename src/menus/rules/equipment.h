@@ -39,7 +39,8 @@ std::vector<InventoryRecord> ListItemsForSlot(const Core& core, int charaId, Equ
 /// Frees whatever is in the slot.
 void Unequip(Core& core, int charaId, EquipSlot slot);
 /// Frees whatever is in the slot, and takes the item from whoever wears it.
-/// False, with nothing changed, for an item that is gone and for anything but a ring in the ring's slot.
+/// False, with nothing changed, for an item that is gone, for a member who has no status, and for anything but a
+/// ring in the ring's slot.
 bool Equip(Core& core, int charaId, EquipSlot slot, int invId);
 
 /// Only a real item that nobody wears can be sold.

@@ -47,7 +47,8 @@ void PlayerInputFacade::Update() {
         button.held = button.pressed || button.touched || Devices().held.HasAny(keys);
     }
 
-    const auto previous = std::exchange(direction, DirectionOf(ReadNavigate()));
+    lastNavigate = std::exchange(navigate, ReadNavigate());
+    const auto previous = std::exchange(direction, DirectionOf(navigate));
     const double now = engine.clock.realTime;
     directionFires = direction && (direction != previous || now >= nextRepeatTime);
     if (directionFires) nextRepeatTime = now + (direction == previous ? kRepeatInterval : kRepeatDelay);

@@ -19,6 +19,8 @@ public:
 
     /// x right, y up.
     Vec2 ReadNavigate() const;
+    /// What `ReadNavigate` gave in the frame before this one.
+    Vec2 ReadNavigateLastFrame() const { return lastNavigate; }
     Vec2 ReadMove() const;
     void SetInvertMoveY(bool invert);
 
@@ -77,6 +79,8 @@ private:
     std::array<ButtonState, 4> buttons;
     Vec2 touchStick;
 
+    Vec2 navigate;
+    Vec2 lastNavigate;
     std::optional<ui::Direction> direction;
     bool directionFires = false;
     double nextRepeatTime = 0;

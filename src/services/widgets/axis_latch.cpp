@@ -36,9 +36,15 @@ void AxisLatch::Watch(float value) {
     if (std::abs(value) <= rules.neutral.value_or(rules.deadzone)) locked = false;
 }
 
-void AxisLatch::Reset() {
-    locked = false;
+void AxisLatch::HoldOff(float value) {
+    locked = true;
+    Watch(value);
+}
+
+void AxisLatch::Reset(float value) {
     nextPushTime.reset();
+    lastPush = 0;
+    HoldOff(value);
 }
 
 std::optional<Direction> StickLatch::Push(Vec2 stick, double now) {
@@ -65,9 +71,15 @@ void StickLatch::Lock() {
     vertical.Lock();
 }
 
-void StickLatch::Reset() {
-    horizontal.Reset();
-    vertical.Reset();
+void StickLatch::HoldOff(Vec2 stick) {
+    Lock();
+    Watch(stick);
+}
+
+void StickLatch::Reset(Vec2 stick) {
+    horizontal.Reset(0);
+    vertical.Reset(0);
+    HoldOff(stick);
 }
 
 }  // namespace gorvane

@@ -36,7 +36,10 @@ public:
     void Watch(float value);
     /// A push that is being held counts for nothing until the stick has come back.
     void Lock() { locked = true; }
-    void Reset();
+    /// The same for a push that stands at `value`, which belongs to whatever had the input before.
+    void HoldOff(float value);
+    /// Starts afresh, with no delays, and holds off a push that stands at `value`.
+    void Reset(float value);
 
 private:
     PushRules rules;
@@ -63,7 +66,9 @@ public:
     std::optional<ui::Direction> Push(Vec2 stick, double now = 0);
     void Watch(Vec2 stick);
     void Lock();
-    void Reset();
+    /// As for one axis, on both.
+    void HoldOff(Vec2 stick);
+    void Reset(Vec2 stick);
 
 private:
     AxisLatch horizontal;

@@ -8,6 +8,8 @@ GridCursor::GridCursor(Game& owner, ui::Ref<> cells, CursorOptions cursorOptions
 }
 
 CursorEvent GridCursor::Update() {
+    // Whatever had the input in the last frame has answered a push held since.
+    if (std::exchange(heardFrame, clock.frame) != clock.frame - 1) latch.HoldOff(input.ReadNavigateLastFrame());
     if (clock.frame == openedFrame) return CursorEvent::None;
     if (input.CancelPressedThisFrame()) return CursorEvent::Cancelled;
     if (!Current()) return CursorEvent::None;
@@ -38,7 +40,7 @@ void GridCursor::MoveTo(int cell) {
 }
 
 void GridCursor::Open(int cell) {
-    latch.Reset();
+    latch.Reset(input.ReadNavigate());
     openedFrame = clock.frame;
     shown = true;
     ScrollToStart(root);

@@ -39,6 +39,7 @@ public:
     GridCursor(Game& owner, ui::Ref<> cells, CursorOptions cursorOptions = {});
 
     /// Call it in every frame in which the input belongs to this list. Cancel comes first, then a push, then Submit.
+    /// A push that was already held in a frame without it moves nothing until it has been released.
     CursorEvent Update();
     /// Does that from the next frame on, with the select sound at each move, until Submit (true) or Cancel (false).
     /// `eachFrame` hears what happened in every frame before that one.
@@ -51,7 +52,8 @@ public:
     void MoveTo(int cell);
     /// To be called after cells were added or removed.
     void Refresh() { MoveTo(index); }
-    /// For a list that is being opened: on that cell, with free axes, and deaf to the rest of this frame's input.
+    /// For a list that is being opened: on that cell, and deaf to the rest of this frame's input and to a push that
+    /// is still held.
     void Open(int cell = 0);
     /// A hidden cursor keeps its place and lights nothing.
     void SetShown(bool show);
@@ -72,6 +74,7 @@ private:
     int index = 0;
     bool shown = true;
     std::int64_t openedFrame = -1;
+    std::int64_t heardFrame = -1;
 };
 
 }  // namespace gorvane

@@ -42,7 +42,7 @@ std::vector<MemberSkill> SkillsOf(const AllyStatus& member, const AllyStatusMana
 
 std::string SkillRowText(const Core& core, const MemberSkill& entry, SkillCost cost) {
     const SkillData& skill = *entry.skill;
-    const std::string name = (entry.lent ? "+" : "") + core.localization.Pick(skill.skill_name, skill.skill_name_en);
+    std::string name = (entry.lent ? "+" : "") + core.localization.Pick(skill.skill_name, skill.skill_name_en);
     if (cost == SkillCost::Hidden) return name;
     return Format(core.localization.Pick("{0}（{1}）", "{0}({1})"), name, skill.skill_mp);
 }

@@ -39,11 +39,12 @@ std::string OfficerName(const Core& core, const AllyData& row) {
 std::string TruncateToFitSingleLine(const ui::Ref<ui::Label>& label, std::string_view name, Shortening rule) {
     const float width = label->Size().x;
     const auto fits = [&](std::string_view text) { return label->PreferredWidth(text) <= width; };
-    const std::string whole = Literal(name);
+    const std::string line = ReplaceAll(ReplaceAll(name, "\r", ""), "\n", " ");
+    std::string whole = Literal(line);
     if (fits(whole)) return whole;
     if (!fits(rule.suffix)) return rule.keepsWholeWithoutRoom ? whole : "";
 
-    const std::u32string characters = unicode::Decode(name);
+    const std::u32string characters = unicode::Decode(line);
     const auto cutAt = [&](std::size_t length) {
         while (rule.trims && length > 0 && unicode::IsWhiteSpace(characters[length - 1])) --length;
         return Literal(unicode::Encode(characters.substr(0, length))).append(rule.suffix);

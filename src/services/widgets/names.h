@@ -26,7 +26,7 @@ struct Shortening {
 inline constexpr Shortening kWithDots{"...", true, false};
 inline constexpr Shortening kWithEllipsis{"…", false, true};
 
-/// `name` if it fits the label's width, else its longest beginning that fits together with the suffix.
+/// `name` on one line if it fits the label's width, else its longest beginning that fits together with the suffix.
 /// `name` is plain text, and what comes back is safe to put into the label.
 std::string TruncateToFitSingleLine(const ui::Ref<ui::Label>& label, std::string_view name, Shortening rule);
 

@@ -31,8 +31,8 @@ void SettingsPanel::Open() {
     root->Show();
     row = kMusic;
     volumeSteps = {StepOf(music.BgmVolume()), StepOf(music.SeVolume())};
-    vertical.Reset();
-    horizontal.Reset();
+    vertical.Reset(input.ReadNavigate().y);
+    horizontal.Reset(input.ReadNavigate().x);
     Draw();
     music.PlayEnterSE();
 }

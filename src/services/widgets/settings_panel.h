@@ -20,7 +20,7 @@ public:
     /// Hides the panel.
     SettingsPanel(Game& owner, ui::Ref<> panel, SettingsOptions panelOptions = {});
 
-    /// On the first row, with the enter sound.
+    /// On the first row, with the enter sound. A push still held from before it opened changes nothing.
     void Open();
     /// Call it in every frame while the panel is open. Cancel closes it, with the cancel sound.
     void Update();

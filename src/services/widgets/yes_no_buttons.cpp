@@ -13,12 +13,13 @@ YesNoButtons::YesNoButtons(Game& owner, ui::Ref<> panel, YesNoOptions choiceOpti
 
 void YesNoButtons::Open(Answer first) {
     root->Show();
-    latch.Reset();
+    latch.Reset(input.ReadNavigate().x);
     openedFrame = clock.frame;
     MoveTo(first == Answer::Yes);
 }
 
 std::optional<Answer> YesNoButtons::Update() {
+    if (std::exchange(heardFrame, clock.frame) != clock.frame - 1) latch.HoldOff(input.ReadNavigateLastFrame().x);
     if (!IsOpen() || clock.frame == openedFrame) return std::nullopt;
 
     // The pointer may have moved the selection, to the other button or away from both.

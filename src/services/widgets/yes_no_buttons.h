@@ -24,9 +24,10 @@ public:
     /// Hides the panel.
     YesNoButtons(Game& owner, ui::Ref<> panel, YesNoOptions choiceOptions = {});
 
-    /// The press that opens it never answers it.
+    /// The press that opens it never answers it, and a push still held from before it opened moves nothing.
     void Open(Answer first = Answer::Yes);
     /// Call it in every frame in which the input belongs to the panel. An answer leaves the panel open.
+    /// A push that was already held in a frame without it moves nothing until it has been released.
     std::optional<Answer> Update();
     /// Hides the panel and lets go of the selection.
     void Close();
@@ -52,6 +53,7 @@ private:
     ClickWatch clicks{game.engine};
     bool onYes = true;
     std::int64_t openedFrame = -1;
+    std::int64_t heardFrame = -1;
 };
 
 }  // namespace gorvane

@@ -15,12 +15,13 @@ YesNoText::~YesNoText() {
 
 void YesNoText::Open(std::string prompt, Answer first) {
     before = std::move(prompt);
-    latch.Reset();
+    latch.Reset(input.ReadNavigate().x);
     openedFrame = clock.frame;
     MoveTo(first == Answer::Yes);
 }
 
 std::optional<Answer> YesNoText::Update() {
+    if (std::exchange(heardFrame, clock.frame) != clock.frame - 1) latch.HoldOff(input.ReadNavigateLastFrame().x);
     if (clock.frame == openedFrame) return std::nullopt;
     if (const int push = latch.Push(input.ReadNavigate().x)) MoveTo(IsYesAfter(push, style.sideways, onYes));
 

@@ -23,9 +23,11 @@ public:
     YesNoText(Game& owner, const ui::Ref<ui::Label>& target, YesNoTextStyle textStyle, PushRules pushes = {});
     ~YesNoText();
 
-    /// Writes `prompt` and the choice after it. The press that opens it never answers it.
+    /// Writes `prompt` and the choice after it. The press that opens it never answers it, and a push still held
+    /// from before it opened moves nothing.
     void Open(std::string prompt, Answer first = Answer::Yes);
     /// Call it in every frame in which the input belongs to the choice. An answer leaves the text as it is.
+    /// A push that was already held in a frame without it moves nothing until it has been released.
     std::optional<Answer> Update();
 
     /// The prompt and the choice, as they stand in the label.
@@ -42,6 +44,7 @@ private:
     std::string before;
     bool onYes = true;
     std::int64_t openedFrame = -1;
+    std::int64_t heardFrame = -1;
     std::int64_t clickedFrame = -1;
     bool clickedYes = false;
 };

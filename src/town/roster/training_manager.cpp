@@ -23,6 +23,7 @@ Sequence<> TrainingManager::Run() {
 
 Sequence<> TrainingManager::Open(AllyStatus& ally) {
     trainingPanel->Show();
+    UpdateGoldUI();
     switch (RefusalToTrain(game, ally)) {
         case TrainingRefusal::IsHero: co_await ShowMessage("Training_IsHero"); break;
         case TrainingRefusal::AtHerosLevel: co_await ShowMessage("Training_AtHerosLevel"); break;

@@ -15,6 +15,14 @@ TEST(AxisLatch, FiresOnceAndNeedsTheStickBackAtNeutral) {
     for (const auto& [value, push] : frames) EXPECT_EQ(latch.Push(value), push) << value;
 }
 
+TEST(AxisLatch, APushStandingWhenItStartsIsNotItsOwn) {
+    AxisLatch latch;
+    latch.Reset(1);
+    EXPECT_THAT((std::vector{latch.Push(1), latch.Push(0), latch.Push(1)}), ElementsAre(0, 0, 1));
+    latch.Reset(0);
+    EXPECT_EQ(latch.Push(-1), -1) << "a latch that starts at rest takes the first push";
+}
+
 TEST(AxisLatch, PausesLongerAfterTheFirstPush) {
     AxisLatch latch({.initialDelay = 0.5f, .repeatDelay = 0.1f});
     const auto tap = [&](double now) { return latch.Push(0, now) + latch.Push(1, now); };

@@ -43,6 +43,28 @@ TEST(ForcedSale, OnlySellingAnUnwornItemEndsIt) {
     EXPECT_EQ(rig.TheGame().roster.gold, 50);
 }
 
+TEST(ForcedSale, APushHeldFromTheGridOrTheQuestionMovesNothingElse) {
+    Rig rig;
+    InventoryManager& inventory = BeginCampaign(rig, {.gold = 0}).TheGame().inventory;
+    inventory.inventoryList.clear();
+    Overfill(inventory, "w_001");
+    const int second = inventory.inventoryList[1].inv_id;
+    const SequenceHandle sale = rig.Start(DiscardFlow(rig.TheGame(), ItemType::Weapon, kSaleInBattle));
+    rig.Step();
+
+    // Right moves to the second item and, still held, must not also choose No.
+    rig.Hold(Key::Right).Step(3).Submit().Step(3);
+    EXPECT_TRUE(rig.Node<ui::Button>("YesButton")->IsSelected());
+    rig.Release(Key::Right).Cancel();
+    // Right chooses No and, still held once the grid is back, must not also move the cursor.
+    rig.Submit().Hold(Key::Right).Step(3).Submit().Step(3).Release(Key::Right).Step();
+    EXPECT_FALSE(rig.IsVisible("KakuninPanel"));
+    EXPECT_TRUE(rig.Node("InventoryPanel")->Child(1)->IsLit());
+    rig.Submit().Submit();
+    EXPECT_FALSE(sale.IsRunning());
+    EXPECT_EQ(inventory.Find(second), nullptr);
+}
+
 TEST(ForcedSale, TakesTheFullKindsInTurnAndSkipsOneThatIsAllWorn) {
     Rig rig;
     InventoryManager& inventory = BeginCampaign(rig).TheGame().inventory;

@@ -31,7 +31,7 @@ TEST(OfficerSort, OrdersByItsKeyAndThenById) {
     for (const auto& [mode, expected] : cases) {
         SortOfficers(officers, mode);
         std::vector<int> ids;
-        for (const AllyStatus* officer : officers) ids.push_back(officer->chara_id);
+        std::ranges::transform(officers, std::back_inserter(ids), &AllyStatus::chara_id);
         EXPECT_EQ(ids, expected) << static_cast<int>(mode);
     }
 }
@@ -72,6 +72,8 @@ TEST(Names, AreShortenedToTheLongestBeginningThatFits) {
     EXPECT_EQ(inWidthOf("Oda Nobunaga", "Oda Nobunaga", kWithDots), "Oda Nobunaga");
     EXPECT_EQ(inWidthOf("Oda Nob...", "Oda Nobunaga", kWithDots), "Oda Nob...");
     EXPECT_EQ(inWidthOf("Oda ...", "Oda Nobunaga", kWithDots), "Oda...");
+    EXPECT_EQ(inWidthOf("Oda Nobunaga", "Oda\r\nNobunaga", kWithDots), "Oda Nobunaga");
+    EXPECT_EQ(inWidthOf("Oda Nob…", "Oda\nNobunaga", kWithEllipsis), "Oda Nob…");
     EXPECT_EQ(inWidthOf("長宗我…", "長宗我部元親", kWithEllipsis), "長宗我…");
     EXPECT_EQ(inWidthOf("", "Oda", kWithDots), "");
     EXPECT_EQ(inWidthOf("", "Oda", kWithEllipsis), "Oda");
