@@ -133,6 +133,8 @@ void Masher::AnswerPicker() {
 void Masher::Disturb() {
     SimulatedDevice& device = player.Device();
     device.disk.full = OneIn(10);
+    // The window is closed, and the game launched again on the same folder.
+    if (OneIn(40)) return device.input.RequestQuit();
     if (OneIn(3)) {
         Localization& texts = player.TheGame().localization;
         texts.SetLanguage(texts.IsEnglish() ? GameLanguage::Japanese : GameLanguage::English);

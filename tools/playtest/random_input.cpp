@@ -1,6 +1,10 @@
 #include "random_input.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <thread>
 
 #include <fmt/ranges.h>
 
@@ -20,8 +24,10 @@ constexpr int kFramesUntilStuck = 100'000;
 constexpr int kFramesUntilBlind = 600;
 constexpr int kFramesBetweenInspections = 16;
 constexpr int kMostFailures = 40;
+/// Far longer than any frame takes under the sanitizers, on a busy machine.
+constexpr std::chrono::seconds kLongestFrame{60};
 
-/// By the name of the scene on top.
+/// By the name of the scene on top; every scene that can be loaded is listed, if only with none.
 using FrameCounts = std::map<std::string, std::int64_t>;
 
 PlayerSetup RandomSetup(Random& random) {
@@ -32,10 +38,45 @@ PlayerSetup RandomSetup(Random& random) {
             .seed = random.Bits()};
 }
 
+/// A frame that never ends is a trap that no later frame can report, so another thread watches for it.
+class Watchdog {
+public:
+    Watchdog() : thread([this](const std::stop_token& stop) { Watch(stop); }) {}
+
+    void Tick() { frames.fetch_add(1, std::memory_order_relaxed); }
+
+private:
+    void Watch(const std::stop_token& stop) {
+        std::mutex mutex;
+        std::condition_variable_any wakeUp;
+        std::unique_lock lock(mutex);
+        std::int64_t seen = -1;
+        auto since = std::chrono::steady_clock::now();
+        while (!wakeUp.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; }) && !stop.stop_requested()) {
+            const auto now = std::chrono::steady_clock::now();
+            if (const std::int64_t frame = frames.load(std::memory_order_relaxed); frame != seen) {
+                seen = frame;
+                since = now;
+            } else if (now - since > kLongestFrame) {
+                // The seed of the round is already printed, so the hang can be replayed under a debugger.
+                fmt::print("a frame has gone on for {} s\n", kLongestFrame.count());
+                std::fflush(stdout);
+                std::abort();
+            }
+        }
+    }
+
+    std::atomic<std::int64_t> frames{0};
+    std::jthread thread;
+};
+
 /// One sitting at the game. It ends at a change of scene, so that a trap is never walked away from.
 class Round {
 public:
-    Round(std::uint64_t seed, FrameCounts& sceneFrames) : random(seed), visited(sceneFrames) {}
+    Round(std::uint64_t seed, FrameCounts& sceneFrames, Watchdog& frameWatch)
+        : random(seed), visited(sceneFrames), watchdog(frameWatch) {
+        for (std::string& scene : player.TheGame().engine.scenes.Registered()) visited.try_emplace(std::move(scene));
+    }
 
     /// Answers with the first faults, or with none.
     std::vector<std::string> Play() {
@@ -72,6 +113,7 @@ private:
         masher.Act();
         player.Device().display.watched = random.Range(0, 16) == 0;
         player.Step();
+        watchdog.Tick();
         player.log.Clear();
         ++frames;
         ++framesInScene;
@@ -96,6 +138,7 @@ private:
 
     Random random;
     FrameCounts& visited;
+    Watchdog& watchdog;
     Referee referee;
     Player player{RandomSetup(random)};
     Masher masher{player, random};
@@ -112,6 +155,7 @@ private:
 
 bool PlayRandomInput(const Options& options) {
     FrameCounts visited;
+    Watchdog watchdog;
     std::int64_t frames = 0;
     int failed = 0;
     std::uint64_t seed = options.seed;
@@ -119,14 +163,19 @@ bool PlayRandomInput(const Options& options) {
         // First, since a crash leaves no chance to say it afterwards.
         fmt::print("seed {}: ", seed);
         std::fflush(stdout);
-        Round round(seed, visited);
+        Round round(seed, visited, watchdog);
         const std::vector<std::string> faults = round.Play();
         fmt::print("{}, {}\n", faults.empty() ? "ok" : "FAILED", round.Whereabouts());
         for (const std::string& fault : faults) fmt::print("    {}\n", fault);
         failed += faults.empty() ? 0 : 1;
         frames += round.Frames();
     }
-    for (const auto& [scene, count] : visited) fmt::print("visited {} for {} frames\n", scene, count);
+    for (const auto& [scene, count] : visited) {
+        if (count > 0) fmt::print("visited {} for {} frames\n", scene, count);
+    }
+    for (const auto& [scene, count] : visited) {
+        if (count == 0) fmt::print("never reached {}\n", scene);
+    }
     fmt::print("random input: {} frames, {} rounds, {} failed\n", frames, seed - options.seed, failed);
     return failed == 0;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "platform/base/signal.h"
 #include "platform/scene/scheduler.h"
@@ -41,6 +43,13 @@ public:
     ~SceneManager() { Shutdown(); }
 
     void Register(std::string name, Factory factory) { factories[std::move(name)] = std::move(factory); }
+    /// Every scene that can be loaded, in the order of their names.
+    std::vector<std::string> Registered() const {
+        std::vector<std::string> names;
+        names.reserve(factories.size());
+        for (const auto& entry : factories) names.push_back(entry.first);
+        return names;
+    }
 
     /// Of several replacing loads asked for in one frame, the last holds.
     void Load(std::string_view name, LoadMode mode = LoadMode::Replace);
