@@ -35,15 +35,16 @@ int HalvingsFor(const ui::DrawCommand& command) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* target, Fonts& fonts) : renderer(target), textures(target), atlas(target, fonts) {
+Painter::Painter(SDL_Renderer* target, Fonts& fonts, bool awaitsEveryPicture)
+    : renderer(target), textures(target, awaitsEveryPicture), atlas(target, fonts) {
     SDL_RendererInfo info{};
     inSoftware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void Painter::Paint(const ui::DrawList& list) {
-    std::vector<TextureCache::Key> pictures;
+    std::vector<TextureCache::Wanted> pictures;
     for (const ui::DrawCommand& command : list) {
-        if (command.picture) pictures.emplace_back(command.picture, HalvingsFor(command));
+        if (command.picture) pictures.push_back({{command.picture, HalvingsFor(command)}, command.late});
     }
     textures.BeginFrame(pictures);
 

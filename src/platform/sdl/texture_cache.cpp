@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <future>
 #include <span>
 
 #include <SDL_image.h>
@@ -58,12 +57,7 @@ Surface WidenedFromRgb(const SDL_Surface& rgb) {
     return wide;
 }
 
-struct Pixels {
-    /// Null, with the reason in `failure`, when the file does not decode.
-    Surface surface;
-    bool opaque = false;
-    std::string failure;
-};
+using Pixels = TextureCache::Pixels;
 
 /// Touches nothing shared, so it may run on any thread.
 Pixels Decode(const Path& file, int halvings) {
@@ -91,25 +85,37 @@ void Upload(SDL_Renderer* renderer, const Pixels& pixels, TextureCache::Entry& e
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* target) : renderer(target) {
+TextureCache::TextureCache(SDL_Renderer* target, bool awaitsEveryPicture)
+    : renderer(target), awaitsAll(awaitsEveryPicture) {
     // Or the first decoders would race to do it.
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
 }
 
-void TextureCache::BeginFrame(const std::vector<Key>& keys) {
-    std::vector<std::pair<Key, std::future<Pixels>>> decoding;
-    for (const Key& key : keys) {
-        const auto [entry, added] = entries.try_emplace(key);
-        entry->second.lastFrame = frame;
-        if (added) decoding.emplace_back(key, std::async(Decode, key.first->file, key.second));
+void TextureCache::BeginFrame(const std::vector<Wanted>& wanted) {
+    std::vector<std::pair<const Key, Entry>*> awaited;
+    for (const auto& [key, late] : wanted) {
+        const auto [place, added] = entries.try_emplace(key);
+        place->second.lastFrame = frame;
+        if (added) place->second.decoding = std::async(std::launch::async, Decode, key.first->file, key.second);
+        if (!late || awaitsAll) awaited.push_back(&*place);
     }
-    for (auto& [key, result] : decoding) {
-        const Pixels pixels = result.get();
-        Entry& entry = entries[key];
-        if (pixels.surface) Upload(renderer, pixels, entry);
-        if (entry.texture) continue;
-        log::Error("[Picture] {}: {}", key.first->file.string(), pixels.surface ? SDL_GetError() : pixels.failure);
+    for (auto* const place : awaited) Finish(place->first, place->second);
+    for (auto& [key, entry] : entries) {
+        if (entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            Finish(key, entry);
     }
+}
+
+bool TextureCache::Decoding() const {
+    return std::ranges::any_of(entries, [](const auto& pair) { return pair.second.decoding.valid(); });
+}
+
+void TextureCache::Finish(const Key& key, Entry& entry) {
+    if (!entry.decoding.valid()) return;
+    const Pixels pixels = entry.decoding.get();
+    if (pixels.surface) Upload(renderer, pixels, entry);
+    if (entry.texture) return;
+    log::Error("[Picture] {}: {}", key.first->file.string(), pixels.surface ? SDL_GetError() : pixels.failure);
 }
 
 SDL_Texture* TextureCache::Stretched(Entry& entry, const SDL_Rect& source, SDL_Point size) {
@@ -132,15 +138,16 @@ SDL_Texture* TextureCache::Stretched(Entry& entry, const SDL_Rect& source, SDL_P
 }
 
 void TextureCache::EndFrame() {
-    std::erase_if(entries, [&](const auto& pair) {
-        return pair.second.lastFrame != frame && BytesOf(pair.second) >= kLargeBytes;
-    });
+    // Dropping a picture still being decoded would wait for its decoder.
+    const auto keeps = [&](const Entry& entry) { return entry.lastFrame == frame || entry.decoding.valid(); };
+    std::erase_if(entries,
+                  [&](const auto& pair) { return !keeps(pair.second) && BytesOf(pair.second) >= kLargeBytes; });
     std::size_t bytes = 0;
     for (const auto& [key, entry] : entries) bytes += BytesOf(entry);
     while (bytes > kBudgetBytes) {
-        const auto oldest =
-            std::ranges::min_element(entries, {}, [](const auto& pair) { return pair.second.lastFrame; });
-        if (oldest->second.lastFrame == frame) break;
+        const auto oldest = std::ranges::min_element(
+            entries, {}, [&](const auto& pair) { return keeps(pair.second) ? frame : pair.second.lastFrame; });
+        if (keeps(oldest->second)) break;
         bytes -= BytesOf(oldest->second);
         entries.erase(oldest);
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/sdl/sdl_handle.h"
@@ -12,8 +14,15 @@ namespace gorvane::sdl {
 /// Decodes pictures when they are first drawn, and drops those drawn longest ago when over its byte budget.
 class TextureCache {
 public:
+    struct Pixels {
+        /// Null, with the reason in `failure`, when the file does not decode.
+        Surface surface;
+        bool opaque = false;
+        std::string failure;
+    };
+
     struct Entry {
-        /// Null when the file does not decode.
+        /// Null when the file does not decode, or while it is being decoded.
         Texture texture;
         bool opaque = false;
         SDL_Point size{};
@@ -23,15 +32,27 @@ public:
         Texture stretched;
         SDL_Rect stretchedFrom{};
         SDL_Point stretchedSize{};
+
+        /// Of a picture that may come late, until it is uploaded.
+        std::future<Pixels> decoding;
     };
 
     /// A picture, halved in size that many times.
     using Key = std::pair<const ui::Picture*, int>;
+    struct Wanted {
+        Key key;
+        /// Drawn once decoded, rather than hold up the frame.
+        bool late = false;
+    };
 
-    explicit TextureCache(SDL_Renderer* target);
+    /// With `awaitsEveryPicture`, even a picture that may come late holds up the frame: a still picture of the
+    /// screen shows it.
+    TextureCache(SDL_Renderer* target, bool awaitsEveryPicture);
 
     /// Takes every picture that the frame draws, and decodes the new ones side by side.
-    void BeginFrame(const std::vector<Key>& keys);
+    void BeginFrame(const std::vector<Wanted>& wanted);
+    /// Whether a picture that came late is still being decoded, so that a later frame must be drawn again.
+    bool Decoding() const;
     /// One of those.
     Entry& Get(const Key& key) { return entries[key]; }
     /// A part of an opaque picture, stretched once to that size or a pixel more; null when that fails.
@@ -40,7 +61,10 @@ public:
     void Forget() { entries.clear(); }
 
 private:
+    void Finish(const Key& key, Entry& entry);
+
     SDL_Renderer* renderer;
+    bool awaitsAll;
     std::map<Key, Entry> entries;
     std::uint64_t frame = 0;
 };
