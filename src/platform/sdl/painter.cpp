@@ -1,12 +1,13 @@
 #include "platform/sdl/painter.h"
 
+#include <cmath>
+
 #include "platform/base/numbers.h"
 
 namespace gorvane::sdl {
 namespace {
 
 constexpr int kMaxHalvings = 4;
-constexpr int kLeastWidthToKeepStretched = 320;
 constexpr int kMaxGlyphPixels = 900;
 
 SDL_Rect ToPixels(const Rect& rect) {
@@ -31,6 +32,26 @@ int HalvingsFor(const ui::DrawCommand& command) {
     int halvings = 0;
     for (; !isSlice && scale <= 0.5f && halvings < kMaxHalvings; scale *= 2) ++halvings;
     return halvings;
+}
+
+/// The part of a stretched copy that can be seen, to the nearest pixel of the picture. Given a target that reaches
+/// beyond the screen, SDL's software renderer would first stretch the whole of it into a scratch picture.
+bool CropToVisible(SDL_Rect& source, SDL_Rect& target, const SDL_Rect& visible) {
+    SDL_Rect seen;
+    if (!SDL_IntersectRect(&target, &visible, &seen)) return false;
+    if (SDL_RectEquals(&seen, &target)) return true;
+    const double perPixelX = static_cast<double>(source.w) / target.w;
+    const double perPixelY = static_cast<double>(source.h) / target.h;
+    const auto at = [](int from, int offset, double perPixel) {
+        return from + static_cast<int>(std::lround(offset * perPixel));
+    };
+    const int left = at(source.x, seen.x - target.x, perPixelX);
+    const int top = at(source.y, seen.y - target.y, perPixelY);
+    const int right = at(source.x, seen.x + seen.w - target.x, perPixelX);
+    const int bottom = at(source.y, seen.y + seen.h - target.y, perPixelY);
+    source = {left, top, std::max(right - left, 1), std::max(bottom - top, 1)};
+    target = seen;
+    return true;
 }
 
 }  // namespace
@@ -84,20 +105,21 @@ void Painter::PaintPicture(const ui::DrawCommand& command) {
 
     const Vec2 whole = *command.picture->size;
     const Vec2 shrink{static_cast<float>(entry.size.x) / whole.x, static_cast<float>(entry.size.y) / whole.y};
-    const SDL_Rect source = ToPixels(Rect::At(command.source.Origin() * shrink, command.source.Size() * shrink));
-    const SDL_Rect target = ToPixels(command.target);
-    const bool plainCopy = entry.opaque && command.color == ui::kWhite;
-    SDL_SetTextureBlendMode(texture, entry.opaque && command.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    Tint(texture, command.color);
+    SDL_Rect source = ToPixels(Rect::At(command.source.Origin() * shrink, command.source.Size() * shrink));
+    SDL_Rect target = ToPixels(command.target);
 
-    // Without a graphics card, stretching the ground and the backdrops anew would take most of every frame.
+    // Without a graphics card, stretching the ground, the backdrops and the panels anew would take most of every frame.
     const bool stretches = source.w != target.w || source.h != target.h;
-    const bool worthKeeping = inSoftware && plainCopy && stretches && source.w >= kLeastWidthToKeepStretched &&
-                              command.target.width <= command.clip.width;
-    if (SDL_Texture* stretched = worthKeeping ? textures.Stretched(entry, source, {target.w, target.h}) : nullptr) {
+    const bool worthKeeping = inSoftware && stretches && command.target.width <= command.clip.width &&
+                              command.target.height <= command.clip.height;
+    SDL_Texture* stretched = worthKeeping ? textures.Stretched(entry, source, {target.w, target.h}) : nullptr;
+    SDL_Texture* drawn = stretched ? stretched : texture;
+    SDL_SetTextureBlendMode(drawn, entry.opaque && command.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    Tint(drawn, command.color);
+    if (stretched) {
         const SDL_Rect unscaled{0, 0, target.w, target.h};
         SDL_RenderCopy(renderer, stretched, &unscaled, &target);
-    } else {
+    } else if (!inSoftware || !stretches || CropToVisible(source, target, ToPixels(command.clip))) {
         SDL_RenderCopy(renderer, texture, &source, &target);
     }
 }

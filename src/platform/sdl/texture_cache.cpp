@@ -15,8 +15,14 @@ constexpr std::size_t kBudgetBytes = std::size_t{48} << 20;
 /// One backdrop would push out dozens of small pictures, so anything this large goes as soon as it is off the screen.
 constexpr std::size_t kLargeBytes = 3'500'000;
 
+/// A nine-slice panel draws eight parts of its picture, and several panels of different sizes may be on the screen.
+constexpr std::size_t kMostStretches = 32;
+
 std::size_t BytesOf(const TextureCache::Entry& entry) {
-    return std::size_t{4} * (entry.size.x * entry.size.y + entry.stretchedSize.x * entry.stretchedSize.y);
+    std::size_t pixels = static_cast<std::size_t>(entry.size.x) * entry.size.y;
+    for (const TextureCache::Stretch& stretch : entry.stretched)
+        pixels += std::size_t{1} * stretch.size.x * stretch.size.y;
+    return 4 * pixels;
 }
 
 /// Colours are weighted by their alpha, so that transparent pixels leave no fringe.
@@ -120,21 +126,30 @@ void TextureCache::Finish(const Key& key, Entry& entry) {
 
 SDL_Texture* TextureCache::Stretched(Entry& entry, const SDL_Rect& source, SDL_Point size) {
     // Snapping to whole pixels makes a moving picture now a pixel wider, now narrower.
-    const auto serves = [](int have, int need) { return have == need || have == need + 1; };
-    const bool sameSource = entry.stretched && SDL_RectEquals(&source, &entry.stretchedFrom);
-    const bool wideEnough = sameSource && serves(entry.stretchedSize.x, size.x);
-    const bool highEnough = sameSource && serves(entry.stretchedSize.y, size.y);
-    if (wideEnough && highEnough) return entry.stretched.get();
+    const auto serves = [&](const Stretch& stretch) {
+        const auto fits = [](int have, int need) { return have == need || have == need + 1; };
+        return SDL_RectEquals(&source, &stretch.from) && fits(stretch.size.x, size.x) && fits(stretch.size.y, size.y);
+    };
+    const auto found = std::ranges::find_if(entry.stretched, serves);
+    if (found != entry.stretched.end()) {
+        found->lastFrame = frame;
+        return found->texture.get();
+    }
 
-    entry.stretchedFrom = source;
-    entry.stretchedSize = {wideEnough ? entry.stretchedSize.x : size.x, highEnough ? entry.stretchedSize.y : size.y};
-    entry.stretched.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET,
-                                            entry.stretchedSize.x, entry.stretchedSize.y));
-    if (!entry.stretched) return nullptr;
-    SDL_SetRenderTarget(renderer, entry.stretched.get());
+    if (entry.stretched.size() >= kMostStretches) {
+        entry.stretched.erase(std::ranges::min_element(entry.stretched, {}, &Stretch::lastFrame));
+    }
+    const Uint32 format = entry.opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
+    Texture texture(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(entry.texture.get(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(entry.texture.get(), 255);
+    SDL_SetRenderTarget(renderer, texture.get());
     SDL_RenderCopy(renderer, entry.texture.get(), &source, nullptr);
     SDL_SetRenderTarget(renderer, nullptr);
-    return entry.stretched.get();
+    entry.stretched.push_back({std::move(texture), source, size, frame});
+    return entry.stretched.back().texture.get();
 }
 
 void TextureCache::EndFrame() {
@@ -142,6 +157,9 @@ void TextureCache::EndFrame() {
     const auto keeps = [&](const Entry& entry) { return entry.lastFrame == frame || entry.decoding.valid(); };
     std::erase_if(entries,
                   [&](const auto& pair) { return !keeps(pair.second) && BytesOf(pair.second) >= kLargeBytes; });
+    for (auto& [key, entry] : entries) {
+        std::erase_if(entry.stretched, [&](const Stretch& stretch) { return stretch.lastFrame + 1 < frame; });
+    }
     std::size_t bytes = 0;
     for (const auto& [key, entry] : entries) bytes += BytesOf(entry);
     while (bytes > kBudgetBytes) {

@@ -21,6 +21,13 @@ public:
         std::string failure;
     };
 
+    struct Stretch {
+        Texture texture;
+        SDL_Rect from{};
+        SDL_Point size{};
+        std::uint64_t lastFrame = 0;
+    };
+
     struct Entry {
         /// Null when the file does not decode, or while it is being decoded.
         Texture texture;
@@ -28,10 +35,8 @@ public:
         SDL_Point size{};
         std::uint64_t lastFrame = 0;
 
-        /// The part `stretchedFrom` of the picture, as it was last asked for by `Stretched`.
-        Texture stretched;
-        SDL_Rect stretchedFrom{};
-        SDL_Point stretchedSize{};
+        /// Parts of the picture, stretched to the sizes that this frame or the last painted frame asked for.
+        std::vector<Stretch> stretched;
 
         /// Of a picture that may come late, until it is uploaded.
         std::future<Pixels> decoding;
@@ -55,7 +60,8 @@ public:
     bool Decoding() const;
     /// One of those.
     Entry& Get(const Key& key) { return entries[key]; }
-    /// A part of an opaque picture, stretched once to that size or a pixel more; null when that fails.
+    /// A part of a picture, stretched once to that size or a pixel more; null when that fails. It has the picture's
+    /// pixels as they are: the colour, the alpha and the blending are set on it before it is drawn.
     SDL_Texture* Stretched(Entry& entry, const SDL_Rect& source, SDL_Point size);
     void EndFrame();
     void Forget() { entries.clear(); }
