@@ -33,12 +33,26 @@ void FrameOf(benchmark::State& state, const char* scene) {
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
 }
 
+/// Painting a screen through SDL's software renderer, as on a desktop with no graphics card.
+void PaintOf(benchmark::State& state, const char* scene) {
+    Player player({.world = World::Shipped});
+    BeginCampaign(player, {.heroLevel = 50, .partyLevel = 50});
+    player.Data().currentDungeonID = 1;
+    player.Open(scene).Wait(2);
+    player.Paint();
+    while (state.KeepRunning()) player.Paint();
+}
+
 const bool kRegistered = [] {
     for (const char* scene :
          {"Opening",  "PreTitle", "Title",   "DaimyoSelect2", "IppanBusho", "NewBusho", "TownSelect", "ItemTransfer",
           "Tutorial", "MainMap",  "Dungeon", "Warp",          "Battle",     "Town",     "Bar",        "BushoList",
           "Training", "Naisei",   "Forge",   "Menu1",         "Menu2",      "Ending"}) {
         benchmark::RegisterBenchmark(fmt::format("FrameOf/{}", scene).c_str(), FrameOf, scene)->Iterations(3000);
+    }
+    for (const char* scene : {"Title", "MainMap", "Battle", "Town", "BushoList"}) {
+        benchmark::RegisterBenchmark(fmt::format("PaintOf/{}", scene).c_str(), PaintOf, scene)
+            ->Unit(benchmark::kMillisecond);
     }
     return true;
 }();
