@@ -43,6 +43,26 @@ void PaintOf(benchmark::State& state, const char* scene) {
     while (state.KeepRunning()) player.Paint();
 }
 
+/// A scene's first frame in software, from the frame that loads it to its picture, with none of its pictures decoded:
+/// the logic and draw list, and the painting.
+void FirstFrameOf(benchmark::State& state, const char* scene) {
+    Player player({.world = World::Shipped});
+    BeginCampaign(player, {.heroLevel = 50, .partyLevel = 50});
+    player.Data().currentDungeonID = 1;
+    double logic = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        player.Open("Town").Device().offscreen.ForgetPictures();
+        player.TheGame().engine.scenes.Load(scene);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        player.Step();
+        logic += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        player.Paint();
+    }
+    state.counters["logic_ms"] = logic / static_cast<double>(state.iterations());
+}
+
 const bool kRegistered = [] {
     for (const char* scene :
          {"Opening",  "PreTitle", "Title",   "DaimyoSelect2", "IppanBusho", "NewBusho", "TownSelect", "ItemTransfer",
@@ -53,6 +73,11 @@ const bool kRegistered = [] {
     for (const char* scene : {"Title", "MainMap", "Battle", "Town", "BushoList"}) {
         benchmark::RegisterBenchmark(fmt::format("PaintOf/{}", scene).c_str(), PaintOf, scene)
             ->Unit(benchmark::kMillisecond);
+    }
+    for (const char* scene : {"PreTitle", "Title", "DaimyoSelect2", "Tutorial", "MainMap", "Battle", "Town"}) {
+        benchmark::RegisterBenchmark(fmt::format("FirstFrameOf/{}", scene).c_str(), FirstFrameOf, scene)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(20);
     }
     return true;
 }();
