@@ -14,11 +14,8 @@ Sequence<> AllMapPanelController::Show() {
     allMapCamera->LookAt(map.heroPosition);
     allMapPanel->Show();
 
-    // The large picture takes several frames to decode, so the overlay opens on a small one.
-    sharpImage->Hide();
+    // Or the press that opened the overlay would close it.
     co_await NextFrame();
-    sharpImage->Show();
-
     co_await input.AnyPress();
     music.PlayEnterSE();
     allMapPanel->Hide();

@@ -18,7 +18,6 @@ public:
 private:
     ui::Ref<> allMapPanel = Find("allMapPanel");
     ui::Ref<ui::Camera> allMapCamera = Find<ui::Camera>("allMapCamera");
-    ui::Ref<> sharpImage = Find("sharpImage");
     /// Made when the overlay is first opened: most visits to the map never need them.
     std::optional<PlaceIcons> icons;
 };

@@ -129,6 +129,11 @@ TEST(MainMap, TheHotkeysWaitForAReleaseAndTheOverlayClosesOnAnyPress) {
 
     player.Release(Key::Escape).Step(2).Hold(Key::Escape).Step().Release(Key::Escape);
     EXPECT_TRUE(player.IsVisible("allMapPanel"));
+    ui::DrawList drawn;
+    player.TheGame().engine.stage.Draw(drawn);
+    EXPECT_TRUE(std::ranges::any_of(drawn, [](const ui::DrawCommand& command) {
+        return command.late && command.picture->file.stem() == "country_large";
+    })) << "the sharp country must not hold up the frame that opens the overlay";
     EXPECT_EQ(player.Node("CastleSmall1")->State(), "own");
     EXPECT_FALSE(player.IsVisible("FinalCastleSmall999"));
     player.Step().Hold(Key::Enter).Step().Release(Key::Enter).Step(2).Cancel();

@@ -33,12 +33,51 @@ void FrameOf(benchmark::State& state, const char* scene) {
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
 }
 
+/// Painting a screen through SDL's software renderer, as on a desktop with no graphics card.
+void PaintOf(benchmark::State& state, const char* scene) {
+    Player player({.world = World::Shipped});
+    BeginCampaign(player, {.heroLevel = 50, .partyLevel = 50});
+    player.Data().currentDungeonID = 1;
+    player.Open(scene).Wait(2);
+    player.Paint();
+    while (state.KeepRunning()) player.Paint();
+}
+
+/// A scene's first frame in software, from the frame that loads it to its picture, with none of its pictures decoded:
+/// the logic and draw list, and the painting.
+void FirstFrameOf(benchmark::State& state, const char* scene) {
+    Player player({.world = World::Shipped});
+    BeginCampaign(player, {.heroLevel = 50, .partyLevel = 50});
+    player.Data().currentDungeonID = 1;
+    double logic = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        player.Open("Town").Device().offscreen.ForgetPictures();
+        player.TheGame().engine.scenes.Load(scene);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        player.Step();
+        logic += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        player.Paint();
+    }
+    state.counters["logic_ms"] = logic / static_cast<double>(state.iterations());
+}
+
 const bool kRegistered = [] {
     for (const char* scene :
          {"Opening",  "PreTitle", "Title",   "DaimyoSelect2", "IppanBusho", "NewBusho", "TownSelect", "ItemTransfer",
           "Tutorial", "MainMap",  "Dungeon", "Warp",          "Battle",     "Town",     "Bar",        "BushoList",
           "Training", "Naisei",   "Forge",   "Menu1",         "Menu2",      "Ending"}) {
         benchmark::RegisterBenchmark(fmt::format("FrameOf/{}", scene).c_str(), FrameOf, scene)->Iterations(3000);
+    }
+    for (const char* scene : {"Title", "MainMap", "Battle", "Town", "BushoList"}) {
+        benchmark::RegisterBenchmark(fmt::format("PaintOf/{}", scene).c_str(), PaintOf, scene)
+            ->Unit(benchmark::kMillisecond);
+    }
+    for (const char* scene : {"PreTitle", "Title", "DaimyoSelect2", "Tutorial", "MainMap", "Battle", "Town"}) {
+        benchmark::RegisterBenchmark(fmt::format("FirstFrameOf/{}", scene).c_str(), FirstFrameOf, scene)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(20);
     }
     return true;
 }();

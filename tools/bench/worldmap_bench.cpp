@@ -76,3 +76,19 @@ BENCHMARK(ReadTheMapFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gorvane::testing
+
+namespace gorvane::testing {
+namespace {
+
+/// Painting a frame through SDL's software renderer, as on a desktop with no graphics card.
+void PaintInSoftware(benchmark::State& state, bool overlay) {
+    OnTheMap player;
+    if (overlay) player.Hold(Key::Escape).Step().Release(Key::Escape).Step(3);
+    player.Paint();
+    while (state.KeepRunning()) player.Paint();
+}
+BENCHMARK_CAPTURE(PaintInSoftware, road, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PaintInSoftware, overlay, true)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace gorvane::testing

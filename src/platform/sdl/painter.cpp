@@ -1,12 +1,13 @@
 #include "platform/sdl/painter.h"
 
+#include <cmath>
+
 #include "platform/base/numbers.h"
 
 namespace gorvane::sdl {
 namespace {
 
 constexpr int kMaxHalvings = 4;
-constexpr int kLeastWidthToKeepStretched = 320;
 constexpr int kMaxGlyphPixels = 900;
 
 SDL_Rect ToPixels(const Rect& rect) {
@@ -33,17 +34,38 @@ int HalvingsFor(const ui::DrawCommand& command) {
     return halvings;
 }
 
+/// The part of a stretched copy that can be seen, to the nearest pixel of the picture. Given a target that reaches
+/// beyond the screen, SDL's software renderer would first stretch the whole of it into a scratch picture.
+bool CropToVisible(SDL_Rect& source, SDL_Rect& target, const SDL_Rect& visible) {
+    SDL_Rect seen;
+    if (!SDL_IntersectRect(&target, &visible, &seen)) return false;
+    if (SDL_RectEquals(&seen, &target)) return true;
+    const double perPixelX = static_cast<double>(source.w) / target.w;
+    const double perPixelY = static_cast<double>(source.h) / target.h;
+    const auto at = [](int from, int offset, double perPixel) {
+        return from + static_cast<int>(std::lround(offset * perPixel));
+    };
+    const int left = at(source.x, seen.x - target.x, perPixelX);
+    const int top = at(source.y, seen.y - target.y, perPixelY);
+    const int right = at(source.x, seen.x + seen.w - target.x, perPixelX);
+    const int bottom = at(source.y, seen.y + seen.h - target.y, perPixelY);
+    source = {left, top, std::max(right - left, 1), std::max(bottom - top, 1)};
+    target = seen;
+    return true;
+}
+
 }  // namespace
 
-Painter::Painter(SDL_Renderer* target, Fonts& fonts) : renderer(target), textures(target), atlas(target, fonts) {
+Painter::Painter(SDL_Renderer* target, Fonts& fonts, bool awaitsEveryPicture)
+    : renderer(target), textures(target, awaitsEveryPicture), atlas(target, fonts) {
     SDL_RendererInfo info{};
     inSoftware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void Painter::Paint(const ui::DrawList& list) {
-    std::vector<TextureCache::Key> pictures;
+    std::vector<TextureCache::Wanted> pictures;
     for (const ui::DrawCommand& command : list) {
-        if (command.picture) pictures.emplace_back(command.picture, HalvingsFor(command));
+        if (command.picture) pictures.push_back({{command.picture, HalvingsFor(command)}, command.late});
     }
     textures.BeginFrame(pictures);
 
@@ -83,20 +105,21 @@ void Painter::PaintPicture(const ui::DrawCommand& command) {
 
     const Vec2 whole = *command.picture->size;
     const Vec2 shrink{static_cast<float>(entry.size.x) / whole.x, static_cast<float>(entry.size.y) / whole.y};
-    const SDL_Rect source = ToPixels(Rect::At(command.source.Origin() * shrink, command.source.Size() * shrink));
-    const SDL_Rect target = ToPixels(command.target);
-    const bool plainCopy = entry.opaque && command.color == ui::kWhite;
-    SDL_SetTextureBlendMode(texture, entry.opaque && command.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    Tint(texture, command.color);
+    SDL_Rect source = ToPixels(Rect::At(command.source.Origin() * shrink, command.source.Size() * shrink));
+    SDL_Rect target = ToPixels(command.target);
 
-    // Without a graphics card, stretching the ground and the backdrops anew would take most of every frame.
+    // Without a graphics card, stretching the ground, the backdrops and the panels anew would take most of every frame.
     const bool stretches = source.w != target.w || source.h != target.h;
-    const bool worthKeeping = inSoftware && plainCopy && stretches && source.w >= kLeastWidthToKeepStretched &&
-                              command.target.width <= command.clip.width;
-    if (SDL_Texture* stretched = worthKeeping ? textures.Stretched(entry, source, {target.w, target.h}) : nullptr) {
+    const bool worthKeeping = inSoftware && stretches && command.target.width <= command.clip.width &&
+                              command.target.height <= command.clip.height;
+    SDL_Texture* stretched = worthKeeping ? textures.Stretched(entry, source, {target.w, target.h}) : nullptr;
+    SDL_Texture* drawn = stretched ? stretched : texture;
+    SDL_SetTextureBlendMode(drawn, entry.opaque && command.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    Tint(drawn, command.color);
+    if (stretched) {
         const SDL_Rect unscaled{0, 0, target.w, target.h};
         SDL_RenderCopy(renderer, stretched, &unscaled, &target);
-    } else {
+    } else if (!inSoftware || !stretches || CropToVisible(source, target, ToPixels(command.clip))) {
         SDL_RenderCopy(renderer, texture, &source, &target);
     }
 }

@@ -9,9 +9,12 @@ namespace gorvane::sdl {
 /// Plays draw lists on an SDL renderer.
 class Painter {
 public:
-    Painter(SDL_Renderer* target, Fonts& fonts);
+    /// With `awaitsEveryPicture`, no picture comes late (see `TextureCache`).
+    Painter(SDL_Renderer* target, Fonts& fonts, bool awaitsEveryPicture);
 
     void Paint(const ui::DrawList& list);
+    /// Whether a picture left out of the last frame will soon be ready to draw.
+    bool Decoding() const { return textures.Decoding(); }
     /// For when the graphics device has lost them.
     void ForgetTextures();
 

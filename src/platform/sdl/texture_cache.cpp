@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <future>
 #include <span>
 #include <thread>
 
@@ -17,8 +16,14 @@ constexpr std::size_t kBudgetBytes = std::size_t{48} << 20;
 /// One backdrop would push out dozens of small pictures, so anything this large goes as soon as it is off the screen.
 constexpr std::size_t kLargeBytes = 3'500'000;
 
+/// A nine-slice panel draws eight parts of its picture, and several panels of different sizes may be on the screen.
+constexpr std::size_t kMostStretches = 32;
+
 std::size_t BytesOf(const TextureCache::Entry& entry) {
-    return std::size_t{4} * (entry.size.x * entry.size.y + entry.stretchedSize.x * entry.stretchedSize.y);
+    std::size_t pixels = static_cast<std::size_t>(entry.size.x) * entry.size.y;
+    for (const TextureCache::Stretch& stretch : entry.stretched)
+        pixels += std::size_t{1} * stretch.size.x * stretch.size.y;
+    return 4 * pixels;
 }
 
 /// Colours are weighted by their alpha, so that transparent pixels leave no fringe.
@@ -59,12 +64,7 @@ Surface WidenedFromRgb(const SDL_Surface& rgb) {
     return wide;
 }
 
-struct Pixels {
-    /// Null, with the reason in `failure`, when the file does not decode.
-    Surface surface;
-    bool opaque = false;
-    std::string failure;
-};
+using Pixels = TextureCache::Pixels;
 
 /// Touches nothing shared, so it may run on any thread.
 Pixels Decode(const Path& file, int halvings) {
@@ -81,7 +81,7 @@ Pixels Decode(const Path& file, int halvings) {
 }
 
 /// SDL keeps what a thread of ours leaves behind, such as the reason for a failure, until that thread lets it go.
-/// When no thread could be had, the decoding ran on the caller's, whose belongings stay.
+/// When no thread could be had, the decoding runs on the caller's, whose belongings stay.
 Pixels DecodeAside(const TextureCache::Key& key, std::thread::id caller) {
     Pixels pixels = Decode(key.first->file, key.second);
     if (std::this_thread::get_id() != caller) SDL_TLSCleanup();
@@ -100,56 +100,82 @@ void Upload(SDL_Renderer* renderer, const Pixels& pixels, TextureCache::Entry& e
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* target) : renderer(target) {
+TextureCache::TextureCache(SDL_Renderer* target, bool awaitsEveryPicture)
+    : renderer(target), awaitsAll(awaitsEveryPicture) {
     // Or the first decoders would race to do it.
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
 }
 
-void TextureCache::BeginFrame(const std::vector<Key>& keys) {
-    std::vector<std::pair<Key, std::future<Pixels>>> decoding;
-    for (const Key& key : keys) {
-        const auto [entry, added] = entries.try_emplace(key);
-        entry->second.lastFrame = frame;
-        if (added) decoding.emplace_back(key, std::async(DecodeAside, key, std::this_thread::get_id()));
+void TextureCache::BeginFrame(const std::vector<Wanted>& wanted) {
+    std::vector<std::pair<const Key, Entry>*> awaited;
+    for (const auto& [key, late] : wanted) {
+        const auto [place, added] = entries.try_emplace(key);
+        place->second.lastFrame = frame;
+        if (added) place->second.decoding = std::async(DecodeAside, key, std::this_thread::get_id());
+        if (!late || awaitsAll) awaited.push_back(&*place);
     }
-    for (auto& [key, result] : decoding) {
-        const Pixels pixels = result.get();
-        Entry& entry = entries[key];
-        if (pixels.surface) Upload(renderer, pixels, entry);
-        if (entry.texture) continue;
-        log::Error("[Picture] {}: {}", key.first->file.string(), pixels.surface ? SDL_GetError() : pixels.failure);
+    for (auto* const place : awaited) Finish(place->first, place->second);
+    for (auto& [key, entry] : entries) {
+        // A decoding that found no thread of its own is deferred, and runs now.
+        if (entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout)
+            Finish(key, entry);
     }
+}
+
+bool TextureCache::Decoding() const {
+    return std::ranges::any_of(entries, [](const auto& pair) { return pair.second.decoding.valid(); });
+}
+
+void TextureCache::Finish(const Key& key, Entry& entry) {
+    if (!entry.decoding.valid()) return;
+    const Pixels pixels = entry.decoding.get();
+    if (pixels.surface) Upload(renderer, pixels, entry);
+    if (entry.texture) return;
+    log::Error("[Picture] {}: {}", key.first->file.string(), pixels.surface ? SDL_GetError() : pixels.failure);
 }
 
 SDL_Texture* TextureCache::Stretched(Entry& entry, const SDL_Rect& source, SDL_Point size) {
     // Snapping to whole pixels makes a moving picture now a pixel wider, now narrower.
-    const auto serves = [](int have, int need) { return have == need || have == need + 1; };
-    const bool sameSource = entry.stretched && SDL_RectEquals(&source, &entry.stretchedFrom);
-    const bool wideEnough = sameSource && serves(entry.stretchedSize.x, size.x);
-    const bool highEnough = sameSource && serves(entry.stretchedSize.y, size.y);
-    if (wideEnough && highEnough) return entry.stretched.get();
+    const auto serves = [&](const Stretch& stretch) {
+        const auto fits = [](int have, int need) { return have == need || have == need + 1; };
+        return SDL_RectEquals(&source, &stretch.from) && fits(stretch.size.x, size.x) && fits(stretch.size.y, size.y);
+    };
+    const auto found = std::ranges::find_if(entry.stretched, serves);
+    if (found != entry.stretched.end()) {
+        found->lastFrame = frame;
+        return found->texture.get();
+    }
 
-    entry.stretchedFrom = source;
-    entry.stretchedSize = {wideEnough ? entry.stretchedSize.x : size.x, highEnough ? entry.stretchedSize.y : size.y};
-    entry.stretched.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET,
-                                            entry.stretchedSize.x, entry.stretchedSize.y));
-    if (!entry.stretched) return nullptr;
-    SDL_SetRenderTarget(renderer, entry.stretched.get());
+    if (entry.stretched.size() >= kMostStretches) {
+        entry.stretched.erase(std::ranges::min_element(entry.stretched, {}, &Stretch::lastFrame));
+    }
+    const Uint32 format = entry.opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
+    Texture texture(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(entry.texture.get(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(entry.texture.get(), 255);
+    SDL_SetRenderTarget(renderer, texture.get());
     SDL_RenderCopy(renderer, entry.texture.get(), &source, nullptr);
     SDL_SetRenderTarget(renderer, nullptr);
-    return entry.stretched.get();
+    entry.stretched.push_back({std::move(texture), source, size, frame});
+    return entry.stretched.back().texture.get();
 }
 
 void TextureCache::EndFrame() {
-    std::erase_if(entries, [&](const auto& pair) {
-        return pair.second.lastFrame != frame && BytesOf(pair.second) >= kLargeBytes;
-    });
+    // Dropping a picture still being decoded would wait for its decoder.
+    const auto keeps = [&](const Entry& entry) { return entry.lastFrame == frame || entry.decoding.valid(); };
+    std::erase_if(entries,
+                  [&](const auto& pair) { return !keeps(pair.second) && BytesOf(pair.second) >= kLargeBytes; });
+    for (auto& [key, entry] : entries) {
+        std::erase_if(entry.stretched, [&](const Stretch& stretch) { return stretch.lastFrame + 1 < frame; });
+    }
     std::size_t bytes = 0;
     for (const auto& [key, entry] : entries) bytes += BytesOf(entry);
     while (bytes > kBudgetBytes) {
-        const auto oldest =
-            std::ranges::min_element(entries, {}, [](const auto& pair) { return pair.second.lastFrame; });
-        if (oldest->second.lastFrame == frame) break;
+        const auto oldest = std::ranges::min_element(
+            entries, {}, [&](const auto& pair) { return keeps(pair.second) ? frame : pair.second.lastFrame; });
+        if (keeps(oldest->second)) break;
         bytes -= BytesOf(oldest->second);
         entries.erase(oldest);
     }

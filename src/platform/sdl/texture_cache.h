@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/sdl/sdl_handle.h"
@@ -12,35 +14,63 @@ namespace gorvane::sdl {
 /// Decodes pictures when they are first drawn, and drops those drawn longest ago when over its byte budget.
 class TextureCache {
 public:
+    struct Pixels {
+        /// Null, with the reason in `failure`, when the file does not decode.
+        Surface surface;
+        bool opaque = false;
+        std::string failure;
+    };
+
+    struct Stretch {
+        Texture texture;
+        SDL_Rect from{};
+        SDL_Point size{};
+        std::uint64_t lastFrame = 0;
+    };
+
     struct Entry {
-        /// Null when the file does not decode.
+        /// Null when the file does not decode, or while it is being decoded.
         Texture texture;
         bool opaque = false;
         SDL_Point size{};
         std::uint64_t lastFrame = 0;
 
-        /// The part `stretchedFrom` of the picture, as it was last asked for by `Stretched`.
-        Texture stretched;
-        SDL_Rect stretchedFrom{};
-        SDL_Point stretchedSize{};
+        /// Parts of the picture, stretched to the sizes that this frame or the last painted frame asked for.
+        std::vector<Stretch> stretched;
+
+        /// Of a picture that may come late, until it is uploaded.
+        std::future<Pixels> decoding;
     };
 
     /// A picture, halved in size that many times.
     using Key = std::pair<const ui::Picture*, int>;
+    struct Wanted {
+        Key key;
+        /// Drawn once decoded, rather than hold up the frame.
+        bool late = false;
+    };
 
-    explicit TextureCache(SDL_Renderer* target);
+    /// With `awaitsEveryPicture`, even a picture that may come late holds up the frame: a still picture of the
+    /// screen shows it.
+    TextureCache(SDL_Renderer* target, bool awaitsEveryPicture);
 
     /// Takes every picture that the frame draws, and decodes the new ones side by side.
-    void BeginFrame(const std::vector<Key>& keys);
+    void BeginFrame(const std::vector<Wanted>& wanted);
+    /// Whether a picture that came late is still being decoded, so that a later frame must be drawn again.
+    bool Decoding() const;
     /// One of those.
     Entry& Get(const Key& key) { return entries[key]; }
-    /// A part of an opaque picture, stretched once to that size or a pixel more; null when that fails.
+    /// A part of a picture, stretched once to that size or a pixel more; null when that fails. It has the picture's
+    /// pixels as they are: the colour, the alpha and the blending are set on it before it is drawn.
     SDL_Texture* Stretched(Entry& entry, const SDL_Rect& source, SDL_Point size);
     void EndFrame();
     void Forget() { entries.clear(); }
 
 private:
+    void Finish(const Key& key, Entry& entry);
+
     SDL_Renderer* renderer;
+    bool awaitsAll;
     std::map<Key, Entry> entries;
     std::uint64_t frame = 0;
 };

@@ -32,7 +32,7 @@ bool IsEmulated(SDL_Renderer* renderer) {
 
 }  // namespace
 
-Window::Window(const std::string& title, const Path& icon, Fonts& fonts) : painter(Open(title), fonts) {
+Window::Window(const std::string& title, const Path& icon, Fonts& fonts) : painter(Open(title), fonts, false) {
     if (const Surface picture{IMG_Load(icon.c_str())}) SDL_SetWindowIcon(window.get(), picture.get());
     SDL_ShowWindow(window.get());
 }

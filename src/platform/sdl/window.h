@@ -16,7 +16,7 @@ public:
     void EnterFullscreenWindow() override;
     void EnterWindow(Vec2 size) override;
     bool IsWatched() const override;
-    bool IsDamaged() const override { return damaged; }
+    bool IsDamaged() const override { return damaged || painter.Decoding(); }
     void Present(const ui::DrawList& list) override;
     bool CanDecode(const Path& picture) override { return sdl::CanDecode(picture); }
 

@@ -26,8 +26,9 @@ public:
     Brush Clipped(const Rect& area) const;
 
     void Fill(const Rect& target, Color color) const { Add(target, {.color = color}); }
-    void Draw(const Picture& picture, const Rect& source, const Rect& target, Color color = kWhite) const {
-        Add(target, {.color = color, .picture = &picture, .source = source});
+    void Draw(const Picture& picture, const Rect& source, const Rect& target, Color color = kWhite,
+              bool late = false) const {
+        Add(target, {.color = color, .picture = &picture, .source = source, .late = late});
     }
     void Glyph(Face face, char32_t character, Vec2 pen, float size, Color color) const;
     /// Draws the part `source` of an earlier frame into `target`.

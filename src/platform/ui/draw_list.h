@@ -20,6 +20,9 @@ struct DrawCommand {
     Rect source = {};
     char32_t character = 0;
     Face face = Face::Text;
+    /// The picture may be shown some frames late, once decoded, rather than hold up the frame; until then what
+    /// lies beneath it shows.
+    bool late = false;
 
     bool operator==(const DrawCommand&) const = default;
 };

@@ -58,6 +58,7 @@ bool Image::Apply(const Attribute& a) {
     else if (a.Is("border")) border = a.Number();
     else if (a.Is("outset")) outset = a.Number();
     else if (a.Is("tiled")) tiled = a.Flag();
+    else if (a.Is("late")) late = a.Flag();
     else if (a.Is("fill")) SetFill(a.Number());
     else return Node::Apply(a);
     // clang-format on
@@ -91,7 +92,7 @@ void Image::DrawFitted(const Brush& brush, const Rect& target) const {
     if (target.Empty()) return;
     const Rect source = Rect::At({}, *picture->size);
     brush.Draw(*picture, fit == Fit::Cover ? largestInside(source, target.Size()) : source,
-               fit == Fit::Contain ? largestInside(target, source.Size()) : target, color);
+               fit == Fit::Contain ? largestInside(target, source.Size()) : target, color, late);
 }
 
 void Image::DrawSliced(const Brush& brush, const Rect& target) const {
@@ -99,7 +100,7 @@ void Image::DrawSliced(const Brush& brush, const Rect& target) const {
     for (const Span& y : Slice(picture->size->y, border, target.y, target.height, tiled)) {
         for (const Span& x : columns) {
             brush.Draw(*picture, {x.from, y.from, x.length, y.length}, {x.to, y.to, x.targetLength, y.targetLength},
-                       color);
+                       color, late);
         }
     }
 }

@@ -44,6 +44,8 @@ private:
     float fill = 1;
     bool tiled = false;
     bool solid = false;
+    /// Over a stand-in, such as a sharp picture over a small one: shown when decoded, without holding up a frame.
+    bool late = false;
 };
 
 }  // namespace gorvane::ui
