@@ -7,6 +7,13 @@ namespace gorvane {
 Engine::Engine(Host& device) : host(device), stage(device.files, device.mediaFolder, device.typefaces) {}
 
 void Engine::Step() {
+    // Rather than stall its first frame, a scene loads a few frames late while the display prepares its pictures.
+    // Meanwhile the game stands still and the last picture stays, as it would through one long frame.
+    if (scenes.HasPendingChanges() && host.display.IsPreparing() && heldFrames < kMostHeldFrames) {
+        ++heldFrames;
+        return;
+    }
+    heldFrames = 0;
     clock.Tick();
     stage.time = clock.gameTime;
     scenes.ApplyChanges();
