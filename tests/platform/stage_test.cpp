@@ -258,6 +258,10 @@ TEST_F(Staging, AScenesPicturesAreForeseenAndItsLoadWaitsForThemAWhile) {
 
     int loads = 0;
     const Subscription counting = engine.scenes.loaded.Subscribe([&](const std::string&) { ++loads; });
+    device.display.preparing = true;
+    engine.scenes.Load("A");
+    engine.Step();
+    EXPECT_EQ(loads, 1) << "with no picture on the screen to stay, the first scene does not wait";
     for (const int preparedAfter : {3, Engine::kMostHeldFrames + 5}) {
         engine.scenes.Load("A");
         EXPECT_THAT(expected(), ElementsAre("shown.png"));
