@@ -75,9 +75,9 @@ struct Expecting : Caching {
     TextureCache cache{renderer.get(), false};
 
     /// Frames that draw nothing, until the expected pictures are uploaded; false if that takes ten seconds.
-    bool PrepareWithEmptyFrames() {
+    bool UploadWithEmptyFrames() {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (cache.Preparing()) {
+        while (cache.Decoding()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             cache.BeginFrame({});
@@ -117,7 +117,7 @@ TEST_F(Expecting, AnExpectationThatIsDroppedOrNeverMetFreesItsPictures) {
                                            }};
     for (const auto& drop : drops) {
         cache.Expect({&battle});
-        ASSERT_TRUE(PrepareWithEmptyFrames());
+        ASSERT_TRUE(UploadWithEmptyFrames());
         ASSERT_TRUE(cache.Get(battleKey).texture);
         drop();
         cache.BeginFrame({});

@@ -95,8 +95,13 @@ std::size_t BytesOf(const ui::Picture& picture) {
     return picture.size ? 4 * static_cast<std::size_t>(picture.size->x * picture.size->y) : 0;
 }
 
+/// Whether its pixels are ready to upload, and whether they are still on their way.
 bool Decoded(const TextureCache::Entry& entry) {
     return entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+}
+
+bool StillDecoding(const TextureCache::Entry& entry) {
+    return entry.decoding.valid() && !Decoded(entry);
 }
 
 void Upload(SDL_Renderer* renderer, const Pixels& pixels, TextureCache::Entry& entry) {
@@ -159,8 +164,11 @@ void TextureCache::BeginFrame(const std::vector<Wanted>& wanted) {
 }
 
 bool TextureCache::Preparing() const {
-    return std::ranges::any_of(
-        entries, [&](const auto& pair) { return pair.second.expectedUntil > frame && pair.second.decoding.valid(); });
+    // The smaller ones are done soon after, or within the head start that waiting for these gives them.
+    return std::ranges::any_of(entries, [&](const auto& pair) {
+        return pair.second.expectedUntil > frame && BytesOf(*pair.first.first) >= kLargeBytes &&
+               StillDecoding(pair.second);
+    });
 }
 
 bool TextureCache::Decoding() const {
@@ -207,7 +215,7 @@ SDL_Texture* TextureCache::Stretched(Entry& entry, const SDL_Rect& source, SDL_P
 void TextureCache::EndFrame() {
     // Dropping a picture still being decoded would wait for its decoder.
     const auto keeps = [&](const Entry& entry) {
-        return entry.lastFrame == frame || entry.expectedUntil > frame || (entry.decoding.valid() && !Decoded(entry));
+        return entry.lastFrame == frame || entry.expectedUntil > frame || StillDecoding(entry);
     };
     // Pixels that nothing wants any more are not worth uploading.
     std::erase_if(entries, [&](const auto& pair) {
