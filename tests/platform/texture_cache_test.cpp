@@ -98,8 +98,8 @@ TEST_F(Expecting, AnExpectedPictureIsDecodedOnceAndReadyInItsFirstFrame) {
         cache.BeginFrame({});
         cache.EndFrame();
         EXPECT_EQ(uploaded(), expected);
+        EXPECT_EQ(cache.Preparing(), expected < 2) << "until the last backdrop is uploaded";
     }
-    EXPECT_FALSE(cache.Preparing());
 
     cache.BeginFrame({{battleKey, false}, {titleKey, false}});
     cache.EndFrame();

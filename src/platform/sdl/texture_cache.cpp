@@ -167,7 +167,7 @@ bool TextureCache::Preparing() const {
     // The smaller ones are done soon after, or within the head start that waiting for these gives them.
     return std::ranges::any_of(entries, [&](const auto& pair) {
         return pair.second.expectedUntil > frame && BytesOf(*pair.first.first) >= kLargeBytes &&
-               StillDecoding(pair.second);
+               pair.second.decoding.valid();
     });
 }
 

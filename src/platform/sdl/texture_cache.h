@@ -65,7 +65,7 @@ public:
     /// Whether a picture that came late or was expected is still being decoded or uploaded, so that a later frame
     /// must be drawn again.
     bool Decoding() const;
-    /// Whether an expected picture as large as a backdrop is still being decoded.
+    /// Whether an expected picture as large as a backdrop is still being decoded or uploaded.
     bool Preparing() const;
     /// One of those.
     Entry& Get(const Key& key) { return entries[key]; }
