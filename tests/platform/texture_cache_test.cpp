@@ -68,6 +68,8 @@ TEST_F(Caching, APictureThatLeavesTheScreenBeforeItIsDecodedStopsTheRedrawing) {
 
 /// Backdrops of a scene that is about to load.
 struct Expecting : Caching {
+    /// Small enough that the cache would keep it once uploaded; first in the cache's order.
+    ui::Picture blossom{.file = SourceFolder() / "data/Images/UI/blossom.png", .size = Vec2{32, 32}};
     ui::Picture battle{.file = SourceFolder() / "data/Images/Backdrops/battle.jpg", .size = Vec2{1920, 1080}};
     ui::Picture title{.file = SourceFolder() / "data/Images/Backdrops/title.jpg", .size = Vec2{1920, 1080}};
     const TextureCache::Key battleKey{&battle, 0};
@@ -88,11 +90,12 @@ struct Expecting : Caching {
 };
 
 TEST_F(Expecting, AnExpectedPictureIsDecodedOnceAndReadyInItsFirstFrame) {
-    cache.Expect({&battle, &title, &battle});
+    cache.Expect({&blossom, &battle, &title, &battle});
     EXPECT_TRUE(cache.Preparing());
-    for (const auto* key : {&battleKey, &titleKey}) cache.Get(*key).decoding.wait();
+    for (const TextureCache::Key& key : {battleKey, titleKey, TextureCache::Key{&blossom, 0}})
+        cache.Get(key).decoding.wait();
 
-    // One backdrop a frame.
+    // One backdrop a frame, before the small pictures.
     const auto uploaded = [&] { return !!cache.Get(battleKey).texture + !!cache.Get(titleKey).texture; };
     for (const int expected : {1, 2}) {
         cache.BeginFrame({});
@@ -101,9 +104,9 @@ TEST_F(Expecting, AnExpectedPictureIsDecodedOnceAndReadyInItsFirstFrame) {
         EXPECT_EQ(cache.Preparing(), expected < 2) << "until the last backdrop is uploaded";
     }
 
-    cache.BeginFrame({{battleKey, false}, {titleKey, false}});
+    cache.BeginFrame({{battleKey, false}, {titleKey, false}, {{&blossom, 0}, false}});
     cache.EndFrame();
-    EXPECT_EQ(cache.Decodings(), 2);
+    EXPECT_EQ(cache.Decodings(), 3);
     EXPECT_FALSE(cache.Decoding());
 }
 
@@ -127,8 +130,6 @@ TEST_F(Expecting, AnExpectationThatIsDroppedOrNeverMetFreesItsPictures) {
 }
 
 TEST_F(Expecting, AnExpectationDroppedWhileDecodingIsNeitherUploadedNorKeptOn) {
-    // Small enough that the cache would keep it once uploaded.
-    ui::Picture blossom{.file = SourceFolder() / "data/Images/UI/blossom.png", .size = Vec2{32, 32}};
     cache.Expect({&blossom});
     cache.Expect({});
     EXPECT_FALSE(cache.Preparing());

@@ -153,13 +153,18 @@ void TextureCache::BeginFrame(const std::vector<Wanted>& wanted) {
     }
     std::size_t uploaded = 0;
     for (auto* const place : awaited) uploaded += Finish(place->first, place->second);
+    // A decoding that found no thread of its own is deferred, and runs now.
     for (auto& [key, entry] : entries) {
-        // A decoding that found no thread of its own is deferred, and runs now.
-        if (!Decoded(entry)) continue;
-        const bool drawn = entry.lastFrame == frame;
-        const bool ahead =
-            entry.expectedUntil > frame && (uploaded == 0 || uploaded + BytesOf(*key.first) <= kAheadBytesPerFrame);
-        if (drawn || ahead) uploaded += Finish(key, entry);
+        if (entry.lastFrame == frame && Decoded(entry)) uploaded += Finish(key, entry);
+    }
+    // Ahead of need, the backdrops first: a load waits for them.
+    for (const bool large : {true, false}) {
+        for (auto& [key, entry] : entries) {
+            const std::size_t bytes = BytesOf(*key.first);
+            const bool fits = uploaded == 0 || uploaded + bytes <= kAheadBytesPerFrame;
+            if (entry.expectedUntil > frame && (bytes >= kLargeBytes) == large && fits && Decoded(entry))
+                uploaded += Finish(key, entry);
+        }
     }
 }
 
