@@ -57,8 +57,9 @@ public:
     TextureCache(SDL_Renderer* target, bool awaitsEveryPicture);
 
     /// Starts decoding, at their own size, pictures that a coming frame will draw, so that it finds them ready. They
-    /// are uploaded ahead of need, a few a frame. This replaces the last expectation: what that named and no frame has
-    /// drawn goes at the end of this frame, as does what no frame draws within `kExpectedFrames`.
+    /// are uploaded ahead of need, a backdrop's worth a frame, and held for `kExpectedFrames` frames or until a frame
+    /// draws them; at most half the budget's worth are taken. This replaces the last expectation: what that named and
+    /// no frame has drawn is then like any picture off the screen, and one still being decoded is never uploaded.
     void Expect(const std::vector<const ui::Picture*>& pictures);
     /// Takes every picture that the frame draws, and decodes the new ones side by side.
     void BeginFrame(const std::vector<Wanted>& wanted);
