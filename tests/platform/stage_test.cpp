@@ -238,6 +238,45 @@ TEST_F(Staging, ScenesChangeBetweenFramesAndRaiseTheirEvents) {
     EXPECT_EQ(stage.Layers().size(), 1);
 }
 
+TEST_F(Staging, AScenesPicturesAreForeseenAndItsLoadWaitsForThemAWhile) {
+    for (const char* file : {"shown.png", "late.png", "hidden.png"}) {
+        std::filesystem::copy_file(SourceFolder() / "data/Images/UI/blossom.png", folder / file);
+    }
+    folder.Write("Scenes/A.xml", R"(<Layout><Image picture="shown"/><Image picture="late" late="true"/>
+        <Node shown="false"><Image picture="hidden"/></Node><Node><Image picture="shown"/><Image picture="missing"/></Node>
+        </Layout>)");
+    engine.scenes.Register("A", [&](const Ref<>&) { return std::make_unique<SceneController>(engine.scheduler); });
+    const auto expected = [&] {
+        std::vector<std::string> names(device.display.expected.size());
+        std::ranges::transform(device.display.expected, names.begin(),
+                               [](const Picture* picture) { return picture->file.filename(); });
+        return names;
+    };
+    engine.scenes.Foresee("A");
+    EXPECT_THAT(expected(), ElementsAre("shown.png"));
+    device.display.expected.clear();
+
+    int loads = 0;
+    const Subscription counting = engine.scenes.loaded.Subscribe([&](const std::string&) { ++loads; });
+    device.display.preparing = true;
+    engine.scenes.Load("A");
+    engine.Step();
+    EXPECT_EQ(loads, 1) << "with no picture on the screen to stay, the first scene does not wait";
+    for (const int preparedAfter : {3, Engine::kMostHeldFrames + 5}) {
+        engine.scenes.Load("A");
+        EXPECT_THAT(expected(), ElementsAre("shown.png"));
+        const std::int64_t frame = engine.clock.frame;
+        const int loadsBefore = loads;
+        int steps = 0;
+        for (; loads == loadsBefore && steps < 100; ++steps) {
+            device.display.preparing = steps < preparedAfter;
+            engine.Step();
+        }
+        EXPECT_EQ(steps, std::min(preparedAfter, Engine::kMostHeldFrames) + 1) << preparedAfter;
+        EXPECT_EQ(engine.clock.frame, frame + 1) << "the game stood still while it waited";
+    }
+}
+
 TEST_F(Staging, TemplatesThatMultiplyWithoutEndAreRefused) {
     std::string body = R"(<Template name="Pair"/>)";
     for (int i = 0; i < 40; ++i) body += R"(<Template name="Pair"><Pair/><Pair/></Template>)";

@@ -66,5 +66,76 @@ TEST_F(Caching, APictureThatLeavesTheScreenBeforeItIsDecodedStopsTheRedrawing) {
     EXPECT_TRUE(DrawUntilDecoded(cache, {}));
 }
 
+/// Backdrops of a scene that is about to load.
+struct Expecting : Caching {
+    /// Small enough that the cache would keep it once uploaded; first in the cache's order.
+    ui::Picture blossom{.file = SourceFolder() / "data/Images/UI/blossom.png", .size = Vec2{32, 32}};
+    ui::Picture battle{.file = SourceFolder() / "data/Images/Backdrops/battle.jpg", .size = Vec2{1920, 1080}};
+    ui::Picture title{.file = SourceFolder() / "data/Images/Backdrops/title.jpg", .size = Vec2{1920, 1080}};
+    const TextureCache::Key battleKey{&battle, 0};
+    const TextureCache::Key titleKey{&title, 0};
+    TextureCache cache{renderer.get(), false};
+
+    /// Frames that draw nothing, until the expected pictures are uploaded; false if that takes ten seconds.
+    bool UploadWithEmptyFrames() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (cache.Decoding()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            cache.BeginFrame({});
+            cache.EndFrame();
+        }
+        return true;
+    }
+};
+
+TEST_F(Expecting, AnExpectedPictureIsDecodedOnceAndReadyInItsFirstFrame) {
+    cache.Expect({&blossom, &battle, &title, &battle});
+    EXPECT_TRUE(cache.Preparing());
+    for (const TextureCache::Key& key : {battleKey, titleKey, TextureCache::Key{&blossom, 0}})
+        cache.Get(key).decoding.wait();
+
+    // One backdrop a frame, before the small pictures.
+    const auto uploaded = [&] { return !!cache.Get(battleKey).texture + !!cache.Get(titleKey).texture; };
+    for (const int expected : {1, 2}) {
+        cache.BeginFrame({});
+        cache.EndFrame();
+        EXPECT_EQ(uploaded(), expected);
+        EXPECT_EQ(cache.Preparing(), expected < 2) << "until the last backdrop is uploaded";
+    }
+
+    cache.BeginFrame({{battleKey, false}, {titleKey, false}, {{&blossom, 0}, false}});
+    cache.EndFrame();
+    EXPECT_EQ(cache.Decodings(), 3);
+    EXPECT_FALSE(cache.Decoding());
+}
+
+TEST_F(Expecting, AnExpectationThatIsDroppedOrNeverMetFreesItsPictures) {
+    const std::function<void()> drops[] = {[&] { cache.Expect({&title}); },
+                                           [&] {
+                                               for (std::uint64_t i = 0; i < TextureCache::kExpectedFrames; ++i) {
+                                                   cache.BeginFrame({});
+                                                   cache.EndFrame();
+                                               }
+                                           }};
+    for (const auto& drop : drops) {
+        cache.Expect({&battle});
+        ASSERT_TRUE(UploadWithEmptyFrames());
+        ASSERT_TRUE(cache.Get(battleKey).texture);
+        drop();
+        cache.BeginFrame({});
+        cache.EndFrame();
+        EXPECT_FALSE(cache.Holds(battleKey));
+    }
+}
+
+TEST_F(Expecting, AnExpectationDroppedWhileDecodingIsNeitherUploadedNorKeptOn) {
+    cache.Expect({&blossom});
+    cache.Expect({});
+    EXPECT_FALSE(cache.Preparing());
+    ASSERT_TRUE(DrawUntilDecoded(cache, {}));
+    EXPECT_FALSE(cache.Holds({&blossom, 0}));
+}
+
 }  // namespace
 }  // namespace gorvane::testing

@@ -10,7 +10,11 @@ class Engine {
 public:
     explicit Engine(Host& device);
 
-    /// One sixtieth of a second of logic.
+    /// A fifth of a second.
+    static constexpr int kMostHeldFrames = 12;
+
+    /// One sixtieth of a second of logic; none while a scene that is about to load waits for the display, for at
+    /// most `kMostHeldFrames` frames.
     void Step();
     /// Draws the stage, unless it looks exactly as it did the last time.
     void Present();
@@ -31,6 +35,10 @@ public:
     Signal<> lateUpdate;
 
 private:
+    /// The display can decode a scene's pictures before its first frame.
+    Subscription preparing =
+        scenes.foreseen.Subscribe([this](const std::string& name) { host.display.Expect(stage.PicturesOf(name)); });
+    int heldFrames = 0;
     ui::DrawList drawn;
     ui::DrawList drawing;
     bool quitting = false;

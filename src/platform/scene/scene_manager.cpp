@@ -21,6 +21,11 @@ void SceneManager::Load(std::string_view name, LoadMode mode) {
     if (!factories.contains(name)) return log::Error("[Scene] no scene named \"{}\"", name);
     if (mode == LoadMode::Replace) requests.clear();
     requests.push_back({std::string(name), mode});
+    foreseen.Raise(requests.back().name);
+}
+
+void SceneManager::Foresee(std::string_view name) {
+    if (factories.contains(name)) foreseen.Raise(std::string(name));
 }
 
 void SceneManager::Unload(std::string_view name) {

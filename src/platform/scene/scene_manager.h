@@ -53,6 +53,8 @@ public:
 
     /// Of several replacing loads asked for in one frame, the last holds.
     void Load(std::string_view name, LoadMode mode = LoadMode::Replace);
+    /// Says that the scene will soon be loaded, as a fade-out does before it loads one.
+    void Foresee(std::string_view name);
     void Unload(std::string_view name);
     bool HasPendingChanges() const { return !requests.empty(); }
 
@@ -80,6 +82,8 @@ public:
 
     Signal<const std::string&> loaded;
     Signal<const std::string&> unloaded;
+    /// When a scene is foreseen or its load is asked for: ahead of "loaded", by a frame or more.
+    Signal<const std::string&> foreseen;
 
 private:
     struct Scene {

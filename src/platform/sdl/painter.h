@@ -13,8 +13,10 @@ public:
     Painter(SDL_Renderer* target, Fonts& fonts, bool awaitsEveryPicture);
 
     void Paint(const ui::DrawList& list);
+    void Expect(const std::vector<const ui::Picture*>& pictures) { textures.Expect(pictures); }
     /// Whether a picture left out of the last frame will soon be ready to draw.
     bool Decoding() const { return textures.Decoding(); }
+    bool Preparing() const { return textures.Preparing(); }
     /// For when the graphics device has lost them.
     void ForgetTextures();
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 #include <thread>
+#include <utility>
 
 #include <SDL_image.h>
 
@@ -15,6 +16,8 @@ namespace {
 constexpr std::size_t kBudgetBytes = std::size_t{48} << 20;
 /// One backdrop would push out dozens of small pictures, so anything this large goes as soon as it is off the screen.
 constexpr std::size_t kLargeBytes = 3'500'000;
+/// A backdrop's worth: uploading every expected picture in one frame would make it as slow as the one it spares.
+constexpr std::size_t kAheadBytesPerFrame = std::size_t{4} * 1920 * 1080;
 
 /// A nine-slice panel draws eight parts of its picture, and several panels of different sizes may be on the screen.
 constexpr std::size_t kMostStretches = 32;
@@ -88,6 +91,19 @@ Pixels DecodeAside(const TextureCache::Key& key, std::thread::id caller) {
     return pixels;
 }
 
+std::size_t BytesOf(const ui::Picture& picture) {
+    return picture.size ? 4 * static_cast<std::size_t>(picture.size->x * picture.size->y) : 0;
+}
+
+/// Whether its pixels are ready to upload, and whether they are still on their way.
+bool Decoded(const TextureCache::Entry& entry) {
+    return entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+}
+
+bool StillDecoding(const TextureCache::Entry& entry) {
+    return entry.decoding.valid() && !Decoded(entry);
+}
+
 void Upload(SDL_Renderer* renderer, const Pixels& pixels, TextureCache::Entry& entry) {
     const SDL_Surface& surface = *pixels.surface;
     const Uint32 format = pixels.opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
@@ -106,32 +122,71 @@ TextureCache::TextureCache(SDL_Renderer* target, bool awaitsEveryPicture)
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
 }
 
+void TextureCache::StartDecoding(const Key& key, Entry& entry) {
+    entry.decoding = std::async(DecodeAside, key, std::this_thread::get_id());
+    ++decodings;
+}
+
+void TextureCache::Expect(const std::vector<const ui::Picture*>& pictures) {
+    for (auto& [key, entry] : entries) entry.expectedUntil = 0;
+    std::size_t bytes = 0;
+    for (const ui::Picture* picture : pictures) {
+        if (!picture->size) continue;
+        // The scene that comes must not push out the whole of the one that is still on the screen.
+        bytes += BytesOf(*picture);
+        if (bytes > kBudgetBytes / 2) break;
+        const Key key{picture, 0};
+        const auto [place, added] = entries.try_emplace(key);
+        if (added) StartDecoding(key, place->second);
+        place->second.expectedUntil = frame + kExpectedFrames;
+    }
+}
+
 void TextureCache::BeginFrame(const std::vector<Wanted>& wanted) {
     std::vector<std::pair<const Key, Entry>*> awaited;
     for (const auto& [key, late] : wanted) {
         const auto [place, added] = entries.try_emplace(key);
         place->second.lastFrame = frame;
-        if (added) place->second.decoding = std::async(DecodeAside, key, std::this_thread::get_id());
+        place->second.expectedUntil = 0;
+        if (added) StartDecoding(key, place->second);
         if (!late || awaitsAll) awaited.push_back(&*place);
     }
-    for (auto* const place : awaited) Finish(place->first, place->second);
+    std::size_t uploaded = 0;
+    for (auto* const place : awaited) uploaded += Finish(place->first, place->second);
+    // A decoding that found no thread of its own is deferred, and runs now.
     for (auto& [key, entry] : entries) {
-        // A decoding that found no thread of its own is deferred, and runs now.
-        if (entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout)
-            Finish(key, entry);
+        if (entry.lastFrame == frame && Decoded(entry)) uploaded += Finish(key, entry);
     }
+    // Ahead of need, the backdrops first: a load waits for them.
+    for (const bool large : {true, false}) {
+        for (auto& [key, entry] : entries) {
+            const std::size_t bytes = BytesOf(*key.first);
+            const bool fits = uploaded == 0 || uploaded + bytes <= kAheadBytesPerFrame;
+            if (entry.expectedUntil > frame && (bytes >= kLargeBytes) == large && fits && Decoded(entry))
+                uploaded += Finish(key, entry);
+        }
+    }
+}
+
+bool TextureCache::Preparing() const {
+    // The smaller ones are done soon after, or within the head start that waiting for these gives them.
+    return std::ranges::any_of(entries, [&](const auto& pair) {
+        return pair.second.expectedUntil > frame && BytesOf(*pair.first.first) >= kLargeBytes &&
+               pair.second.decoding.valid();
+    });
 }
 
 bool TextureCache::Decoding() const {
     return std::ranges::any_of(entries, [](const auto& pair) { return pair.second.decoding.valid(); });
 }
 
-void TextureCache::Finish(const Key& key, Entry& entry) {
-    if (!entry.decoding.valid()) return;
+std::size_t TextureCache::Finish(const Key& key, Entry& entry) {
+    if (!entry.decoding.valid()) return 0;
     const Pixels pixels = entry.decoding.get();
     if (pixels.surface) Upload(renderer, pixels, entry);
-    if (entry.texture) return;
+    if (entry.texture) return BytesOf(entry);
     log::Error("[Picture] {}: {}", key.first->file.string(), pixels.surface ? SDL_GetError() : pixels.failure);
+    return 0;
 }
 
 SDL_Texture* TextureCache::Stretched(Entry& entry, const SDL_Rect& source, SDL_Point size) {
@@ -164,9 +219,13 @@ SDL_Texture* TextureCache::Stretched(Entry& entry, const SDL_Rect& source, SDL_P
 
 void TextureCache::EndFrame() {
     // Dropping a picture still being decoded would wait for its decoder.
-    const auto keeps = [&](const Entry& entry) { return entry.lastFrame == frame || entry.decoding.valid(); };
-    std::erase_if(entries,
-                  [&](const auto& pair) { return !keeps(pair.second) && BytesOf(pair.second) >= kLargeBytes; });
+    const auto keeps = [&](const Entry& entry) {
+        return entry.lastFrame == frame || entry.expectedUntil > frame || StillDecoding(entry);
+    };
+    // Pixels that nothing wants any more are not worth uploading.
+    std::erase_if(entries, [&](const auto& pair) {
+        return !keeps(pair.second) && (BytesOf(pair.second) >= kLargeBytes || pair.second.decoding.valid());
+    });
     for (auto& [key, entry] : entries) {
         std::erase_if(entry.stretched, [&](const Stretch& stretch) { return stretch.lastFrame + 1 < frame; });
     }

@@ -38,8 +38,10 @@ public:
         /// Parts of the picture, stretched to the sizes that this frame or the last painted frame asked for.
         std::vector<Stretch> stretched;
 
-        /// Of a picture that may come late, until it is uploaded.
+        /// Of a picture that may come late or was expected, until it is uploaded.
         std::future<Pixels> decoding;
+        /// An expected picture that no frame has drawn yet is held until this frame.
+        std::uint64_t expectedUntil = 0;
     };
 
     /// A picture, halved in size that many times.
@@ -54,10 +56,18 @@ public:
     /// screen shows it.
     TextureCache(SDL_Renderer* target, bool awaitsEveryPicture);
 
+    /// Starts decoding, at their own size, pictures that a coming frame will draw, so that it finds them ready. They
+    /// are uploaded ahead of need, a backdrop's worth a frame, and held for `kExpectedFrames` frames or until a frame
+    /// draws them; at most half the budget's worth are taken. This replaces the last expectation: what that named and
+    /// no frame has drawn is then like any picture off the screen, and one still being decoded is never uploaded.
+    void Expect(const std::vector<const ui::Picture*>& pictures);
     /// Takes every picture that the frame draws, and decodes the new ones side by side.
     void BeginFrame(const std::vector<Wanted>& wanted);
-    /// Whether a picture that came late is still being decoded, so that a later frame must be drawn again.
+    /// Whether a picture that came late or was expected is still being decoded or uploaded, so that a later frame
+    /// must be drawn again.
     bool Decoding() const;
+    /// Whether an expected picture as large as a backdrop is still being decoded or uploaded.
+    bool Preparing() const;
     /// One of those.
     Entry& Get(const Key& key) { return entries[key]; }
     /// A part of a picture, stretched once to that size or a pixel more; null when that fails. It has the picture's
@@ -66,13 +76,24 @@ public:
     void EndFrame();
     void Forget() { entries.clear(); }
 
+    /// Whether it holds that picture, decoded or on its way.
+    bool Holds(const Key& key) const { return entries.contains(key); }
+    /// How many decodings it has started.
+    std::size_t Decodings() const { return decodings; }
+
+    static constexpr std::uint64_t kExpectedFrames = 90;
+
 private:
-    void Finish(const Key& key, Entry& entry);
+    void StartDecoding(const Key& key, Entry& entry);
+    /// Uploads a picture once decoded; the bytes uploaded.
+    std::size_t Finish(const Key& key, Entry& entry);
 
     SDL_Renderer* renderer;
     bool awaitsAll;
     std::map<Key, Entry> entries;
-    std::uint64_t frame = 0;
+    /// From 1, so that a picture that no frame has drawn has a `lastFrame` of none of them.
+    std::uint64_t frame = 1;
+    std::size_t decodings = 0;
 };
 
 bool CanDecode(const Path& picture);

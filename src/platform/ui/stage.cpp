@@ -21,6 +21,32 @@ Ref<> Stage::AddLayer(std::string_view layoutName) {
     return root;
 }
 
+namespace {
+
+bool Says(const Blueprint& plan, std::string_view name, std::string_view value) {
+    return std::ranges::any_of(plan.attributes, [&](const Attribute& attribute) {
+        return attribute.Is(name) && attribute.variant.empty() && attribute.value == value;
+    });
+}
+
+void CollectPictures(const Blueprint& plan, Pictures& pictures, std::vector<const Picture*>& found) {
+    if (Says(plan, "shown", "false")) return;
+    for (const Attribute& attribute : plan.attributes) {
+        if (!attribute.Is("picture") || Says(plan, "late", "true") || !pictures.Exists(attribute.value)) continue;
+        const Picture* picture = pictures.Load(attribute.value);
+        if (picture && std::ranges::find(found, picture) == found.end()) found.push_back(picture);
+    }
+    for (const Blueprint& child : plan.children) CollectPictures(child, pictures, found);
+}
+
+}  // namespace
+
+std::vector<const Picture*> Stage::PicturesOf(std::string_view layoutName) {
+    std::vector<const Picture*> found;
+    CollectPictures(layouts.Get(layoutName).root, pictures, found);
+    return found;
+}
+
 std::vector<Ref<>> Stage::Layers() const {
     std::vector<Ref<>> roots;
     roots.reserve(layers.size());

@@ -37,6 +37,7 @@ void SceneFader::FadeAndLoad(std::string sceneName, LoadMode mode) {
 }
 
 Sequence<> SceneFader::CoverAndLoad(std::string sceneName, LoadMode mode) {
+    engine.scenes.Foresee(sceneName);
     if (IsBattle(sceneName)) {
         co_await DoubleFlash();
     } else {
