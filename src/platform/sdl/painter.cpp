@@ -133,6 +133,8 @@ void Painter::PaintOverBase(std::size_t same) {
     SDL_SetTextureBlendMode(base.get(), SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer, base.get(), nullptr, nullptr);
     PaintItems(nullptr, baseCount, items.size());
+    // Nothing is left on top, as when a fade has ended.
+    if (baseCount == items.size()) base.reset();
 }
 
 void Painter::Prepare(const ui::DrawList& list) {
