@@ -98,9 +98,11 @@ const std::vector<SDL_Rect>& Painter::Repaint(const ui::DrawList& list) {
         base.reset();
         for (const SDL_Rect& rect : dirty.Rects()) PaintItems(&rect, 0, items.size());
         changed = dirty.Rects();
+        lastWasWhole = false;
     } else {
         PaintOverBase(same);
         changed = {{0, 0, screen.x, screen.y}};
+        lastWasWhole = true;
     }
     Finish();
     return changed;
@@ -114,8 +116,9 @@ void Painter::Finish() {
 }
 
 void Painter::PaintOverBase(std::size_t same) {
-    // Under a fade, only the top of the frame changes, over a screen that is all panels.
-    if (!base && 2 * same > items.size()) {
+    // Under a fade, only the top of the frame changes, over a screen that is all panels, frame after frame. A single
+    // such frame, as when a picture arrives, is not worth keeping what lies beneath it.
+    if (!base && lastWasWhole && 2 * same > items.size()) {
         base.reset(SDL_CreateTexture(renderer, baseFormat, SDL_TEXTUREACCESS_TARGET, screen.x, screen.y));
         baseCount = same;
         if (base && SDL_SetRenderTarget(renderer, base.get()) == 0) {

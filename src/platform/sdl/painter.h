@@ -84,6 +84,7 @@ private:
     /// The first `baseCount` items of the frame, painted when a frame last changed only above them.
     Texture base;
     std::size_t baseCount = 0;
+    bool lastWasWhole = false;
     Uint32 baseFormat = SDL_PIXELFORMAT_XRGB8888;
     std::unordered_map<const Item*, Matches, ItemHash, SameItem> matches;
     std::vector<char> kept;
