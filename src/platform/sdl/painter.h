@@ -49,6 +49,8 @@ private:
     struct SameItem {
         bool operator()(const Item* a, const Item* b) const;
     };
+    /// Of one item: how often the last frame has it, how many of the new frame's are matched to those, and how many
+    /// of the last frame's have been paired so far.
     struct Matches {
         int last = 0;
         int kept = 0;
