@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/sdl/desktop.h"
+#include "platform/sdl/painter.h"
 #include "support/campaign.h"
 
 namespace gorvane::testing {
@@ -42,6 +44,45 @@ void PaintOf(benchmark::State& state, const char* scene) {
     player.Paint();
     while (state.KeepRunning()) player.Paint();
 }
+
+/// The frames of a battle through SDL's software renderer, each painted where it differs from the last, as a
+/// window with no graphics card does. Only frames whose draw list changed are painted.
+void RepaintOfABattle(benchmark::State& state) {
+    Player player({.world = World::Shipped});
+    BeginCampaign(player, {.heroLevel = 50, .partyLevel = 50});
+    player.Data().currentDungeonID = 1;
+    player.Open("Battle");
+    std::vector<ui::DrawList> frames;
+    for (int frame = 0; frame < 600 && player.Scene() == "Battle"; ++frame) {
+        if (frame % 20 == 0) player.Press(Key::Enter);
+        player.Step();
+        ui::DrawList list;
+        player.TheGame().engine.stage.Draw(list);
+        if (frames.empty() || list != frames.back()) frames.push_back(std::move(list));
+    }
+
+    const Vec2 size = player.Device().display.size;
+    sdl::Fonts fonts(sdl::ProgramFolder() / "fonts");
+    const sdl::Surface screen(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
+                                                             SDL_PIXELFORMAT_XRGB8888));
+    const sdl::Handle<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
+    sdl::Painter painter(renderer.get(), fonts, true);
+    std::vector<double> milliseconds;
+    double changed = 0;
+    for (std::size_t frame = 0; state.KeepRunning(); ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        for (const SDL_Rect& rect : painter.Repaint(frames[frame % frames.size()])) changed += 1.0 * rect.w * rect.h;
+        SDL_RenderFlush(renderer.get());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(milliseconds);
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["p95_ms"] = milliseconds[milliseconds.size() * 95 / 100];
+    state.counters["changed"] = changed / static_cast<double>(milliseconds.size()) / (size.x * size.y);
+}
+BENCHMARK(RepaintOfABattle)->Unit(benchmark::kMillisecond);
 
 /// A scene's first frame in software, from the frame that loads it to its picture, with none of its pictures decoded:
 /// the logic and draw list, and the painting.

@@ -62,7 +62,14 @@ class Program:
 
     def pictures(self):
         """For each picture: when its frame began, and when it was presented."""
-        return [tuple(map(float, line.split())) for line in self.pictures_file.read_text().splitlines()]
+        return [(began, presented) for began, presented, _ in self.pictures_and_sleeps()]
+
+    def pictures_and_sleeps(self):
+        """The same, with the frames that were on time since the last picture."""
+        lines = self.pictures_file.read_text().splitlines()
+        # The last line may be half written.
+        fields = [line.split() for line in lines]
+        return [(float(began), float(presented), int(sleeps)) for began, presented, sleeps in fields if sleeps]
 
     def picture_times(self):
         return [presented for _, presented in self.pictures()]

@@ -1,6 +1,8 @@
 #include "platform/sdl/painter.h"
 
 #include <cmath>
+#include <functional>
+#include <span>
 
 #include "platform/base/numbers.h"
 
@@ -54,40 +56,216 @@ bool CropToVisible(SDL_Rect& source, SDL_Rect& target, const SDL_Rect& visible) 
     return true;
 }
 
+template <class T>
+void Combine(std::size_t& seed, const T& value) {
+    seed ^= std::hash<T>{}(value) + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2);
+}
+
+/// Half the screen: beyond that a pass over the frame for each rectangle costs more than painting it all.
+bool IsMostOf(long long area, SDL_Point screen) {
+    return 2 * area > static_cast<long long>(screen.x) * screen.y;
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* target, Fonts& fonts, bool awaitsEveryPicture)
     : renderer(target), textures(target, awaitsEveryPicture), atlas(target, fonts) {
     SDL_RendererInfo info{};
     inSoftware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer)) baseFormat = SDL_GetWindowPixelFormat(window);
 }
 
 void Painter::Paint(const ui::DrawList& list) {
+    Prepare(list);
+    base.reset();
+    PaintItems(nullptr, 0, items.size());
+    Finish();
+}
+
+const std::vector<SDL_Rect>& Painter::Repaint(const ui::DrawList& list) {
+    Prepare(list);
+    // The base holds the bottom of the frame only as long as every frame keeps it.
+    std::size_t same = 0;
+    const bool sameScreen = known && paintedScreen.x == screen.x && paintedScreen.y == screen.y;
+    while (sameScreen && same < std::min(items.size(), painted.size()) && SameItem{}(&items[same], &painted[same])) {
+        ++same;
+    }
+    if (same < baseCount) base.reset();
+
+    dirty.Clear();
+    if (FindChanges(dirty)) {
+        // It is kept only for as long as it is used: a whole screen's worth of memory.
+        base.reset();
+        for (const SDL_Rect& rect : dirty.Rects()) PaintItems(&rect, 0, items.size());
+        changed = dirty.Rects();
+        lastWasWhole = false;
+    } else {
+        PaintOverBase(same);
+        changed = {{0, 0, screen.x, screen.y}};
+        lastWasWhole = true;
+    }
+    Finish();
+    return changed;
+}
+
+void Painter::Finish() {
+    textures.EndFrame();
+    painted.swap(items);
+    paintedScreen = screen;
+    known = true;
+}
+
+void Painter::PaintOverBase(std::size_t same) {
+    // Under a fade, only the top of the frame changes, over a screen that is all panels, frame after frame. A single
+    // such frame, as when a picture arrives, is not worth keeping what lies beneath it.
+    if (!base && lastWasWhole && 2 * same > items.size()) {
+        base.reset(SDL_CreateTexture(renderer, baseFormat, SDL_TEXTUREACCESS_TARGET, screen.x, screen.y));
+        baseCount = same;
+        if (base && SDL_SetRenderTarget(renderer, base.get()) == 0) {
+            PaintItems(nullptr, 0, baseCount);
+            SDL_SetRenderTarget(renderer, nullptr);
+        } else {
+            base.reset();
+        }
+    }
+    if (!base) {
+        PaintItems(nullptr, 0, items.size());
+        return;
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetTextureBlendMode(base.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, base.get(), nullptr, nullptr);
+    PaintItems(nullptr, baseCount, items.size());
+    // Nothing is left on top, as when a fade has ended.
+    if (baseCount == items.size()) base.reset();
+}
+
+void Painter::Prepare(const ui::DrawList& list) {
     std::vector<TextureCache::Wanted> pictures;
     for (const ui::DrawCommand& command : list) {
         if (command.picture) pictures.push_back({{command.picture, HalvingsFor(command)}, command.late});
     }
     textures.BeginFrame(pictures);
+    SDL_GetRendererOutputSize(renderer, &screen.x, &screen.y);
+    const SDL_Rect whole{0, 0, screen.x, screen.y};
 
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-
-    Rect clip;
+    items.clear();
     for (const ui::DrawCommand& command : list) {
-        if (command.clip != clip) {
-            const SDL_Rect pixels = ToPixels(clip = command.clip);
-            SDL_RenderSetClipRect(renderer, &pixels);
-        }
+        Item& item = items.emplace_back(Item{.command = command, .clip = ToPixels(command.clip)});
         if (command.character) {
-            PaintGlyph(command);
+            PrepareGlyph(item);
         } else if (command.picture) {
-            PaintPicture(command);
+            PreparePicture(item);
         } else {
-            PaintFill(command);
+            item.target = ToPixels(command.target);
+        }
+        SDL_Rect seen;
+        if (!SDL_IntersectRect(&item.target, &item.clip, &seen) || !SDL_IntersectRect(&seen, &whole, &item.bounds)) {
+            item.bounds = {};
         }
     }
-    textures.EndFrame();
+}
+
+void Painter::PreparePicture(Item& item) {
+    const ui::DrawCommand& command = item.command;
+    TextureCache::Entry& entry = textures.Get({command.picture, HalvingsFor(command)});
+    SDL_Texture* texture = entry.texture.get();
+    if (!texture) return;
+
+    const Vec2 whole = *command.picture->size;
+    const Vec2 shrink{static_cast<float>(entry.size.x) / whole.x, static_cast<float>(entry.size.y) / whole.y};
+    SDL_Rect source = ToPixels(Rect::At(command.source.Origin() * shrink, command.source.Size() * shrink));
+    SDL_Rect target = ToPixels(command.target);
+    item.opaque = entry.opaque;
+
+    // Without a graphics card, stretching the ground, the backdrops and the panels anew would take most of every frame.
+    const bool stretches = source.w != target.w || source.h != target.h;
+    const bool worthKeeping = inSoftware && stretches && command.target.width <= command.clip.width &&
+                              command.target.height <= command.clip.height;
+    if (SDL_Texture* stretched = worthKeeping ? textures.Stretched(entry, source, {target.w, target.h}) : nullptr) {
+        item.texture = stretched;
+        item.source = {0, 0, target.w, target.h};
+        item.target = target;
+    } else if (!inSoftware || !stretches || CropToVisible(source, target, item.clip)) {
+        item.texture = texture;
+        item.source = source;
+        item.target = target;
+        item.clippable = !stretches;
+    }
+}
+
+void Painter::PrepareGlyph(Item& item) {
+    const SDL_Rect pen = ToPixels(item.command.target);
+    const GlyphAtlas::Glyph& glyph =
+        atlas.Get(item.command.face, item.command.character, std::min(pen.h, kMaxGlyphPixels));
+    if (glyph.source.w == 0) return;
+    item.target = {pen.x + glyph.offset.x, pen.y + glyph.offset.y, glyph.source.w, glyph.source.h};
+}
+
+bool Painter::FindChanges(DirtyRegion& region) {
+    if (!known || paintedScreen.x != screen.x || paintedScreen.y != screen.y) return false;
+    // What both frames draw, the same and in the same order, is left as it is; the rest is painted anew.
+    matches.clear();
+    for (const Item& item : painted) ++matches[&item].last;
+    kept.assign(items.size(), false);
+    std::vector<SDL_Rect> wholes;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        if (!item.clippable) wholes.push_back(item.bounds);
+        const auto found = matches.find(&item);
+        if (found != matches.end() && found->second.kept < found->second.last) {
+            ++found->second.kept;
+            kept[i] = true;
+        } else {
+            region.Add(item.bounds);
+        }
+    }
+    std::size_t next = 0;
+    for (const Item& item : painted) {
+        Matches& match = matches.find(&item)->second;
+        if (match.taken == match.kept) {
+            region.Add(item.bounds);
+            continue;
+        }
+        ++match.taken;
+        while (!kept[next]) ++next;
+        if (!SameItem{}(&item, &items[next++])) return false;
+    }
+    region.Swallow(wholes);
+    return !IsMostOf(region.Area(), screen);
+}
+
+void Painter::PaintItems(const SDL_Rect* area, std::size_t first, std::size_t last) {
+    if (first == 0) {
+        SDL_RenderSetClipRect(renderer, area);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        if (area) {
+            SDL_RenderFillRect(renderer, area);
+        } else {
+            SDL_RenderClear(renderer);
+        }
+    }
+
+    SDL_Rect clip{0, 0, -1, -1};
+    for (const Item& item : std::span(items).subspan(first, last - first)) {
+        SDL_Rect itemClip = item.clip;
+        if (SDL_RectEmpty(&item.bounds)) continue;
+        if (area && (!SDL_HasIntersection(&item.bounds, area) || !SDL_IntersectRect(&item.clip, area, &itemClip))) {
+            continue;
+        }
+        if (!SDL_RectEquals(&itemClip, &clip)) {
+            clip = itemClip;
+            SDL_RenderSetClipRect(renderer, &clip);
+        }
+        if (item.command.character) {
+            PaintGlyph(item);
+        } else if (item.command.picture) {
+            PaintPicture(item);
+        } else {
+            PaintFill(item.command);
+        }
+    }
 }
 
 void Painter::PaintFill(const ui::DrawCommand& command) {
@@ -98,44 +276,40 @@ void Painter::PaintFill(const ui::DrawCommand& command) {
     SDL_RenderFillRect(renderer, &target);
 }
 
-void Painter::PaintPicture(const ui::DrawCommand& command) {
-    TextureCache::Entry& entry = textures.Get({command.picture, HalvingsFor(command)});
-    SDL_Texture* texture = entry.texture.get();
-    if (!texture) return;
-
-    const Vec2 whole = *command.picture->size;
-    const Vec2 shrink{static_cast<float>(entry.size.x) / whole.x, static_cast<float>(entry.size.y) / whole.y};
-    SDL_Rect source = ToPixels(Rect::At(command.source.Origin() * shrink, command.source.Size() * shrink));
-    SDL_Rect target = ToPixels(command.target);
-
-    // Without a graphics card, stretching the ground, the backdrops and the panels anew would take most of every frame.
-    const bool stretches = source.w != target.w || source.h != target.h;
-    const bool worthKeeping = inSoftware && stretches && command.target.width <= command.clip.width &&
-                              command.target.height <= command.clip.height;
-    SDL_Texture* stretched = worthKeeping ? textures.Stretched(entry, source, {target.w, target.h}) : nullptr;
-    SDL_Texture* drawn = stretched ? stretched : texture;
-    SDL_SetTextureBlendMode(drawn, entry.opaque && command.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    Tint(drawn, command.color);
-    if (stretched) {
-        const SDL_Rect unscaled{0, 0, target.w, target.h};
-        SDL_RenderCopy(renderer, stretched, &unscaled, &target);
-    } else if (!inSoftware || !stretches || CropToVisible(source, target, ToPixels(command.clip))) {
-        SDL_RenderCopy(renderer, texture, &source, &target);
-    }
+void Painter::PaintPicture(const Item& item) {
+    SDL_SetTextureBlendMode(item.texture,
+                            item.opaque && item.command.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    Tint(item.texture, item.command.color);
+    SDL_RenderCopy(renderer, item.texture, &item.source, &item.target);
 }
 
-void Painter::PaintGlyph(const ui::DrawCommand& command) {
-    const SDL_Rect pen = ToPixels(command.target);
-    const GlyphAtlas::Glyph& glyph = atlas.Get(command.face, command.character, std::min(pen.h, kMaxGlyphPixels));
-    if (glyph.source.w == 0) return;
-    const SDL_Rect target{pen.x + glyph.offset.x, pen.y + glyph.offset.y, glyph.source.w, glyph.source.h};
-    Tint(atlas.Sheet(), command.color);
-    SDL_RenderCopy(renderer, atlas.Sheet(), &glyph.source, &target);
+void Painter::PaintGlyph(const Item& item) {
+    const int pixelSize = std::min(ToPixels(item.command.target).h, kMaxGlyphPixels);
+    const GlyphAtlas::Glyph& glyph = atlas.Get(item.command.face, item.command.character, pixelSize);
+    Tint(atlas.Sheet(), item.command.color);
+    SDL_RenderCopy(renderer, atlas.Sheet(), &glyph.source, &item.target);
 }
 
 void Painter::ForgetTextures() {
+    base.reset();
     textures.Forget();
     atlas.Forget();
+    known = false;
+}
+
+std::size_t Painter::ItemHash::operator()(const Item* item) const {
+    const ui::DrawCommand& command = item->command;
+    std::size_t seed = std::hash<const void*>{}(item->texture);
+    for (const float value : {command.target.x, command.target.y, command.target.width, command.target.height,
+                              command.color.r, command.color.g, command.color.b, command.color.a}) {
+        Combine(seed, value);
+    }
+    Combine(seed, command.character);
+    return seed;
+}
+
+bool Painter::SameItem::operator()(const Item* a, const Item* b) const {
+    return a->texture == b->texture && a->command == b->command;
 }
 
 }  // namespace gorvane::sdl

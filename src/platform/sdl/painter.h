@@ -1,5 +1,8 @@
 #pragma once
 
+#include <unordered_map>
+
+#include "platform/sdl/dirty_region.h"
 #include "platform/sdl/glyph_atlas.h"
 #include "platform/sdl/texture_cache.h"
 #include "platform/ui/draw_list.h"
@@ -12,8 +15,15 @@ public:
     /// With `awaitsEveryPicture`, no picture comes late (see `TextureCache`).
     Painter(SDL_Renderer* target, Fonts& fonts, bool awaitsEveryPicture);
 
+    /// Paints the whole frame.
     void Paint(const ui::DrawList& list);
     void Expect(const std::vector<const ui::Picture*>& pictures) { textures.Expect(pictures); }
+    /// Paints only where the frame differs from the one painted last, over what that left on the target, and gives
+    /// the rectangles that changed: the whole target when it was all painted anew. The picture is the one `Paint`
+    /// gives.
+    const std::vector<SDL_Rect>& Repaint(const ui::DrawList& list);
+    /// For when the target no longer holds the last frame: the next `Repaint` paints everything.
+    void Invalidate() { known = false; }
     /// Whether a picture left out of the last frame will soon be ready to draw.
     bool Decoding() const { return textures.Decoding(); }
     bool Preparing() const { return textures.Preparing(); }
@@ -21,14 +31,69 @@ public:
     void ForgetTextures();
 
 private:
+    /// A command, with what it draws with, found before anything is painted.
+    struct Item {
+        ui::DrawCommand command;
+        /// Of a picture, what is copied, from where to where; null when it is not ready or does not decode.
+        SDL_Texture* texture = nullptr;
+        SDL_Rect source{};
+        SDL_Rect target{};
+        SDL_Rect clip{};
+        /// The pixels it may change.
+        SDL_Rect bounds{};
+        bool opaque = false;
+        /// False for a stretched copy, which SDL would sample differently if a further clip cut it.
+        bool clippable = true;
+    };
+    struct ItemHash {
+        std::size_t operator()(const Item* item) const;
+    };
+    struct SameItem {
+        bool operator()(const Item* a, const Item* b) const;
+    };
+    /// Of one item: how often the last frame has it, how many of the new frame's are matched to those, and how many
+    /// of the last frame's have been paired so far.
+    struct Matches {
+        int last = 0;
+        int kept = 0;
+        int taken = 0;
+    };
+
+    void Prepare(const ui::DrawList& list);
+    void PreparePicture(Item& item);
+    void PrepareGlyph(Item& item);
     void PaintFill(const ui::DrawCommand& command);
-    void PaintPicture(const ui::DrawCommand& command);
-    void PaintGlyph(const ui::DrawCommand& command);
+    void PaintPicture(const Item& item);
+    void PaintGlyph(const Item& item);
+    /// Whether `region` now holds every pixel where the frame differs from the last; false when it cannot tell.
+    bool FindChanges(DirtyRegion& region);
+    /// Those items within `area`, or everywhere; over black when they are the first.
+    void PaintItems(const SDL_Rect* area, std::size_t first, std::size_t last);
+    /// Everything, starting from `base` where it holds the bottom of the frame, or making it when the first
+    /// `same` items are those of the last frame.
+    void PaintOverBase(std::size_t same);
+    void Finish();
 
     SDL_Renderer* renderer;
     TextureCache textures;
     GlyphAtlas atlas;
     bool inSoftware = false;
+    SDL_Point screen{};
+
+    std::vector<Item> items;
+    /// The frame on the target, if `known`.
+    std::vector<Item> painted;
+    bool known = false;
+    SDL_Point paintedScreen{};
+    /// The first `baseCount` items of the frame, painted when a frame last changed only above them.
+    Texture base;
+    std::size_t baseCount = 0;
+    bool lastWasWhole = false;
+    Uint32 baseFormat = SDL_PIXELFORMAT_XRGB8888;
+    std::unordered_map<const Item*, Matches, ItemHash, SameItem> matches;
+    std::vector<char> kept;
+    DirtyRegion dirty;
+    std::vector<SDL_Rect> changed;
 };
 
 }  // namespace gorvane::sdl

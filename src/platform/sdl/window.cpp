@@ -33,6 +33,8 @@ bool IsEmulated(SDL_Renderer* renderer) {
 }  // namespace
 
 Window::Window(const std::string& title, const Path& icon, Fonts& fonts) : painter(Open(title), fonts, false) {
+    SDL_RendererInfo info{};
+    inSoftware = SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (const Surface picture{IMG_Load(icon.c_str())}) SDL_SetWindowIcon(window.get(), picture.get());
     SDL_ShowWindow(window.get());
 }
@@ -99,8 +101,16 @@ bool Window::IsWatched() const {
 }
 
 void Window::Present(const ui::DrawList& list) {
-    painter.Paint(list);
-    SDL_RenderPresent(renderer.get());
+    if (!inSoftware) {
+        painter.Paint(list);
+        SDL_RenderPresent(renderer.get());
+    } else {
+        // The window's own pixels keep the last frame, so only what changed is painted and handed to the display.
+        if (damaged) painter.Invalidate();
+        const std::vector<SDL_Rect>& changed = painter.Repaint(list);
+        SDL_RenderFlush(renderer.get());
+        SDL_UpdateWindowSurfaceRects(window.get(), changed.data(), static_cast<int>(changed.size()));
+    }
     damaged = false;
 }
 

@@ -33,6 +33,8 @@ private:
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
     Painter painter;
     bool damaged = true;
+    /// Painting into the window's own pixels, with no graphics card.
+    bool inSoftware = false;
 };
 
 }  // namespace gorvane::sdl

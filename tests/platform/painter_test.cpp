@@ -1,0 +1,231 @@
+#include "platform/sdl/painter.h"
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "platform/sdl/desktop.h"
+#include "support/campaign.h"
+
+namespace gorvane::testing {
+namespace {
+
+/// A picture painted through SDL's software renderer, as on a desktop with no graphics card.
+struct Canvas {
+    Canvas(Vec2 size, sdl::Fonts& fonts, bool awaitsEveryPicture = true)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
+                                                 SDL_PIXELFORMAT_XRGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface.get())),
+          painter(renderer.get(), fonts, awaitsEveryPicture) {}
+
+    std::vector<Uint32> Pixels() {
+        SDL_RenderFlush(renderer.get());
+        std::vector<Uint32> pixels;
+        for (int y = 0; y < surface->h; ++y) {
+            const Uint32* row = sdl::PixelRow(*surface, y);
+            // The byte that no colour uses is left as it was, whatever that is.
+            for (int x = 0; x < surface->w; ++x) pixels.push_back(row[x] & 0xFFFFFF);
+        }
+        return pixels;
+    }
+
+    sdl::Surface surface;
+    sdl::Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    sdl::Painter painter;
+};
+
+/// Paints the same frames in full on one canvas and by their changes on another.
+struct Repainting : ::testing::Test {
+    void Show(const ui::DrawList& list) {
+        const std::vector<Uint32> before = full->Pixels();
+        full->painter.Paint(list);
+        const std::vector<SDL_Rect> changed = partial->painter.Repaint(list);
+        const std::vector<Uint32> after = full->Pixels();
+        const std::vector<Uint32> painted = partial->Pixels();
+
+        long long area = 0;
+        for (const SDL_Rect& rect : changed) area += static_cast<long long>(rect.w) * rect.h;
+        if (area < full->surface->w * full->surface->h) ++partialFrames;
+
+        const int width = full->surface->w;
+        int wrong = 0;
+        int unshown = 0;
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            wrong += painted[i] != after[i];
+            const SDL_Point pixel{static_cast<int>(i) % width, static_cast<int>(i) / width};
+            const bool inChanged =
+                std::ranges::any_of(changed, [&](const SDL_Rect& rect) { return SDL_PointInRect(&pixel, &rect); });
+            unshown += before[i] != after[i] && !inChanged;
+        }
+        ASSERT_EQ(wrong, 0) << "pixels unlike the full painting, in frame " << frames;
+        ASSERT_EQ(unshown, 0) << "changed pixels outside the rectangles given, in frame " << frames;
+        ++frames;
+    }
+
+    sdl::Fonts fonts{sdl::ProgramFolder() / "fonts"};
+    int frames = 0;
+    int partialFrames = 0;
+    std::optional<Canvas> full{std::in_place, Vec2{320, 200}, fonts};
+    std::optional<Canvas> partial{std::in_place, Vec2{320, 200}, fonts};
+};
+
+ui::Picture PictureOf(const char* name) {
+    ui::Picture picture{.file = SourceFolder() / "data/Images" / name};
+    const sdl::Surface surface(IMG_Load(picture.file.c_str()));
+    picture.size = Vec2{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    return picture;
+}
+
+/// Frames of fills, glyphs and pictures, each a few changes from the last.
+class RandomFrames {
+public:
+    explicit RandomFrames(unsigned seed) : random(seed) {}
+
+    ui::DrawList Next() {
+        if (list.empty()) {
+            for (int i = 0; i < 40; ++i) list.push_back(Command());
+            return list;
+        }
+        const int changes = Between(1, 4);
+        for (int i = 0; i < changes; ++i) {
+            const auto at = list.begin() + Between(0, static_cast<int>(list.size()) - 1);
+            switch (Between(0, 5)) {
+                case 0: list.insert(at, Command()); break;
+                case 1: list.erase(at); break;
+                case 2: at->target.x += Between(-8, 8); break;
+                case 3: at->color.a = Coin() ? 1 : 0.5f; break;
+                case 4: *at = Command(); break;
+                default:
+                    if (at + 1 != list.end()) std::iter_swap(at, at + 1);
+            }
+        }
+        return list;
+    }
+
+private:
+    int Between(int low, int high) { return std::uniform_int_distribution(low, high)(random); }
+    bool Coin() { return Between(0, 1) == 1; }
+    Rect Area() {
+        return {static_cast<float>(Between(-40, 300)), static_cast<float>(Between(-40, 180)),
+                static_cast<float>(Between(1, 90)), static_cast<float>(Between(1, 60))};
+    }
+
+    ui::DrawCommand Command() {
+        ui::DrawCommand command{.target = Area(), .clip = Coin() ? Rect{0, 0, 320, 200} : Area()};
+        command.color = {Between(0, 4) / 4.0f, Between(0, 4) / 4.0f, 1, Coin() ? 1 : Between(1, 3) / 4.0f};
+        switch (Between(0, 3)) {
+            case 0: break;
+            case 1: {
+                command.character = U"AgQ\u8a9e"[Between(0, 3)];
+                command.target.height = static_cast<float>(Between(8, 48));
+                break;
+            }
+            default: {
+                command.picture = Coin() ? &panel : &portrait;
+                const Vec2 size = *command.picture->size;
+                command.source = {0, 0, size.x, size.y};
+                if (Between(0, 3) == 0) command.source = {size.x / 4, size.y / 4, size.x / 2, size.y / 3};
+                if (Between(0, 3) == 0) command.target = Rect::At(command.target.Origin(), command.source.Size());
+                // Larger than its clip, so stretched anew in every frame.
+                if (Between(0, 10) == 0) command.target = (command.clip = Area()).Grown(10);
+            }
+        }
+        return command;
+    }
+
+    ui::Picture panel = PictureOf("UI/button.png");
+    ui::Picture portrait = PictureOf("Ally/oichi.jpg");
+    std::mt19937 random;
+    ui::DrawList list;
+};
+
+TEST_F(Repainting, PaintsWhatAFullPaintingWouldAndTellsWhereItChanged) {
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        RandomFrames frames(seed);
+        for (int frame = 0; frame < 20; ++frame) ASSERT_NO_FATAL_FAILURE(Show(frames.Next())) << "seed " << seed;
+    }
+    EXPECT_GT(partialFrames, frames / 2);
+}
+
+TEST_F(Repainting, StartsOverWhenTheTargetIsLost) {
+    const Rect screen{0, 0, 320, 200};
+    const ui::DrawList list = {{.target = {20, 30, 200, 100}, .clip = screen, .color = {0.5f, 0.25f, 1, 1}},
+                               {.target = {40, 60, 0, 24}, .clip = screen, .color = {1, 1, 1, 1}, .character = U'Q'}};
+    Show(list);
+    SDL_FillRect(partial->surface.get(), nullptr, 0xFF00FF);
+    partial->painter.Invalidate();
+    Show(list);
+    ui::DrawList next = list;
+    next.push_back({.target = {10, 10, 4, 4}, .clip = screen, .color = {1, 1, 1, 1}});
+    Show(next);
+    EXPECT_EQ(partialFrames, 1);
+}
+
+TEST_F(Repainting, FollowsTheOrderOfTheCommands) {
+    const Rect screen{0, 0, 320, 200};
+    ui::DrawList list = {{.target = {20, 30, 100, 100}, .clip = screen, .color = {1, 0, 0, 1}},
+                         {.target = {60, 60, 100, 100}, .clip = screen, .color = {0, 0, 1, 1}}};
+    Show(list);
+    std::ranges::reverse(list);
+    Show(list);
+}
+
+TEST_F(Repainting, PaintsAPictureThatCameLateOnceItIsReady) {
+    Canvas late({320, 200}, fonts, false);
+    const ui::Picture map = PictureOf("Map/country_large.jpg");
+    const ui::DrawList list = {{.target = {0, 0, 320, 200},
+                                .clip = {0, 0, 320, 200},
+                                .color = {1, 1, 1, 1},
+                                .picture = &map,
+                                .source = Rect::At({}, *map.size),
+                                .late = true}};
+    late.painter.Repaint(list);
+    EXPECT_TRUE(late.painter.Decoding());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (late.painter.Decoding() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        late.painter.Repaint(list);
+    }
+    full->painter.Paint(list);
+    EXPECT_EQ(late.Pixels(), full->Pixels());
+}
+
+TEST_F(Repainting, AFadeOverAFrameThatChangesBeneathIt) {
+    const Rect screen{0, 0, 320, 200};
+    RandomFrames frames(3);
+    ui::DrawList list = frames.Next();
+    for (int step = 0; step <= 8; ++step) {
+        // Halfway through, the frame under the fade changes too.
+        if (step == 4) list.insert(list.end() - 1, {.target = {50, 50, 60, 40}, .clip = screen, .color = {1, 0, 0, 1}});
+        ui::DrawList faded = list;
+        faded.push_back({.target = screen, .clip = screen, .color = {0, 0, 0, step / 8.0f}});
+        ASSERT_NO_FATAL_FAILURE(Show(faded)) << "step " << step;
+    }
+}
+
+TEST_F(Repainting, ABattle) {
+    Player player({.world = World::Shipped});
+    BeginCampaign(player, {.heroLevel = 50, .partyLevel = 50});
+    player.Data().currentDungeonID = 1;
+    player.Open("Battle");
+    const Vec2 size = player.Device().display.size;
+    full.emplace(size, fonts);
+    partial.emplace(size, fonts);
+    ui::DrawList last;
+    for (int frame = 0; frame < 300 && player.Scene() == "Battle"; ++frame) {
+        if (frame % 20 == 0) player.Press(Key::Enter);
+        player.Step();
+        ui::DrawList list;
+        player.TheGame().engine.stage.Draw(list);
+        if (list != last) ASSERT_NO_FATAL_FAILURE(Show(list)) << "frame " << frame;
+        last = std::move(list);
+    }
+    EXPECT_GT(frames, 10);
+    EXPECT_GT(partialFrames, frames / 2);
+}
+
+}  // namespace
+}  // namespace gorvane::testing
