@@ -110,23 +110,19 @@ TEST_F(Expecting, AnExpectedPictureIsDecodedOnceAndReadyInItsFirstFrame) {
     EXPECT_FALSE(cache.Decoding());
 }
 
-TEST_F(Expecting, AnExpectationThatIsDroppedOrNeverMetFreesItsPictures) {
-    const std::function<void()> drops[] = {[&] { cache.Expect({&title}); },
-                                           [&] {
-                                               for (std::uint64_t i = 0; i < TextureCache::kExpectedFrames; ++i) {
-                                                   cache.BeginFrame({});
-                                                   cache.EndFrame();
-                                               }
-                                           }};
-    for (const auto& drop : drops) {
-        cache.Expect({&battle});
-        ASSERT_TRUE(UploadWithEmptyFrames());
-        ASSERT_TRUE(cache.Get(battleKey).texture);
-        drop();
+TEST_F(Expecting, AnExpectationIsHeldUntilTheNextReplacesIt) {
+    cache.Expect({&battle});
+    ASSERT_TRUE(UploadWithEmptyFrames());
+    for (int frame = 0; frame < 600; ++frame) {
         cache.BeginFrame({});
         cache.EndFrame();
-        EXPECT_FALSE(cache.Holds(battleKey));
     }
+    EXPECT_TRUE(cache.Get(battleKey).texture) << "a player may wait a long while before the scene comes";
+
+    cache.Expect({&title});
+    cache.BeginFrame({});
+    cache.EndFrame();
+    EXPECT_FALSE(cache.Holds(battleKey));
 }
 
 TEST_F(Expecting, AnExpectationDroppedWhileDecodingIsNeitherUploadedNorKeptOn) {

@@ -20,10 +20,12 @@ Sequence<> OpeningManager::Play() {
 
     co_await ChooseLanguageOnFirstRun();
 
+    const auto nextSceneName = Tuning<std::string>("nextSceneName", "PreTitle");
+    game.engine.scenes.Foresee(nextSceneName);
     Find(game.engine.host.isPhone ? "manualIOSPanel" : "manualPanel")->Show();
     co_await RealSeconds(Tuning("manualInputEnableDelay", 1.0f));
     co_await WaitForAdvance();
-    LoadScene(Tuning<std::string>("nextSceneName", "PreTitle"));
+    LoadScene(nextSceneName);
 }
 
 Sequence<> OpeningManager::ChooseLanguageOnFirstRun() {

@@ -13,6 +13,7 @@ KeySet KeysAndMouse() {
 
 void PreTitleManager::Start() {
     Keep(director.stopped.Subscribe([this] { GoToTitle(); }));
+    game.engine.scenes.Foresee(Tuning<std::string>("titleSceneName", "Title"));
     if (Tuning("autoPlayOnStart", true)) director.Play();
     music.PlayBGMClip(Tuning<Clip>("filmBGM", ""), false, 0);
     sequences.Start(SkipOnFreshInput());

@@ -37,6 +37,7 @@ Sequence<> TitleSceneController::Run() {
 }
 
 Sequence<> TitleSceneController::OfferNewGame() {
+    game.engine.scenes.Foresee("DaimyoSelect2");
     const Answer answer = co_await difficulty.Ask();
     if (answer == Answer::Cancelled) co_return;
     music.PlayConfirmSE();

@@ -128,7 +128,7 @@ void TextureCache::StartDecoding(const Key& key, Entry& entry) {
 }
 
 void TextureCache::Expect(const std::vector<const ui::Picture*>& pictures) {
-    for (auto& [key, entry] : entries) entry.expectedUntil = 0;
+    for (auto& [key, entry] : entries) entry.expected = false;
     std::size_t bytes = 0;
     for (const ui::Picture* picture : pictures) {
         if (!picture->size) continue;
@@ -138,7 +138,7 @@ void TextureCache::Expect(const std::vector<const ui::Picture*>& pictures) {
         const Key key{picture, 0};
         const auto [place, added] = entries.try_emplace(key);
         if (added) StartDecoding(key, place->second);
-        place->second.expectedUntil = frame + kExpectedFrames;
+        place->second.expected = true;
     }
 }
 
@@ -147,7 +147,7 @@ void TextureCache::BeginFrame(const std::vector<Wanted>& wanted) {
     for (const auto& [key, late] : wanted) {
         const auto [place, added] = entries.try_emplace(key);
         place->second.lastFrame = frame;
-        place->second.expectedUntil = 0;
+        place->second.expected = false;
         if (added) StartDecoding(key, place->second);
         if (!late || awaitsAll) awaited.push_back(&*place);
     }
@@ -162,7 +162,7 @@ void TextureCache::BeginFrame(const std::vector<Wanted>& wanted) {
         for (auto& [key, entry] : entries) {
             const std::size_t bytes = BytesOf(*key.first);
             const bool fits = uploaded == 0 || uploaded + bytes <= kAheadBytesPerFrame;
-            if (entry.expectedUntil > frame && (bytes >= kLargeBytes) == large && fits && Decoded(entry))
+            if (entry.expected && (bytes >= kLargeBytes) == large && fits && Decoded(entry))
                 uploaded += Finish(key, entry);
         }
     }
@@ -171,8 +171,7 @@ void TextureCache::BeginFrame(const std::vector<Wanted>& wanted) {
 bool TextureCache::Preparing() const {
     // The smaller ones are done soon after, or within the head start that waiting for these gives them.
     return std::ranges::any_of(entries, [&](const auto& pair) {
-        return pair.second.expectedUntil > frame && BytesOf(*pair.first.first) >= kLargeBytes &&
-               pair.second.decoding.valid();
+        return pair.second.expected && BytesOf(*pair.first.first) >= kLargeBytes && pair.second.decoding.valid();
     });
 }
 
@@ -220,7 +219,7 @@ SDL_Texture* TextureCache::Stretched(Entry& entry, const SDL_Rect& source, SDL_P
 void TextureCache::EndFrame() {
     // Dropping a picture still being decoded would wait for its decoder.
     const auto keeps = [&](const Entry& entry) {
-        return entry.lastFrame == frame || entry.expectedUntil > frame || StillDecoding(entry);
+        return entry.lastFrame == frame || entry.expected || StillDecoding(entry);
     };
     // Pixels that nothing wants any more are not worth uploading.
     std::erase_if(entries, [&](const auto& pair) {

@@ -40,8 +40,8 @@ public:
 
         /// Of a picture that may come late or was expected, until it is uploaded.
         std::future<Pixels> decoding;
-        /// An expected picture that no frame has drawn yet is held until this frame.
-        std::uint64_t expectedUntil = 0;
+        /// Expected, and drawn by no frame since.
+        bool expected = false;
     };
 
     /// A picture, halved in size that many times.
@@ -57,9 +57,9 @@ public:
     TextureCache(SDL_Renderer* target, bool awaitsEveryPicture);
 
     /// Starts decoding, at their own size, pictures that a coming frame will draw, so that it finds them ready. They
-    /// are uploaded ahead of need, a backdrop's worth a frame, and held for `kExpectedFrames` frames or until a frame
-    /// draws them; at most half the budget's worth are taken. This replaces the last expectation: what that named and
-    /// no frame has drawn is then like any picture off the screen, and one still being decoded is never uploaded.
+    /// are uploaded ahead of need, a backdrop's worth a frame, and held until a frame draws them or the next
+    /// expectation replaces this one; at most half the budget's worth are taken. What a replaced expectation named
+    /// and no frame has drawn is then like any picture off the screen, and one still being decoded is never uploaded.
     void Expect(const std::vector<const ui::Picture*>& pictures);
     /// Takes every picture that the frame draws, and decodes the new ones side by side.
     void BeginFrame(const std::vector<Wanted>& wanted);
@@ -80,8 +80,6 @@ public:
     bool Holds(const Key& key) const { return entries.contains(key); }
     /// How many decodings it has started.
     std::size_t Decodings() const { return decodings; }
-
-    static constexpr std::uint64_t kExpectedFrames = 90;
 
 private:
     void StartDecoding(const Key& key, Entry& entry);
