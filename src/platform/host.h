@@ -43,8 +43,6 @@ public:
     /// Pictures that the coming frames are likely to draw, such as those of a scene that is about to load. A display
     /// that decodes pictures may start on them now; the next call replaces this one.
     virtual void Expect(const std::vector<const ui::Picture*>& /*pictures*/) {}
-    /// Whether some of those are still being decoded or uploaded.
-    virtual bool IsPreparing() const { return false; }
     /// Whether a PNG or JPEG file decodes whole.
     virtual bool CanDecode(const Path& picture) = 0;
 };

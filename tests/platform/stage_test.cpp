@@ -238,7 +238,7 @@ TEST_F(Staging, ScenesChangeBetweenFramesAndRaiseTheirEvents) {
     EXPECT_EQ(stage.Layers().size(), 1);
 }
 
-TEST_F(Staging, AScenesPicturesAreForeseenAndItsLoadWaitsForThemAWhile) {
+TEST_F(Staging, ForeseeingASceneNamesThePicturesItShowsFirst) {
     for (const char* file : {"shown.png", "late.png", "hidden.png"}) {
         std::filesystem::copy_file(SourceFolder() / "data/Images/UI/blossom.png", folder / file);
     }
@@ -256,25 +256,8 @@ TEST_F(Staging, AScenesPicturesAreForeseenAndItsLoadWaitsForThemAWhile) {
     EXPECT_THAT(expected(), ElementsAre("shown.png"));
     device.display.expected.clear();
 
-    int loads = 0;
-    const Subscription counting = engine.scenes.loaded.Subscribe([&](const std::string&) { ++loads; });
-    device.display.preparing = true;
     engine.scenes.Load("A");
-    engine.Step();
-    EXPECT_EQ(loads, 1) << "with no picture on the screen to stay, the first scene does not wait";
-    for (const int preparedAfter : {3, Engine::kMostHeldFrames + 5}) {
-        engine.scenes.Load("A");
-        EXPECT_THAT(expected(), ElementsAre("shown.png"));
-        const std::int64_t frame = engine.clock.frame;
-        const int loadsBefore = loads;
-        int steps = 0;
-        for (; loads == loadsBefore && steps < 100; ++steps) {
-            device.display.preparing = steps < preparedAfter;
-            engine.Step();
-        }
-        EXPECT_EQ(steps, std::min(preparedAfter, Engine::kMostHeldFrames) + 1) << preparedAfter;
-        EXPECT_EQ(engine.clock.frame, frame + 1) << "the game stood still while it waited";
-    }
+    EXPECT_THAT(expected(), ElementsAre("shown.png")) << "a load foresees its scene too";
 }
 
 TEST_F(Staging, TemplatesThatMultiplyWithoutEndAreRefused) {

@@ -91,7 +91,7 @@ struct Expecting : Caching {
 
 TEST_F(Expecting, AnExpectedPictureIsDecodedOnceAndReadyInItsFirstFrame) {
     cache.Expect({&blossom, &battle, &title, &battle});
-    EXPECT_TRUE(cache.Preparing());
+    EXPECT_TRUE(cache.Decoding());
     for (const TextureCache::Key& key : {battleKey, titleKey, TextureCache::Key{&blossom, 0}})
         cache.Get(key).decoding.wait();
 
@@ -101,7 +101,6 @@ TEST_F(Expecting, AnExpectedPictureIsDecodedOnceAndReadyInItsFirstFrame) {
         cache.BeginFrame({});
         cache.EndFrame();
         EXPECT_EQ(uploaded(), expected);
-        EXPECT_EQ(cache.Preparing(), expected < 2) << "until the last backdrop is uploaded";
     }
 
     cache.BeginFrame({{battleKey, false}, {titleKey, false}, {{&blossom, 0}, false}});
@@ -128,7 +127,6 @@ TEST_F(Expecting, AnExpectationIsHeldUntilTheNextReplacesIt) {
 TEST_F(Expecting, AnExpectationDroppedWhileDecodingIsNeitherUploadedNorKeptOn) {
     cache.Expect({&blossom});
     cache.Expect({});
-    EXPECT_FALSE(cache.Preparing());
     ASSERT_TRUE(DrawUntilDecoded(cache, {}));
     EXPECT_FALSE(cache.Holds({&blossom, 0}));
 }

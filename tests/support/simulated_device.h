@@ -23,7 +23,6 @@ public:
     void Present(const ui::DrawList& /*list*/) override { ++picturesPresented; }
     bool CanDecode(const Path& picture) override { return sdl::Offscreen::CanDecode(picture); }
     void Expect(const std::vector<const ui::Picture*>& pictures) override { expected = pictures; }
-    bool IsPreparing() const override { return preparing; }
 
     Vec2 nativeSize{1920, 1080};
     Vec2 size = nativeSize;
@@ -33,9 +32,8 @@ public:
     /// When on, every frame makes its draw list, as on a real screen.
     bool watched = false;
     int picturesPresented = 0;
-    /// What the game last said it would soon draw; it never decodes them unless told that it still is.
+    /// What the game last said it would soon draw.
     std::vector<const ui::Picture*> expected;
-    bool preparing = false;
 };
 
 /// Plays nothing and remembers everything.

@@ -7,15 +7,6 @@ namespace gorvane {
 Engine::Engine(Host& device) : host(device), stage(device.files, device.mediaFolder, device.typefaces) {}
 
 void Engine::Step() {
-    // Rather than stall its first frame, a scene loads a few frames late while the display prepares its pictures.
-    // Meanwhile the game stands still and the last picture stays, as it would through one long frame. The first
-    // scene has no picture to stay, and does not wait.
-    const bool waits = scenes.Count() > 0 && scenes.HasPendingChanges() && host.display.IsPreparing();
-    if (waits && heldFrames < kMostHeldFrames) {
-        if (heldFrames++ == 0) log::Info("[Scene] waiting for pictures");
-        return;
-    }
-    if (heldFrames > 0) log::Info("[Scene] waited {} frames for pictures", std::exchange(heldFrames, 0));
     clock.Tick();
     stage.time = clock.gameTime;
     scenes.ApplyChanges();

@@ -10,11 +10,7 @@ class Engine {
 public:
     explicit Engine(Host& device);
 
-    /// A fifth of a second.
-    static constexpr int kMostHeldFrames = 12;
-
-    /// One sixtieth of a second of logic; none while a scene that is about to load waits for the display, for at
-    /// most `kMostHeldFrames` frames.
+    /// One sixtieth of a second of logic.
     void Step();
     /// Draws the stage, unless it looks exactly as it did the last time.
     void Present();
@@ -38,7 +34,6 @@ private:
     /// The display can decode a scene's pictures before its first frame.
     Subscription preparing =
         scenes.foreseen.Subscribe([this](const std::string& name) { host.display.Expect(stage.PicturesOf(name)); });
-    int heldFrames = 0;
     ui::DrawList drawn;
     ui::DrawList drawing;
     bool quitting = false;

@@ -26,7 +26,6 @@ public:
     void Invalidate() { known = false; }
     /// Whether a picture left out of the last frame will soon be ready to draw.
     bool Decoding() const { return textures.Decoding(); }
-    bool Preparing() const { return textures.Preparing(); }
     /// For when the graphics device has lost them.
     void ForgetTextures();
 

@@ -157,7 +157,7 @@ void TextureCache::BeginFrame(const std::vector<Wanted>& wanted) {
     for (auto& [key, entry] : entries) {
         if (entry.lastFrame == frame && Decoded(entry)) uploaded += Finish(key, entry);
     }
-    // Ahead of need, the backdrops first: a load waits for them.
+    // Ahead of need, the backdrops first.
     for (const bool large : {true, false}) {
         for (auto& [key, entry] : entries) {
             const std::size_t bytes = BytesOf(*key.first);
@@ -166,13 +166,6 @@ void TextureCache::BeginFrame(const std::vector<Wanted>& wanted) {
                 uploaded += Finish(key, entry);
         }
     }
-}
-
-bool TextureCache::Preparing() const {
-    // The smaller ones are done soon after, or within the head start that waiting for these gives them.
-    return std::ranges::any_of(entries, [&](const auto& pair) {
-        return pair.second.expected && BytesOf(*pair.first.first) >= kLargeBytes && pair.second.decoding.valid();
-    });
 }
 
 bool TextureCache::Decoding() const {

@@ -66,8 +66,6 @@ public:
     /// Whether a picture that came late or was expected is still being decoded or uploaded, so that a later frame
     /// must be drawn again.
     bool Decoding() const;
-    /// Whether an expected picture as large as a backdrop is still being decoded or uploaded.
-    bool Preparing() const;
     /// One of those.
     Entry& Get(const Key& key) { return entries[key]; }
     /// A part of a picture, stretched once to that size or a pixel more; null when that fails. It has the picture's
