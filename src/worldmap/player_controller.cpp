@@ -43,6 +43,8 @@ void PlayerController::Start() {
         data.sekigaharaPos = MapPosition::At(finalCastle->cell.Centre());
     }
     view.RefreshIcons();
+    // The field menu is where a press on the road leads most often.
+    game.engine.scenes.Foresee("Menu1");
     Begin(Arrive());
 }
 

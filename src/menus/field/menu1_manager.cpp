@@ -6,6 +6,8 @@
 namespace gorvane {
 
 Sequence<> Menu1Manager::Run() {
+    // The cursor starts on the equipment.
+    game.engine.scenes.Foresee("Menu2");
     music.PlaySelectSE();
     ExplainCommand();
     while (co_await commands.Choose([this](CursorEvent) { ExplainCommand(); })) {
