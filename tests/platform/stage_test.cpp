@@ -171,6 +171,25 @@ TEST_F(Staging, ATilemapDrawsTheCellsInTheCamerasView) {
     EXPECT_EQ(Drawn().size(), 5 * 3);
 }
 
+TEST_F(Staging, AHollowNineSliceLeavesItsMiddleOut) {
+    std::filesystem::copy_file(SourceFolder() / "data/Images/UI/frame.png", folder / "frame.png");
+    Load(R"(<Image name="whole" picture="frame" border="28" w="400" h="300"/>
+            <Image name="hollow" picture="frame" border="28" hollow="true" y="400" w="400" h="300"/>)");
+    root->Find("hollow")->Hide();
+    ASSERT_EQ(Drawn().size(), 9);
+    EXPECT_EQ(Drawn().back().target, (Rect{28, 28, 344, 244}));
+
+    root->Find("whole")->Hide();
+    root->Find("hollow")->Show();
+    const DrawList hollow = Drawn();
+    ASSERT_EQ(hollow.size(), 8);
+    for (const DrawCommand& piece : hollow) {
+        EXPECT_TRUE(piece.target.x < 28 || piece.target.Right() > 372 || piece.target.y < 428 ||
+                    piece.target.Bottom() > 672)
+            << "a piece covers the middle";
+    }
+}
+
 TEST_F(Staging, ATimelinePlaysItsTracksAndStopsOnce) {
     Load("<Node name='card'><Track property='x' keys='0 0, 0.5 100, 1 0'/></Node>");
     Timeline timeline(engine.scheduler, root);

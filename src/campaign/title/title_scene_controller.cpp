@@ -24,6 +24,7 @@ void TitleSceneController::Start() {
     LoadUserSettingsFromPrefsAndApply(game);
     music.PlayBGMClip(music.titleBGM, true, 0);
     sequences.Start(Run());
+    sequences.Start(ReadTheCountryAhead());
 }
 
 Sequence<> TitleSceneController::Run() {
@@ -38,6 +39,7 @@ Sequence<> TitleSceneController::Run() {
 
 Sequence<> TitleSceneController::OfferNewGame() {
     game.engine.scenes.Foresee("DaimyoSelect2");
+    game.Country();
     const Answer answer = co_await difficulty.Ask();
     if (answer == Answer::Cancelled) co_return;
     music.PlayConfirmSE();
@@ -46,6 +48,7 @@ Sequence<> TitleSceneController::OfferNewGame() {
 }
 
 Sequence<> TitleSceneController::OfferSlots() {
+    game.Country();
     loadDataPanel->Show();
     slots.Open();
     for (CursorEvent event = CursorEvent::None; event != CursorEvent::Cancelled;) {
@@ -67,6 +70,13 @@ Sequence<bool> TitleSceneController::ConfirmAndLoad() {
     }
     loadConfirm.Close();
     co_return false;
+}
+
+Sequence<> TitleSceneController::ReadTheCountryAhead() {
+    // Every way on from here shows the map, which would otherwise be read in the first frame of the next screen; a
+    // still frame of the title has the time. A player quicker than this has it read on choosing.
+    co_await Seconds(0.5f);
+    game.Country();
 }
 
 bool TitleSceneController::LoadGame(int slot) {

@@ -21,6 +21,7 @@ private:
     Sequence<> OfferSettings();
     /// True when the slot under the cursor has been loaded.
     Sequence<bool> ConfirmAndLoad();
+    Sequence<> ReadTheCountryAhead();
     bool LoadGame(int slot);
 
     const PushRules pushes{.deadzone = Tuning("axisThreshold", 0.5f), .neutral = Tuning("axisNeutral", 0.2f)};

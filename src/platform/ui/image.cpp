@@ -15,6 +15,7 @@ struct Span {
 };
 
 /// The two edges of a nine-slice and what lies between them: one stretched span, or repeats of it.
+/// The middle ones, if any, follow the two edges.
 std::vector<Span> Slice(float size, float border, float start, float length, bool tiled) {
     constexpr std::size_t kMaxSpans = 256;
     const float edge = std::min(border, length / 2);
@@ -58,6 +59,7 @@ bool Image::Apply(const Attribute& a) {
     else if (a.Is("border")) border = a.Number();
     else if (a.Is("outset")) outset = a.Number();
     else if (a.Is("tiled")) tiled = a.Flag();
+    else if (a.Is("hollow")) hollow = a.Flag();
     else if (a.Is("late")) late = a.Flag();
     else if (a.Is("fill")) SetFill(a.Number());
     else return Node::Apply(a);
@@ -97,8 +99,12 @@ void Image::DrawFitted(const Brush& brush, const Rect& target) const {
 
 void Image::DrawSliced(const Brush& brush, const Rect& target) const {
     const std::vector<Span> columns = Slice(picture->size->x, border, target.x, target.width, tiled);
-    for (const Span& y : Slice(picture->size->y, border, target.y, target.height, tiled)) {
-        for (const Span& x : columns) {
+    const std::vector<Span> rows = Slice(picture->size->y, border, target.y, target.height, tiled);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const Span& y = rows[row];
+        for (std::size_t column = 0; column < columns.size(); ++column) {
+            const Span& x = columns[column];
+            if (hollow && row >= 2 && column >= 2) continue;
             brush.Draw(*picture, {x.from, y.from, x.length, y.length}, {x.to, y.to, x.targetLength, y.targetLength},
                        color, late);
         }

@@ -43,6 +43,8 @@ private:
     float outset = 0;
     float fill = 1;
     bool tiled = false;
+    /// Nine-slice: the middle is left out, as of a frame that is empty inside.
+    bool hollow = false;
     bool solid = false;
     /// Over a stand-in, such as a sharp picture over a small one: shown when decoded, without holding up a frame.
     bool late = false;
