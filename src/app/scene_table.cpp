@@ -20,6 +20,7 @@
 #include "town/roster/busho_list_manager.h"
 #include "town/roster/training_manager.h"
 #include "worldmap/dungeon_manager.h"
+#include "worldmap/map_view.h"
 #include "worldmap/player_controller.h"
 #include "worldmap/warp_start_controller.h"
 
@@ -50,9 +51,10 @@ void Launch(Game& game) {
 
     // The country
     const auto events = std::make_shared<const EventTables>(LoadEventTables(game.dataFiles));
-    game.engine.scenes.Register("MainMap", [&game, events](ui::Ref<> root) {
-        return std::make_unique<PlayerController>(game, std::move(root), *events);
-    });
+    game.engine.scenes.Register(
+        "MainMap",
+        [&game, events](ui::Ref<> root) { return std::make_unique<PlayerController>(game, std::move(root), *events); },
+        [&game] { return MapView::GroundInFirstView(game); });
     Register<DungeonManager>(game, "Dungeon");
     Register<WarpStartController>(game, "Warp");
 

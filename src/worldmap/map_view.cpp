@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/state/ids.h"
+#include "worldmap/rules/arrival.h"
 #include "worldmap/rules/conquest.h"
 
 namespace gorvane {
@@ -11,12 +12,26 @@ namespace {
 // The layout's states, in the order of `ui::Direction` and of `Season`.
 constexpr std::array kFacings{"up", "down", "left", "right"};
 constexpr std::array kSeasons{"winter", "spring", "summer", "autumn"};
+/// Half of what the camera shows, in cells: the screen of 1920 by 1080 at its 80 pixels a cell.
+constexpr Vec2 kHalfView{12, 6.75f};
 
 }  // namespace
 
 MapView::MapView(MapContext& context) : MapPiece(context) {
     const ui::Ref<> ground = Find("ground");
     for (const auto& layer : game.Country().layers) ground->Add<ui::Tilemap>("GroundLayer")->SetLayer(layer);
+}
+
+std::vector<std::string> MapView::GroundInFirstView(Game& game) {
+    const WorldMap& country = game.Country();
+    const Vec2 hero = HeroArrival(game.gameData, country);
+    std::vector<std::string> pictures;
+    for (const auto& layer : country.layers) {
+        for (std::string& picture : layer->PicturesWithin(Rect::At(hero - kHalfView, kHalfView * 2))) {
+            pictures.push_back(std::move(picture));
+        }
+    }
+    return pictures;
 }
 
 void MapView::Face(ui::Direction direction) {

@@ -11,6 +11,9 @@ class MapView : public MapPiece {
 public:
     explicit MapView(MapContext& context);
 
+    /// The ground pictures that the map's first frame will show, so that they can be prepared before it loads.
+    static std::vector<std::string> GroundInFirstView(Game& game);
+
     void Face(ui::Direction direction);
     void ShowHotkeyHint(bool show) { hotkeyHint->SetShown(show); }
     /// Brings the castles' colours and the landmarks up to date.

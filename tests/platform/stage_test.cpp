@@ -190,6 +190,26 @@ TEST_F(Staging, AHollowNineSliceLeavesItsMiddleOut) {
     }
 }
 
+TEST(TileLayers, NameThePicturesOfTheTilesThatReachIntoAnArea) {
+    // Three columns and two rows from cell (10, 20): a tile of two by two cells in the bottom left, and a small one
+    // twice in the right column.
+    const TileLayer layer{{10, 20}, 3, 2, {{"large", {2, 2}}, {"small"}}, {1, 0, 2, 0, 0, 2}};
+    struct Case {
+        Rect area;
+        std::vector<std::string> pictures;
+    };
+    for (const auto& [area, pictures] : std::vector<Case>{
+             {{9, 19, 5, 4}, {"large", "small"}},
+             {{11, 20, 1, 1}, {"large", "small"}},
+             {{11.6f, 21, 0.5f, 0.3f}, {"small"}},
+             {{9.6f, 21, 0.5f, 0.4f}, {"large"}},
+             {{12.5f, 19, 1, 5}, {}},
+             {{9, 21.5f, 5, 1}, {}},
+         }) {
+        EXPECT_EQ(layer.PicturesWithin(area), pictures) << area.x << ", " << area.y;
+    }
+}
+
 TEST_F(Staging, ATimelinePlaysItsTracksAndStopsOnce) {
     Load("<Node name='card'><Track property='x' keys='0 0, 0.5 100, 1 0'/></Node>");
     Timeline timeline(engine.scheduler, root);
@@ -258,13 +278,16 @@ TEST_F(Staging, ScenesChangeBetweenFramesAndRaiseTheirEvents) {
 }
 
 TEST_F(Staging, ForeseeingASceneNamesThePicturesItShowsFirst) {
-    for (const char* file : {"shown.png", "late.png", "hidden.png"}) {
+    for (const char* file : {"shown.png", "late.png", "hidden.png", "ground.png"}) {
         std::filesystem::copy_file(SourceFolder() / "data/Images/UI/blossom.png", folder / file);
     }
     folder.Write("Scenes/A.xml", R"(<Layout><Image picture="shown"/><Image picture="late" late="true"/>
         <Node shown="false"><Image picture="hidden"/></Node><Node><Image picture="shown"/><Image picture="missing"/></Node>
         </Layout>)");
-    engine.scenes.Register("A", [&](const Ref<>&) { return std::make_unique<SceneController>(engine.scheduler); });
+    std::vector<std::string> addedByCode = {"ground", "shown", "nowhere"};
+    engine.scenes.Register(
+        "A", [&](const Ref<>&) { return std::make_unique<SceneController>(engine.scheduler); },
+        [&] { return addedByCode; });
     const auto expected = [&] {
         std::vector<std::string> names(device.display.expected.size());
         std::ranges::transform(device.display.expected, names.begin(),
@@ -272,11 +295,12 @@ TEST_F(Staging, ForeseeingASceneNamesThePicturesItShowsFirst) {
         return names;
     };
     engine.scenes.Foresee("A");
-    EXPECT_THAT(expected(), ElementsAre("shown.png"));
+    EXPECT_THAT(expected(), ElementsAre("shown.png", "ground.png"));
     device.display.expected.clear();
 
+    addedByCode = {};
     engine.scenes.Load("A");
-    EXPECT_THAT(expected(), ElementsAre("shown.png")) << "a load foresees its scene too";
+    EXPECT_THAT(expected(), ElementsAre("shown.png")) << "a load foresees its scene too, as things stand then";
 }
 
 TEST_F(Staging, TemplatesThatMultiplyWithoutEndAreRefused) {

@@ -27,6 +27,13 @@ struct MapRules : ::testing::Test {
 
 TEST_F(MapRules, TheHeroArrivesByTheFirstHandOverThatIsSet) {
     const WorldMap map = LoadWorldMap(world->dataFiles);
+    // Where the map is told the hero will arrive, before it opens, is where he does.
+    const auto PlaceHero = [&](Core& core, const WorldMap& country) {
+        const Vec2 foreseen = HeroArrival(core.gameData, country);
+        const Vec2 placed = gorvane::PlaceHero(core, country);
+        EXPECT_EQ(foreseen, placed);
+        return placed;
+    };
     data.townReturnPending = true;
     data.townReturnGrid = {9, 2};
     data.encounterPosition = MapPosition::At({4, -3});

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 
@@ -104,6 +105,55 @@ void FirstFrameOf(benchmark::State& state, const char* scene) {
     state.counters["logic_ms"] = logic / static_cast<double>(state.iterations());
 }
 
+/// A scene change as the window makes it without a graphics card: from a town, the fader foresees the scene and fades
+/// out, frame by frame in real time, while the pictures decode and upload ahead; then the scene loads. Measured is
+/// the frame that loads it, from its logic to its picture. Every iteration starts a new game, so its glyphs, text
+/// measures and pictures are all new, as on a first visit.
+void SceneChange(benchmark::State& state, const char* scene) {
+    std::vector<double> milliseconds;
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        Player player({.world = World::Shipped});
+        BeginCampaign(player, {.heroLevel = 50, .partyLevel = 50, .everyOfficer = true});
+        player.Data().currentDungeonID = 1;
+        player.TheGame().handOver.endingContext.EndingId = "End_1";
+        Engine& engine = player.TheGame().engine;
+        player.Open(std::string_view(scene) == "Town" ? "MainMap" : "Town");
+
+        const Vec2 size = player.Device().display.size;
+        sdl::Fonts fonts(sdl::ProgramFolder() / "fonts");
+        const sdl::Surface screen(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y),
+                                                                 32, SDL_PIXELFORMAT_XRGB8888));
+        const sdl::Handle<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
+        sdl::Painter painter(renderer.get(), fonts, false);
+        const Subscription expecting = engine.scenes.foreseen.Subscribe(
+            [&](const std::string&) { painter.Expect(player.Device().display.expected); });
+        ui::DrawList list;
+        const auto frame = [&] {
+            const auto due = std::chrono::steady_clock::now() + std::chrono::microseconds(16'667);
+            player.Step();
+            list.clear();
+            engine.stage.Draw(list);
+            painter.Repaint(list);
+            SDL_RenderFlush(renderer.get());
+            return due;
+        };
+        frame();
+        player.TheGame().fader.FadeAndLoad(scene);
+        while (!engine.scenes.IsLoaded(scene) && !engine.scenes.HasPendingChanges()) {
+            std::this_thread::sleep_until(frame());
+        }
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        frame();
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(milliseconds);
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["most_ms"] = milliseconds.back();
+}
+
 const bool kRegistered = [] {
     for (const char* scene :
          {"Opening",  "PreTitle", "Title",   "DaimyoSelect2", "IppanBusho", "NewBusho", "TownSelect", "ItemTransfer",
@@ -114,6 +164,14 @@ const bool kRegistered = [] {
     for (const char* scene : {"Title", "MainMap", "Battle", "Town", "BushoList"}) {
         benchmark::RegisterBenchmark(fmt::format("PaintOf/{}", scene).c_str(), PaintOf, scene)
             ->Unit(benchmark::kMillisecond);
+    }
+    for (const char* scene :
+         {"Opening",  "PreTitle", "Title",   "DaimyoSelect2", "IppanBusho", "NewBusho", "TownSelect", "ItemTransfer",
+          "Tutorial", "MainMap",  "Dungeon", "Warp",          "Battle",     "Town",     "Bar",        "BushoList",
+          "Training", "Naisei",   "Forge",   "Menu1",         "Menu2",      "Ending"}) {
+        benchmark::RegisterBenchmark(fmt::format("SceneChange/{}", scene).c_str(), SceneChange, scene)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
     }
     for (const char* scene : {"PreTitle", "Title", "DaimyoSelect2", "Tutorial", "MainMap", "Battle", "Town"}) {
         benchmark::RegisterBenchmark(fmt::format("FirstFrameOf/{}", scene).c_str(), FirstFrameOf, scene)

@@ -32,8 +32,8 @@ public:
 
 private:
     /// The display can decode a scene's pictures before its first frame.
-    Subscription preparing =
-        scenes.foreseen.Subscribe([this](const std::string& name) { host.display.Expect(stage.PicturesOf(name)); });
+    Subscription preparing = scenes.foreseen.Subscribe(
+        [this](const std::string& name) { host.display.Expect(stage.PicturesOf(name, scenes.PicturesAddedBy(name))); });
     ui::DrawList drawn;
     ui::DrawList drawing;
     bool quitting = false;

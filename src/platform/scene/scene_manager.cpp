@@ -28,6 +28,11 @@ void SceneManager::Foresee(std::string_view name) {
     if (factories.contains(name)) foreseen.Raise(std::string(name));
 }
 
+std::vector<std::string> SceneManager::PicturesAddedBy(std::string_view name) const {
+    const auto found = foresights.find(name);
+    return found != foresights.end() ? found->second() : std::vector<std::string>{};
+}
+
 void SceneManager::Unload(std::string_view name) {
     requests.push_back({std::string(name), std::nullopt});
 }

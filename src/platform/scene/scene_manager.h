@@ -36,13 +36,18 @@ enum class LoadMode { Replace, OnTop };
 class SceneManager {
 public:
     using Factory = std::function<std::unique_ptr<SceneController>(ui::Ref<> root)>;
+    /// The pictures, by resource path, that a scene's code will add to those of its layout in its first frame.
+    using Foresight = std::function<std::vector<std::string>()>;
 
     explicit SceneManager(ui::Stage& uiStage) : stage(uiStage) {}
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
     ~SceneManager() { Shutdown(); }
 
-    void Register(std::string name, Factory factory) { factories[std::move(name)] = std::move(factory); }
+    void Register(std::string name, Factory factory, Foresight foresight = {}) {
+        if (foresight) foresights[name] = std::move(foresight);
+        factories[std::move(name)] = std::move(factory);
+    }
     /// Every scene that can be loaded, in the order of their names.
     std::vector<std::string> Registered() const {
         std::vector<std::string> names;
@@ -55,6 +60,8 @@ public:
     void Load(std::string_view name, LoadMode mode = LoadMode::Replace);
     /// Says that the scene will soon be loaded, as a fade-out does before it loads one.
     void Foresee(std::string_view name);
+    /// What the scene's foresight names, as things stand now.
+    std::vector<std::string> PicturesAddedBy(std::string_view name) const;
     void Unload(std::string_view name);
     bool HasPendingChanges() const { return !requests.empty(); }
 
@@ -103,6 +110,7 @@ private:
 
     ui::Stage& stage;
     std::map<std::string, Factory, std::less<>> factories;
+    std::map<std::string, Foresight, std::less<>> foresights;
     std::vector<Scene> scenes;
     std::vector<Request> requests;
 };

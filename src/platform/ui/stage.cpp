@@ -41,9 +41,13 @@ void CollectPictures(const Blueprint& plan, Pictures& pictures, std::vector<cons
 
 }  // namespace
 
-std::vector<const Picture*> Stage::PicturesOf(std::string_view layoutName) {
+std::vector<const Picture*> Stage::PicturesOf(std::string_view layoutName, const std::vector<std::string>& alsoDrawn) {
     std::vector<const Picture*> found;
     CollectPictures(layouts.Get(layoutName).root, pictures, found);
+    for (const std::string& name : alsoDrawn) {
+        const Picture* picture = pictures.Exists(name) ? pictures.Load(name) : nullptr;
+        if (picture && std::ranges::find(found, picture) == found.end()) found.push_back(picture);
+    }
     return found;
 }
 

@@ -32,8 +32,9 @@ public:
     /// Back to front.
     std::vector<Ref<>> Layers() const;
     /// The pictures that a layout shows as it is written, so that a display can prepare them before the layer is
-    /// made. Parts written hidden, pictures that may come late and missing ones are left out.
-    std::vector<const Picture*> PicturesOf(std::string_view layoutName);
+    /// made, followed by those of `alsoDrawn` (resource paths). Parts written hidden, pictures that may come late and
+    /// missing ones are left out.
+    std::vector<const Picture*> PicturesOf(std::string_view layoutName, const std::vector<std::string>& alsoDrawn = {});
     void SetAreas(const Areas& newAreas);
     const Areas& ScreenAreas() const { return areas; }
 

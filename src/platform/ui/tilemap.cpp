@@ -5,6 +5,23 @@
 
 namespace gorvane::ui {
 
+std::vector<std::string> TileLayer::PicturesWithin(const Rect& area) const {
+    std::vector<bool> seen(tiles.size());
+    std::vector<std::string> pictures;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const std::size_t number = cells[row * columns + column];
+            if (number == 0 || seen[number - 1]) continue;
+            const Tile& tile = tiles[number - 1];
+            if (Rect::At((bottomLeft + Cell{column, row}).Centre() - Vec2{0.5f, 0.5f}, tile.cells).Overlaps(area)) {
+                seen[number - 1] = true;
+                pictures.push_back(tile.picture);
+            }
+        }
+    }
+    return pictures;
+}
+
 void Tilemap::SetLayer(std::shared_ptr<const TileLayer> newLayer) {
     layer = std::move(newLayer);
     largestTile = {};

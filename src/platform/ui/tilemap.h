@@ -20,6 +20,10 @@ struct TileLayer {
     std::vector<Tile> tiles;
     /// Row by row from the bottom: 0 for none, else 1 + an index into `tiles`.
     std::vector<std::uint16_t> cells;
+
+    /// The pictures of the tiles that reach into an area of the world, each once. The area's (x, y) is its lowest
+    /// corner, as y points up in the world.
+    std::vector<std::string> PicturesWithin(const Rect& area) const;
 };
 
 /// Draws the cells in view of a tile layer. In a layout it is a child of a `Camera`, with the same `unit`.

@@ -49,17 +49,26 @@ const Place* StandAtSelectedCastle(Core& core, const WorldMap& map) {
 
 }  // namespace
 
+Vec2 HeroArrival(const GameData& data, const WorldMap& map) {
+    const Place* town = data.newBushoStartTownId > 0 ? map.Find(PlaceKind::Town, data.newBushoStartTownId) : nullptr;
+    if (town) return town->cell.Centre();
+    if (data.townReturnPending) return data.townReturnGrid.Centre();
+    if (data.encounterPosition.IsSet()) return data.encounterPosition.Point();
+    const Place* castle = data.selectedShiroId >= 0 ? map.Find(PlaceKind::Castle, data.selectedShiroId) : nullptr;
+    return castle ? castle->cell.Centre() : kDefaultStart.Centre();
+}
+
 Vec2 PlaceHero(Core& core, const WorldMap& map) {
     GameData& data = core.gameData;
-    if (data.newBushoStartTownId > 0) {
-        if (const Place* town = StartInTown(data, map)) return town->cell.Centre();
+    const Vec2 arrival = HeroArrival(data, map);
+    if (data.newBushoStartTownId > 0 && StartInTown(data, map)) return arrival;
+    if (std::exchange(data.townReturnPending, false)) return arrival;
+    if (data.encounterPosition.IsSet()) {
+        data.encounterPosition = MapPosition::None();
+        return arrival;
     }
-    if (std::exchange(data.townReturnPending, false)) return data.townReturnGrid.Centre();
-    if (data.encounterPosition.IsSet()) return std::exchange(data.encounterPosition, MapPosition::None()).Point();
-    if (data.selectedShiroId >= 0) {
-        if (const Place* castle = StandAtSelectedCastle(core, map)) return castle->cell.Centre();
-    }
-    return kDefaultStart.Centre();
+    if (data.selectedShiroId >= 0) StandAtSelectedCastle(core, map);
+    return arrival;
 }
 
 }  // namespace gorvane

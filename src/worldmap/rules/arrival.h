@@ -8,8 +8,9 @@ namespace gorvane {
 /// Where the hero stands when nothing says otherwise.
 inline constexpr Cell kDefaultStart{-1, -12};
 
-/// Where the hero stands when the map opens, by what the last screen left in `GameData`, which this uses up.
-/// On a campaign's first arrival it also settles the hero's home.
+/// Where the hero will stand when the map opens, by what the last screen left in `GameData`.
+Vec2 HeroArrival(const GameData& data, const WorldMap& map);
+/// The same, using up what the last screen left. On a campaign's first arrival it also settles the hero's home.
 Vec2 PlaceHero(Core& core, const WorldMap& map);
 
 }  // namespace gorvane
