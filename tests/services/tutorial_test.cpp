@@ -48,9 +48,16 @@ TEST(Tutorial, ReturnsToTheTownItWasOpenedFrom) {
     player.TheGame().handOver.tutorial.ReturnTo = "Town";
     player.Data().townVisitFromTown = true;
 
-    player.Open("Tutorial").Submit(31);
+    player.Open("Tutorial");
+    std::vector<std::string> foreseen;
+    const Subscription watching =
+        engine.scenes.foreseen.Subscribe([&](const std::string& name) { foreseen.push_back(name); });
+    player.Submit(31);
     EXPECT_TRUE(player.Sees("16 / 16"));
-    player.Submit().WaitForScene("Town", 1);
+    player.Submit();
+    EXPECT_THAT(foreseen, ElementsAre("Town")) << "while the cover closes, so that the town's pictures are ready";
+    EXPECT_EQ(player.Scene(), "Tutorial");
+    player.WaitForScene("Town", 1);
     EXPECT_TRUE(player.Data().showTownOverlayRequest);
     EXPECT_EQ(player.TheGame().handOver.tutorial.ReturnTo, "MainMap");
 }

@@ -26,6 +26,7 @@ Sequence<> TutorialPlayer::Play() {
         co_await ShowPanel(chosen[i]);
     }
     pageText->Hide();
+    game.engine.scenes.Foresee(NextSceneName());
     co_await FadeCover(0, 1);
     Leave();
 }
@@ -63,9 +64,15 @@ Sequence<> TutorialPlayer::FadeCover(float from, float to) {
     cover->SetShown(to > 0);
 }
 
+std::string TutorialPlayer::NextSceneName() const {
+    const std::string& returnTo = game.handOver.tutorial.ReturnTo;
+    return returnTo.empty() ? nextSceneName : returnTo;
+}
+
 void TutorialPlayer::Leave() {
-    const std::string returnTo = std::exchange(game.handOver.tutorial.ReturnTo, nextSceneName);
-    ReturnToScene(returnTo.empty() ? nextSceneName : returnTo);
+    const std::string next = NextSceneName();
+    game.handOver.tutorial.ReturnTo = nextSceneName;
+    ReturnToScene(next);
 }
 
 }  // namespace gorvane

@@ -16,6 +16,7 @@ private:
     Sequence<> ShowPanel(ui::Ref<> panel);
     Sequence<> FadeCover(float from, float to);
     std::vector<ui::Ref<>> PanelsOfLanguage() const;
+    std::string NextSceneName() const;
     void Leave();
 
     std::vector<ui::Ref<>> panels = Find("panels")->Children();
