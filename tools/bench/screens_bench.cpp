@@ -161,7 +161,7 @@ const bool kRegistered = [] {
           "Training", "Naisei",   "Forge",   "Menu1",         "Menu2",      "Ending"}) {
         benchmark::RegisterBenchmark(fmt::format("FrameOf/{}", scene).c_str(), FrameOf, scene)->Iterations(3000);
     }
-    for (const char* scene : {"Title", "MainMap", "Battle", "Town", "BushoList"}) {
+    for (const char* scene : {"Title", "MainMap", "Battle", "Town", "BushoList", "Menu1", "DaimyoSelect2"}) {
         benchmark::RegisterBenchmark(fmt::format("PaintOf/{}", scene).c_str(), PaintOf, scene)
             ->Unit(benchmark::kMillisecond);
     }
