@@ -13,13 +13,14 @@
 namespace gorvane::testing {
 namespace {
 
-/// A picture painted through SDL's software renderer, as on a desktop with no graphics card.
+/// A picture painted through SDL's software renderer, as on a desktop with no graphics card. Unless the painter is
+/// told the surface, SDL blends its translucent fills.
 struct Canvas {
-    Canvas(Vec2 size, sdl::Fonts& fonts, bool awaitsEveryPicture = true)
+    Canvas(Vec2 size, sdl::Fonts& fonts, bool awaitsEveryPicture = true, bool toldTheSurface = true)
         : surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
                                                  SDL_PIXELFORMAT_XRGB8888)),
           renderer(SDL_CreateSoftwareRenderer(surface.get())),
-          painter(renderer.get(), fonts, awaitsEveryPicture) {}
+          painter(renderer.get(), fonts, awaitsEveryPicture, toldTheSurface ? surface.get() : nullptr) {}
 
     std::vector<Uint32> Pixels() {
         SDL_RenderFlush(renderer.get());
@@ -68,7 +69,9 @@ struct Repainting : ::testing::Test {
     sdl::Fonts fonts{sdl::ProgramFolder() / "fonts"};
     int frames = 0;
     int partialFrames = 0;
-    std::optional<Canvas> full{std::in_place, Vec2{320, 200}, fonts};
+    // The full painting leaves translucent fills to SDL and the partial one blends them itself, so that each way is
+    // also checked against the other.
+    std::optional<Canvas> full{std::in_place, Vec2{320, 200}, fonts, true, false};
     std::optional<Canvas> partial{std::in_place, Vec2{320, 200}, fonts};
 };
 
@@ -212,7 +215,7 @@ TEST_F(Repainting, ABattle) {
     player.Data().currentDungeonID = 1;
     player.Open("Battle");
     const Vec2 size = player.Device().display.size;
-    full.emplace(size, fonts);
+    full.emplace(size, fonts, true, false);
     partial.emplace(size, fonts);
     ui::DrawList last;
     for (int frame = 0; frame < 300 && player.Scene() == "Battle"; ++frame) {

@@ -67,7 +67,7 @@ void RepaintOfABattle(benchmark::State& state) {
     const sdl::Surface screen(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
                                                              SDL_PIXELFORMAT_XRGB8888));
     const sdl::Handle<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
-    sdl::Painter painter(renderer.get(), fonts, true);
+    sdl::Painter painter(renderer.get(), fonts, true, screen.get());
     std::vector<double> milliseconds;
     double changed = 0;
     for (std::size_t frame = 0; state.KeepRunning(); ++frame) {
@@ -125,7 +125,7 @@ void SceneChange(benchmark::State& state, const char* scene) {
         const sdl::Surface screen(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y),
                                                                  32, SDL_PIXELFORMAT_XRGB8888));
         const sdl::Handle<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
-        sdl::Painter painter(renderer.get(), fonts, false);
+        sdl::Painter painter(renderer.get(), fonts, false, screen.get());
         const Subscription expecting = engine.scenes.foreseen.Subscribe(
             [&](const std::string&) { painter.Expect(player.Device().display.expected); });
         ui::DrawList list;

@@ -15,7 +15,7 @@ struct Canvas {
           surface(
               SDL_CreateRGBSurfaceWithFormat(0, RoundToInt(size.x), RoundToInt(size.y), 32, SDL_PIXELFORMAT_XRGB8888)),
           renderer(SDL_CreateSoftwareRenderer(surface.get())),
-          painter(renderer.get(), fonts, true) {
+          painter(renderer.get(), fonts, true, surface.get()) {
         Require(renderer != nullptr, "Cannot draw off the screen");
     }
 

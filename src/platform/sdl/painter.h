@@ -12,8 +12,9 @@ namespace gorvane::sdl {
 /// Plays draw lists on an SDL renderer.
 class Painter {
 public:
-    /// With `awaitsEveryPicture`, no picture comes late (see `TextureCache`).
-    Painter(SDL_Renderer* target, Fonts& fonts, bool awaitsEveryPicture);
+    /// With `awaitsEveryPicture`, no picture comes late (see `TextureCache`). A software renderer made for a surface
+    /// names it as `canvas`, as one made for a window paints on the window's.
+    Painter(SDL_Renderer* target, Fonts& fonts, bool awaitsEveryPicture, SDL_Surface* canvas = nullptr);
 
     /// Paints the whole frame.
     void Paint(const ui::DrawList& list);
@@ -61,7 +62,9 @@ private:
     void Prepare(const ui::DrawList& list);
     void PreparePicture(Item& item);
     void PrepareGlyph(Item& item);
-    void PaintFill(const ui::DrawCommand& command);
+    void PaintFill(const ui::DrawCommand& command, const SDL_Rect& clip);
+    /// The pixels that a software renderer paints on, when they can be reached: null while it paints a texture.
+    SDL_Surface* Canvas() const;
     void PaintPicture(const Item& item);
     void PaintGlyph(const Item& item);
     /// Whether `region` now holds every pixel where the frame differs from the last; false when it cannot tell.
@@ -77,6 +80,7 @@ private:
     TextureCache textures;
     GlyphAtlas atlas;
     bool inSoftware = false;
+    SDL_Surface* surfaceCanvas;
     SDL_Point screen{};
 
     std::vector<Item> items;
