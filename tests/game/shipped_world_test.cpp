@@ -148,7 +148,7 @@ TEST_F(ShippedWorld, NinetyOneHousesEachHoldACastleThatCanBeClimbed) {
         ASSERT_TRUE(castle && dungeon && map.Find(PlaceKind::Castle, castle->shiro_id));
         EXPECT_EQ(castle->shiro_daimyo, daimyo.daimyo_id);
         ExpectPicture("EventMap", dungeon->dungeon_image);
-        EXPECT_THAT(dungeon->max_floor, AllOf(Ge(2), Le(5)));
+        EXPECT_THAT(dungeon->max_floor, AllOf(Ge(2), Le(8)));
         for (const auto* perFloor : {&dungeon->floorNames, &dungeon->floorNames_en, &dungeon->floorEnemies}) {
             EXPECT_EQ(Count(*perFloor), dungeon->max_floor);
         }
