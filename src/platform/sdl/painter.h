@@ -80,7 +80,7 @@ private:
     TextureCache textures;
     GlyphAtlas atlas;
     bool inSoftware = false;
-    SDL_Surface* surfaceCanvas;
+    SDL_Surface* surfaceCanvas = nullptr;
     SDL_Point screen{};
 
     std::vector<Item> items;
