@@ -12,8 +12,6 @@ namespace {
 // The layout's states, in the order of `ui::Direction` and of `Season`.
 constexpr std::array kFacings{"up", "down", "left", "right"};
 constexpr std::array kSeasons{"winter", "spring", "summer", "autumn"};
-/// Half of what the camera shows, in cells: the screen of 1920 by 1080 at its 80 pixels a cell.
-constexpr Vec2 kHalfView{12, 6.75f};
 
 }  // namespace
 
@@ -24,10 +22,14 @@ MapView::MapView(MapContext& context) : MapPiece(context) {
 
 std::vector<std::string> MapView::GroundInFirstView(Game& game) {
     const WorldMap& country = game.Country();
+    const std::optional<float> unit = game.engine.stage.NumberIn("MainMap", "camera", "unit");
+    if (!unit || *unit <= 0) return {};
+    // The camera looks at the hero, and shows the whole screen.
+    const Vec2 view = ui::kReferenceSize * (1 / *unit);
     const Vec2 hero = HeroArrival(game.gameData, country);
     std::vector<std::string> pictures;
     for (const auto& layer : country.layers) {
-        for (std::string& picture : layer->PicturesWithin(Rect::At(hero - kHalfView, kHalfView * 2))) {
+        for (std::string& picture : layer->PicturesWithin(Rect::At(hero - view * 0.5f, view))) {
             pictures.push_back(std::move(picture));
         }
     }

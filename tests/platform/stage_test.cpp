@@ -283,7 +283,7 @@ TEST_F(Staging, ForeseeingASceneNamesThePicturesItShowsFirst) {
     }
     folder.Write("Scenes/A.xml", R"(<Layout><Image picture="shown"/><Image picture="late" late="true"/>
         <Node shown="false"><Image picture="hidden"/></Node><Node><Image picture="shown"/><Image picture="missing"/></Node>
-        </Layout>)");
+        <Node><Node name="camera" unit="80"/></Node></Layout>)");
     std::vector<std::string> addedByCode = {"ground", "shown", "nowhere"};
     engine.scenes.Register(
         "A", [&](const Ref<>&) { return std::make_unique<SceneController>(engine.scheduler); },
@@ -297,6 +297,10 @@ TEST_F(Staging, ForeseeingASceneNamesThePicturesItShowsFirst) {
     engine.scenes.Foresee("A");
     EXPECT_THAT(expected(), ElementsAre("shown.png", "ground.png"));
     device.display.expected.clear();
+
+    EXPECT_EQ(stage.NumberIn("A", "camera", "unit"), 80) << "read before the layer is made";
+    EXPECT_EQ(stage.NumberIn("A", "camera", "w"), std::nullopt);
+    EXPECT_EQ(stage.NumberIn("A", "lens", "unit"), std::nullopt);
 
     addedByCode = {};
     engine.scenes.Load("A");

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "support/campaign.h"
 #include "traveller.h"
+#include "worldmap/map_view.h"
 
 namespace gorvane::testing {
 namespace {
@@ -83,6 +85,31 @@ TEST(MainMap, TownsAndOwnCastlesOpenTheTownAndADungeonTileItsDungeon) {
     EXPECT_EQ(player.Text("dungeonNameText"), "Kasugayama Castle");
     EXPECT_EQ(data.resumePos, MapPosition::At({7, 0}));
     EXPECT_THAT(player.Heard(), ElementsAre("dungeon_enter"));
+}
+
+TEST(MainMap, ForeseesTheGroundItsFirstFrameDraws) {
+    Player player({.world = World::Shipped});
+    BeginCampaign(player);
+    for (const Cell cell : {Cell{-40, 30}, Cell{10, -20}}) {
+        player.Data().townReturnPending = true;
+        player.Data().townReturnGrid = cell;
+        std::vector<std::string> foreseen;
+        for (const std::string& name : MapView::GroundInFirstView(player.TheGame())) {
+            foreseen.push_back(Path(name).filename().string());
+        }
+        player.Open("MainMap");
+        ui::DrawList list;
+        player.TheGame().engine.stage.Draw(list);
+        std::set<std::string> drawn;
+        for (const ui::DrawCommand& command : list) {
+            if (command.picture && command.picture->file.parent_path().filename() == "Ground") {
+                drawn.insert(command.picture->file.stem().string());
+            }
+        }
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_THAT(foreseen, ::testing::IsSupersetOf(drawn)) << cell.x << ", " << cell.y;
+        EXPECT_LE(foreseen.size(), drawn.size() + 4) << "only what is in view";
+    }
 }
 
 TEST(MainMap, AnAttackCanBeDeclinedButNotCancelled) {

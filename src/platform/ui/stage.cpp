@@ -39,7 +39,25 @@ void CollectPictures(const Blueprint& plan, Pictures& pictures, std::vector<cons
     for (const Blueprint& child : plan.children) CollectPictures(child, pictures, found);
 }
 
+const Blueprint* FindPlan(const Blueprint& plan, std::string_view nodeName) {
+    if (Says(plan, "name", nodeName)) return &plan;
+    for (const Blueprint& child : plan.children) {
+        if (const Blueprint* found = FindPlan(child, nodeName)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+std::optional<float> Stage::NumberIn(std::string_view layoutName, std::string_view nodeName,
+                                     std::string_view attributeName) {
+    const Blueprint* plan = FindPlan(layouts.Get(layoutName).root, nodeName);
+    if (!plan) return std::nullopt;
+    const auto written = std::ranges::find_if(plan->attributes, [&](const Attribute& attribute) {
+        return attribute.Is(attributeName) && attribute.variant.empty();
+    });
+    return written != plan->attributes.end() ? std::optional(written->Number()) : std::nullopt;
+}
 
 std::vector<const Picture*> Stage::PicturesOf(std::string_view layoutName, const std::vector<std::string>& alsoDrawn) {
     std::vector<const Picture*> found;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/ui/button.h"
 #include "platform/ui/layout_library.h"
 #include "platform/ui/pictures.h"
@@ -35,6 +37,8 @@ public:
     /// made, followed by those of `alsoDrawn` (resource paths). Parts written hidden, pictures that may come late and
     /// missing ones are left out.
     std::vector<const Picture*> PicturesOf(std::string_view layoutName, const std::vector<std::string>& alsoDrawn = {});
+    /// A number written on a node of a layout, as it is written, read without making the layer.
+    std::optional<float> NumberIn(std::string_view layoutName, std::string_view nodeName, std::string_view attribute);
     void SetAreas(const Areas& newAreas);
     const Areas& ScreenAreas() const { return areas; }
 
