@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sdl/desktop.h"
+#include "platform/sdl/texture_cache.h"
 #include "support/campaign.h"
 
 namespace gorvane::testing {
@@ -206,6 +207,44 @@ TEST_F(Repainting, AFadeOverAFrameThatChangesBeneathIt) {
         ui::DrawList faded = list;
         faded.push_back({.target = screen, .clip = screen, .color = {0, 0, 0, step / 8.0f}});
         ASSERT_NO_FATAL_FAILURE(Show(faded)) << "step " << step;
+    }
+}
+
+TEST(Painter, StretchesMoreCopiesOfOnePictureInAFrameThanItKeeps) {
+    // As the map's name plates do, each its own width; no two sizes are within a pixel of each other, which would
+    // share a copy.
+    constexpr int kPictures = sdl::TextureCache::kMostStretches + 16;
+    constexpr int kColumns = 10;
+    const Rect screen{0, 0, kColumns * 60, (kPictures + kColumns - 1) / kColumns * 40};
+    const int width = static_cast<int>(screen.width);
+    sdl::Fonts fonts{sdl::ProgramFolder() / "fonts"};
+    const ui::Picture plate = PictureOf("UI/button.png");
+    ui::DrawList list;
+    for (int i = 0; i < kPictures; ++i) {
+        const Rect cell{static_cast<float>(i % kColumns * 60), static_cast<float>(i / kColumns * 40), 60, 40};
+        const Vec2 size{static_cast<float>(10 + i % 24 * 2), static_cast<float>(36 - i / 24 * 3)};
+        list.push_back({.target = cell, .clip = screen, .color = {1, 0, 0, 1}});
+        list.push_back({.target = Rect::At(cell.Origin() + Vec2{2, 2}, size),
+                        .clip = screen,
+                        .color = {1, 1, 1, 1},
+                        .picture = &plate,
+                        .source = Rect::At({}, *plate.size)});
+    }
+    Canvas frame(screen.Size(), fonts);
+    frame.painter.Paint(list);
+    const std::vector<Uint32> painted = frame.Pixels();
+    for (std::size_t i = 0; i < list.size(); i += 2) {
+        Canvas alone(screen.Size(), fonts);
+        alone.painter.Paint({list[i], list[i + 1]});
+        const std::vector<Uint32> expected = alone.Pixels();
+        const Rect cell = list[i].target;
+        int wrong = 0;
+        for (int y = static_cast<int>(cell.y); y < static_cast<int>(cell.y + cell.height); ++y) {
+            for (int x = static_cast<int>(cell.x); x < static_cast<int>(cell.x + cell.width); ++x) {
+                wrong += painted[y * width + x] != expected[y * width + x];
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "picture " << i / 2;
     }
 }
 

@@ -19,9 +19,6 @@ constexpr std::size_t kLargeBytes = 3'500'000;
 /// A backdrop's worth: uploading every expected picture in one frame would make it as slow as the one it spares.
 constexpr std::size_t kAheadBytesPerFrame = std::size_t{4} * 1920 * 1080;
 
-/// A nine-slice panel draws eight parts of its picture, and several panels of different sizes may be on the screen.
-constexpr std::size_t kMostStretches = 32;
-
 std::size_t BytesOf(const TextureCache::Entry& entry) {
     std::size_t pixels = static_cast<std::size_t>(entry.size.x) * entry.size.y;
     for (const TextureCache::Stretch& stretch : entry.stretched)
@@ -194,7 +191,10 @@ SDL_Texture* TextureCache::Stretched(Entry& entry, const SDL_Rect& source, SDL_P
     }
 
     if (entry.stretched.size() >= kMostStretches) {
-        entry.stretched.erase(std::ranges::min_element(entry.stretched, {}, &Stretch::lastFrame));
+        // A copy drawn in this frame is already handed out.
+        const auto oldest = std::ranges::min_element(entry.stretched, {}, &Stretch::lastFrame);
+        if (oldest->lastFrame == frame) return nullptr;
+        entry.stretched.erase(oldest);
     }
     const Uint32 format = entry.opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
     Texture texture(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, size.x, size.y));

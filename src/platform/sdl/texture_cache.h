@@ -14,6 +14,10 @@ namespace gorvane::sdl {
 /// Decodes pictures when they are first drawn, and drops those drawn longest ago when over its byte budget.
 class TextureCache {
 public:
+    /// Copies kept of one picture. A nine-slice panel stretches five parts of its picture, and the map shows a dozen
+    /// name plates of different widths on one plate.
+    static constexpr std::size_t kMostStretches = 64;
+
     struct Pixels {
         /// Null, with the reason in `failure`, when the file does not decode.
         Surface surface;
@@ -68,8 +72,9 @@ public:
     bool Decoding() const;
     /// One of those.
     Entry& Get(const Key& key) { return entries[key]; }
-    /// A part of a picture, stretched once to that size or a pixel more; null when that fails. It has the picture's
-    /// pixels as they are: the colour, the alpha and the blending are set on it before it is drawn.
+    /// A part of a picture, stretched once to that size or a pixel more; null when that fails, or when this frame
+    /// already draws as many copies of the picture as are kept. It has the picture's pixels as they are: the colour,
+    /// the alpha and the blending are set on it before it is drawn.
     SDL_Texture* Stretched(Entry& entry, const SDL_Rect& source, SDL_Point size);
     void EndFrame();
     void Forget() { entries.clear(); }
