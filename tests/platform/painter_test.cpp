@@ -57,10 +57,10 @@ struct Repainting : ::testing::Test {
         int unshown = 0;
         for (std::size_t i = 0; i < after.size(); ++i) {
             wrong += painted[i] != after[i];
+            if (before[i] == after[i]) continue;
             const SDL_Point pixel{static_cast<int>(i) % width, static_cast<int>(i) / width};
-            const bool inChanged =
-                std::ranges::any_of(changed, [&](const SDL_Rect& rect) { return SDL_PointInRect(&pixel, &rect); });
-            unshown += before[i] != after[i] && !inChanged;
+            const auto holds = [&](const SDL_Rect& rect) { return SDL_PointInRect(&pixel, &rect); };
+            unshown += std::ranges::none_of(changed, holds);
         }
         ASSERT_EQ(wrong, 0) << "pixels unlike the full painting, in frame " << frames;
         ASSERT_EQ(unshown, 0) << "changed pixels outside the rectangles given, in frame " << frames;
@@ -267,6 +267,30 @@ TEST_F(Repainting, ABattle) {
     }
     EXPECT_GT(frames, 10);
     EXPECT_GT(partialFrames, frames / 2);
+}
+
+TEST_F(Repainting, AWalkOnTheMapInEnglish) {
+    Player player({.world = World::Shipped, .language = GameLanguage::English});
+    // Owari, where a dozen name plates stand in view.
+    BeginCampaign(player, {.daimyo = 41, .heroLevel = 12});
+    player.Open("MainMap");
+    const Vec2 size = player.Device().display.size;
+    full.emplace(size, fonts, true, false);
+    partial.emplace(size, fonts);
+    ui::DrawList last;
+    // West, so that plates come in over the edge of the screen, and then a rest among them.
+    player.Hold(Key::Left);
+    for (int frame = 0; frame < 200; ++frame) {
+        if (frame == 90) player.Release(Key::Left);
+        player.Step();
+        ui::DrawList list;
+        player.TheGame().engine.stage.Draw(list);
+        if (list != last) ASSERT_NO_FATAL_FAILURE(Show(list)) << "frame " << frame << " in " << player.Scene();
+        last = std::move(list);
+    }
+    // Both frames painted whole, while the map scrolls, and painted by their changes, while the hero stands.
+    EXPECT_GT(partialFrames, 5);
+    EXPECT_GT(frames - partialFrames, 5);
 }
 
 }  // namespace
