@@ -271,8 +271,9 @@ TEST_F(Repainting, ABattle) {
 
 TEST_F(Repainting, AWalkOnTheMapInEnglish) {
     Player player({.world = World::Shipped, .language = GameLanguage::English});
-    // Owari, where a dozen name plates stand in view.
-    BeginCampaign(player, {.daimyo = 41, .heroLevel = 12});
+    // Owari, the house of Oda Nobunaga, where a dozen name plates stand in view.
+    constexpr int kOwari = 41;
+    BeginCampaign(player, {.daimyo = kOwari, .heroLevel = 12});
     player.Open("MainMap");
     const Vec2 size = player.Device().display.size;
     full.emplace(size, fonts, true, false);
