@@ -12,7 +12,7 @@ struct SquareFace : Typefaces {
     float Advance(Face /*face*/, char32_t /*character*/) override { return 1; }
 };
 
-/// Every character is 10 by 10. Lines are joined by "|" and pages by "#".
+/// Every character is 10 by 10. Lines are joined by "|".
 std::string Set(std::string_view markup, Vec2 box, TextStyle style = {}) {
     style.size = 10;
     style.lineSpacing = 1;
@@ -21,11 +21,7 @@ std::string Set(std::string_view markup, Vec2 box, TextStyle style = {}) {
     std::u32string shown;
     const PlacedGlyph* last = nullptr;
     for (const PlacedGlyph& glyph : layout.glyphs) {
-        if (last && glyph.page != last->page) {
-            shown += '#';
-        } else if (last && glyph.pen.y != last->pen.y) {
-            shown += '|';
-        }
+        if (last && glyph.pen.y != last->pen.y) shown += '|';
         shown += glyph.styled.character;
         last = &glyph;
     }
@@ -41,7 +37,6 @@ TEST(TextLayout, BreaksLinesWhereEachLanguageAllows) {
 
 TEST(TextLayout, HandlesWhatDoesNotFit) {
     EXPECT_EQ(Set("aa bb cc", {20, 20}), "aa|bb|cc!");
-    EXPECT_EQ(Set("aa bb cc", {20, 20}, {.overflow = Overflow::Page}), "aa|bb#cc");
     EXPECT_EQ(Set("aa bb cc", {20, 20}, {.overflow = Overflow::Ellipsis}), "aa|b…");
     EXPECT_EQ(Set("天下布武", {30, 10}, {.wrap = false, .overflow = Overflow::Ellipsis}), "天下…");
     EXPECT_EQ(Set("abcd", {32, 10}, {.minSize = 8, .wrap = false}), "abcd");

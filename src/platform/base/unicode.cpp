@@ -85,10 +85,6 @@ bool IsControl(char32_t c) {
     return u_charType(static_cast<UChar32>(c)) == U_CONTROL_CHAR;
 }
 
-bool IsLetterOrDigit(char32_t c) {
-    return u_isalnum(static_cast<UChar32>(c));
-}
-
 std::string Nfc(std::string_view text) {
     return Normalised(text, Checked(icu::Normalizer2::getNFCInstance));
 }

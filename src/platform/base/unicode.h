@@ -18,7 +18,6 @@ std::string FromFileBytes(std::string bytes);
 
 bool IsWhiteSpace(char32_t c);
 bool IsControl(char32_t c);
-bool IsLetterOrDigit(char32_t c);
 
 std::string Nfc(std::string_view text);
 std::string Nfkc(std::string_view text);

@@ -67,8 +67,7 @@ public:
 
     int Count() const { return static_cast<int>(scenes.size()); }
     bool IsLoaded(std::string_view name) const;
-    /// The scene that the last replacing load brought, and the one on top of all; empty when there is none.
-    std::string ActiveName() const { return scenes.empty() ? "" : scenes.front().name; }
+    /// The scene on top of all; empty when there is none.
     std::string TopName() const { return scenes.empty() ? "" : scenes.back().name; }
     ui::Ref<> TopRoot() const { return scenes.empty() ? ui::Ref<>() : scenes.back().root; }
 

@@ -15,7 +15,6 @@ public:
     Vec2 Target() const { return target; }
     /// Half the view's height, in world units. Until it is set, the world is drawn at its own size.
     void SetOrthographicSize(float halfHeight) { orthographicSize = halfHeight; }
-    float OrthographicSize() { return orthographicSize > 0 ? orthographicSize : Size().y / 2 / unit; }
 
     void Put(const Ref<>& child, Vec2 point) const { child->SetOffset(point * Vec2{unit, -unit}); }
 

@@ -27,19 +27,10 @@ void Label::Localise() {
 }
 
 void Label::Change(std::string_view markup) {
-    page = 0;
     revealed = std::string::npos;
     if (text == markup) return;
     text = markup;
     Invalidate();
-}
-
-void Label::SetStyle(const TextStyle& newStyle) {
-    if (std::exchange(style, newStyle) != newStyle) Invalidate();
-}
-
-void Label::SetFontSize(float size) {
-    if (std::exchange(style.size, size) != size) Invalidate();
 }
 
 void Label::Invalidate() {
@@ -69,7 +60,7 @@ bool Label::ApplyStyle(const Attribute& a) {
     else if (a.Is("lineSpacing")) style.lineSpacing = a.Number();
     else if (a.Is("letterSpacing")) style.letterSpacing = a.Number();
     else if (a.Is("wrap")) style.wrap = a.Flag();
-    else if (a.Is("overflow")) style.overflow = a.Choice<Overflow>({"visible", "ellipsis", "page"});
+    else if (a.Is("overflow")) style.overflow = a.Choice<Overflow>({"visible", "ellipsis"});
     else return false;
     // clang-format on
     return true;

@@ -8,7 +8,7 @@ namespace gorvane::ui {
 /// Rich text. Pass whatever a player wrote through `Literal` first.
 class Label : public Node {
 public:
-    /// Also shows the text whole, from its first page.
+    /// Also shows the text whole.
     void SetText(std::string_view markup);
     std::string Text() const { return text; }
     /// Shows the text of a key, and follows the language from then on.
@@ -18,20 +18,14 @@ public:
     void SetColor(Color newColor) { color = newColor; }
     Color GetColor() const { return color; }
     TextStyle Style() const { return style; }
-    void SetStyle(const TextStyle& newStyle);
-    void SetFontSize(float size);
 
     /// The width of a text on one line, in this label's style.
     float PreferredWidth(std::string_view markup);
     bool Overflows() { return Typeset().overflows; }
 
-    /// Pages count from 0, and exist with overflow="page".
-    int PageCount() { return Typeset().pageCount; }
-    void SetPage(int index) { page = index; }
-
     /// Draws only what ends within the first bytes of the text, each character already in its final place.
     void Reveal(std::size_t bytes) { revealed = bytes; }
-    /// What can be read now: the revealed part of the present page, with no tags.
+    /// What can be read now: the revealed part of the text, with no tags.
     std::string VisibleText();
     /// Where the character drawn at a point of this label ends in the text, in bytes; none beside the text.
     std::optional<std::size_t> CharacterEndAt(Vec2 point);
@@ -48,7 +42,7 @@ private:
     bool ApplyStyle(const Attribute& attribute);
     void Change(std::string_view markup);
     void Invalidate();
-    bool IsOnShow(const PlacedGlyph& glyph) const { return glyph.page == page && glyph.styled.sourceEnd <= revealed; }
+    bool IsOnShow(const PlacedGlyph& glyph) const { return glyph.styled.sourceEnd <= revealed; }
     void DrawOutline(const Brush& brush) const;
     void DrawSprite(const Brush& brush, const PlacedGlyph& glyph) const;
 
@@ -57,7 +51,6 @@ private:
     TextStyle style;
     Color color;
     Color outline = kClear;
-    int page = 0;
     std::size_t revealed = std::string::npos;
 
     TextLayout typeset;

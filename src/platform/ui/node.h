@@ -84,9 +84,7 @@ public:
     /// Shown, and so are all its ancestors.
     bool IsVisible() const { return IsShown() && (!parent || parent->IsVisible()); }
 
-    /// The tint and its alpha multiply the colours of the node and of its descendants.
-    void SetTint(Color color) { tint = color; }
-    Color Tint() const { return tint; }
+    /// The alpha multiplies the colours of the node and of its descendants.
     void SetAlpha(float alpha) { tint.a = alpha; }
     float Alpha() const { return tint.a; }
     /// Offset and scale (about the centre) move the picture and leave the layout alone.

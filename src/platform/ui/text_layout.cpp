@@ -53,14 +53,8 @@ public:
         if (style.overflow == Overflow::Ellipsis) CutWithEllipsis();
         TextLayout layout;
         layout.size = Extent(lines);
-        layout.overflows = style.overflow != Overflow::Page && !Fits();
-        std::span<const Line> rest = lines;
-        for (int page = 0; !rest.empty(); ++page) {
-            const std::size_t count = style.overflow == Overflow::Page ? LinesThatFit(rest) : rest.size();
-            PlacePage(rest.first(count), page, layout);
-            rest = rest.subspan(count);
-            layout.pageCount = page + 1;
-        }
+        layout.overflows = !Fits();
+        Place(layout);
         return layout;
     }
 
@@ -149,17 +143,17 @@ private:
         line.glyphs.push_back(dots);
     }
 
-    void PlacePage(std::span<const Line> pageLines, int page, TextLayout& layout) const {
+    void Place(TextLayout& layout) const {
         const auto lead = [](float room, float used, float align) {
             return std::isfinite(room) ? (room - used) * align : 0;
         };
-        float top = lead(box.y, Extent(pageLines).y, style.align.y);
-        for (const Line& line : pageLines) {
+        float top = lead(box.y, Extent(lines).y, style.align.y);
+        for (const Line& line : lines) {
             const auto align = line.glyphs.empty() ? std::nullopt : line.glyphs.front().styled.align;
             Vec2 pen{lead(box.x, line.width, align.value_or(style.align.x)),
                      top + (HeightOf(line) - line.fontSize) / 2 + line.fontSize * kAscent};
             for (const PlacedGlyph& glyph : line.glyphs) {
-                layout.glyphs.push_back({glyph.styled, pen, glyph.advance, page});
+                layout.glyphs.push_back({glyph.styled, pen, glyph.advance});
                 pen.x += glyph.advance;
             }
             top += HeightOf(line);

@@ -7,7 +7,7 @@
 namespace gorvane::ui {
 
 /// What becomes of the lines that a box cannot hold.
-enum class Overflow { Visible, Ellipsis, Page };
+enum class Overflow { Visible, Ellipsis };
 
 struct TextStyle {
     Face face = Face::Text;
@@ -30,7 +30,6 @@ struct PlacedGlyph {
     /// On the baseline.
     Vec2 pen = {};
     float advance = 0;
-    int page = 0;
 };
 
 struct TextLayout {
@@ -38,7 +37,6 @@ struct TextLayout {
     std::vector<std::string> sprites;
     /// Of all the lines together.
     Vec2 size;
-    int pageCount = 1;
     /// Some of the text lies outside the box.
     bool overflows = false;
 };
