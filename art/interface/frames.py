@@ -1,7 +1,7 @@
 """Nine-slice frames. Each keeps a clear margin for its shadow, and all its ornament within the slice border."""
 from interface.sheet import Catalogue
 from kit.ink import box
-from kit.palette import ASAGI, BARK, GOLD, INDIGO, LACQUER, MADDER, PRUSSIAN, SHELL, VERMILION, WASHI, dark, mix
+from kit.palette import ASAGI, BARK, GOLD, INDIGO, LACQUER, MADDER, PRUSSIAN, SHELL, VERMILION, dark, mix
 from kit.ui import leaf, notched
 
 PICTURES = Catalogue("Images/UI")
@@ -84,12 +84,6 @@ def button_lit(p):
     tray(p, VERMILION, dark(MADDER, .25), BRIGHT_GOLD, 3)
 
 
-@PICTURES.picture(*SMALL_SIZE)
-def button_disabled(p):
-    drop_shadow(p, 8)
-    tray(p, mix(LACQUER, WASHI, .1), mix(LACQUER, WASHI, .04), mix(LACQUER, WASHI, .3))
-
-
 def tile(p, top, foot, rim, rim_weight):
     outline = notched(*body(p, 1), 5)
     p.fill(outline, small_wipe(p, top, foot))
@@ -147,9 +141,3 @@ def gauge_track(p):
 @PICTURES.picture(32, 16)
 def gauge_fill(p):
     p.rect(0, 0, 32, 16, p.bokashi((0, "#E8E8E8"), (.2, "white"), (.5, "#E4E4E4"), (1, "#ACACAC")), radius=1.5)
-
-
-@PICTURES.picture(12, 48)
-def scroll_thumb(p):
-    p.rect(0, 0, 12, 48, LACQUER, radius=4)
-    p.rect(1, 1, 10, 46, p.bokashi((0, BRIGHT_GOLD), (.5, GOLD), (1, mix(GOLD, BARK, .45)), across=True), radius=3)

@@ -2,7 +2,7 @@
 from interface import emblems
 from interface.sheet import Catalogue
 from kit.ink import box, corners, oval, polar
-from kit.palette import (BARK, GOLD, INDIGO, LACQUER, MADDER, OCHRE, PINE, PLUM, PRUSSIAN, SHELL, TEXT_CYAN,
+from kit.palette import (BARK, GOLD, INDIGO, LACQUER, MADDER, PINE, PLUM, PRUSSIAN, SHELL, TEXT_CYAN,
                          TEXT_YELLOW, VERMILION, WASHI, dark, mix, pale)
 from kit.ui import blossom, leaf
 
@@ -67,25 +67,12 @@ def lozenge(p, emblem, ink):
         emblem(p)
 
 
-def heart(p, full):
+def heart(p):
     outline = "0,-13! 10,-24 24,-21 28,-6 18,11 0,27! -18,11 -28,-6 -24,-21 -10,-24"
     p.line(outline, 6, LACQUER, closed=True)
-    p.fill(outline, p.bokashi((0, pale(VERMILION, .3)), (.4, VERMILION), (1, MADDER)) if full else LACQUER)
-    p.line(outline, 2.2, pale(GOLD) if full else dark(GOLD, .35), closed=True)
-    if full:
-        p.brush("-21,-5 -19,-15 -10,-17", 4.5, SHELL, opacity=.85)
-
-
-def star(p, full):
-    rim = [polar(0, 2.5, 13.5 if i % 2 else 30, i * 36 - 90) for i in range(10)]
-    p.line(corners(rim), 4.5, LACQUER, closed=True)
-    if not full:
-        p.fill(corners(rim), mix(LACQUER, BARK, .3))
-        p.line(corners(rim), 2, dark(GOLD, .4), closed=True)
-        return
-    p.fill(corners(rim), mix(GOLD, TEXT_YELLOW, .45))
-    for tip, notch in zip(rim[::2], rim[1::2]):
-        p.fill(corners([(0, 2.5), tip, notch]), OCHRE)
+    p.fill(outline, p.bokashi((0, pale(VERMILION, .3)), (.4, VERMILION), (1, MADDER)))
+    p.line(outline, 2.2, pale(GOLD), closed=True)
+    p.brush("-21,-5 -19,-15 -10,-17", 4.5, SHELL, opacity=.85)
 
 
 def coin(p):
@@ -147,10 +134,7 @@ def enter_icons():
                                        ("ware", medal, WARES, 192)):
         for name, (emblem, ink) in table.items():
             icon(f"{family}_{name}", mount, emblem, ink, size=size)
-    for draw in (heart, star):
-        icon(draw.__name__, draw, True)
-        icon(f"{draw.__name__}_empty", draw, False)
-    for draw in (coin, cleared, zoom):
+    for draw in (heart, coin, cleared, zoom):
         icon(draw.__name__, draw)
     icon("equipped", medal, tick, PINE)
     PICTURES.enter("option_add", 300, 400, option_card(INDIGO, "+"))

@@ -1,6 +1,5 @@
 """Rules, pointers, crests and the other small pieces that dress a screen."""
 import math
-import random
 
 from interface.sheet import Catalogue
 from kit import ui
@@ -47,20 +46,6 @@ def slider_handle(p):
 @PICTURES.picture(96)
 def crest(p):
     ui.crest(p, 48, 48, 46, 0, GOLD)
-
-
-@PICTURES.picture(1000, 200)
-def brush_band(p):
-    """Each bristle lands on the rounded left end and runs dry at a length of its own."""
-    chance = random.Random(7)
-    p.fill("90,40 420,26! 560,26! 620,96! 540,172! 420,174! 100,176 50,110", SUMI)
-    for i in range(150):
-        across = i / 74.5 - 1
-        start = 14 + 70 * abs(across) ** 2.4 + chance.uniform(0, 22)
-        end = 995 - 110 * across ** 2 - chance.uniform(0, 150) - 30 * (1 + math.sin(i * .45))
-        y = 100 + across * 84
-        p.brush([(start, y + 8), (420, y - 1), (end, y - 7 + chance.uniform(-2, 2))], chance.uniform(2.5, 6), SUMI,
-                peak=.3, head=.7, tail=.02)
 
 
 @PICTURES.picture(16, 256)
