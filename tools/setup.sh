@@ -1,7 +1,7 @@
 # Shared by ./play, ./check and .ci/run, which run from the repository's root.
 
 game_packages=(clang-16 lld-16 cmake ninja-build ccache pkgconf
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev libicu-dev nlohmann-json3-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev libx11-dev libicu-dev nlohmann-json3-dev
     libpugixml-dev libfmt-dev libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-morisawa-bizud-gothic fonts-morisawa-bizud-mincho)
 

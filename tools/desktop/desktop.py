@@ -18,20 +18,28 @@ def wait_until(condition, what, seconds=60, meanwhile=lambda: time.sleep(0.01)):
         meanwhile()
 
 
+SCREEN = (1920, 1080)
+
+
 @contextmanager
-def display():
-    """A 1920x1080 screen with a window manager, named by DISPLAY while this lasts."""
+def display(window_manager=True):
+    """A 1920x1080 screen, with a window manager unless told otherwise, named by DISPLAY while this lasts."""
     quiet = {"stderr": subprocess.DEVNULL}
-    with subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-noreset"],
+    with subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "x".join(map(str, SCREEN)) + "x24", "-noreset"],
                           stdout=subprocess.PIPE, text=True, **quiet) as server:
         os.environ["DISPLAY"] = ":" + server.stdout.readline().strip()
-        with subprocess.Popen(["openbox", "--startup", "echo ready"], stdout=subprocess.PIPE, **quiet) as manager:
-            try:
-                manager.stdout.readline()
+        try:
+            if not window_manager:
                 yield
-            finally:
-                manager.terminate()
-                server.terminate()
+                return
+            with subprocess.Popen(["openbox", "--startup", "echo ready"], stdout=subprocess.PIPE, **quiet) as manager:
+                try:
+                    manager.stdout.readline()
+                    yield
+                finally:
+                    manager.terminate()
+        finally:
+            server.terminate()
 
 
 def press(*keys):
@@ -73,6 +81,13 @@ class Program:
 
     def picture_times(self):
         return [presented for _, presented in self.pictures()]
+
+    def window_size(self, title="Gorvane"):
+        """Of its window as the display has it."""
+        command = ["xdotool", "search", "--sync", "--name", f"^{title}$", "getwindowgeometry", "--shell"]
+        fields = dict(line.split("=") for line in subprocess.run(command, capture_output=True, text=True,
+                                                                  check=True).stdout.split())
+        return int(fields["WIDTH"]), int(fields["HEIGHT"])
 
     def log(self):
         return self.log_file.read_text().splitlines() if self.log_file.exists() else []

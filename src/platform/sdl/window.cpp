@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include "platform/base/numbers.h"
+#include "platform/sdl/bare_x11.h"
 
 namespace gorvane::sdl {
 namespace {
@@ -37,6 +38,7 @@ Window::Window(const std::string& title, const Path& icon, Fonts& fonts) : paint
     inSoftware = SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (const Surface picture{IMG_Load(icon.c_str())}) SDL_SetWindowIcon(window.get(), picture.get());
     SDL_ShowWindow(window.get());
+    CoverDisplayWithoutWindowManager(window.get());
 }
 
 SDL_Renderer* Window::Open(const std::string& title) {
@@ -87,6 +89,7 @@ WindowMode Window::Mode() const {
 
 void Window::EnterFullscreenWindow() {
     SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    CoverDisplayWithoutWindowManager(window.get());
 }
 
 void Window::EnterWindow(Vec2 size) {
