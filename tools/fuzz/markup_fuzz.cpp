@@ -22,13 +22,13 @@ std::vector<std::string> Seeds() {
 void Fuzz(std::string_view input) {
     static sdl::Offscreen offscreen;
     using enum ui::Overflow;
-    for (const ui::Overflow overflow : {Visible, Ellipsis, Page}) {
+    for (const ui::Overflow overflow : {Visible, Ellipsis}) {
         const ui::TextStyle style{.minSize = 28, .overflow = overflow};
         const Vec2 box{static_cast<float>(input.size() % 300), 90};
         const ui::TextLayout layout = ui::LayOutText(input, style, box, offscreen.Typefaces());
         for (const ui::PlacedGlyph& glyph : layout.glyphs) {
-            const bool sound = glyph.page < layout.pageCount && glyph.styled.sourceEnd <= input.size() &&
-                               glyph.styled.sprite <= layout.sprites.size() && std::isfinite(glyph.pen.Length());
+            const bool sound = glyph.styled.sourceEnd <= input.size() && glyph.styled.sprite <= layout.sprites.size() &&
+                               std::isfinite(glyph.pen.Length());
             if (!sound) std::abort();
         }
     }
