@@ -3,7 +3,7 @@ import os
 import subprocess
 import tempfile
 import time
-from contextlib import contextmanager
+from contextlib import ExitStack, contextmanager
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -25,21 +25,18 @@ SCREEN = (1920, 1080)
 def display(window_manager=True):
     """A 1920x1080 screen, with a window manager unless told otherwise, named by DISPLAY while this lasts."""
     quiet = {"stderr": subprocess.DEVNULL}
-    with subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "x".join(map(str, SCREEN)) + "x24", "-noreset"],
-                          stdout=subprocess.PIPE, text=True, **quiet) as server:
+    with ExitStack() as running:
+        server = running.enter_context(subprocess.Popen(
+            ["Xvfb", "-displayfd", "1", "-screen", "0", "x".join(map(str, SCREEN)) + "x24", "-noreset"],
+            stdout=subprocess.PIPE, text=True, **quiet))
+        running.callback(server.terminate)
         os.environ["DISPLAY"] = ":" + server.stdout.readline().strip()
-        try:
-            if not window_manager:
-                yield
-                return
-            with subprocess.Popen(["openbox", "--startup", "echo ready"], stdout=subprocess.PIPE, **quiet) as manager:
-                try:
-                    manager.stdout.readline()
-                    yield
-                finally:
-                    manager.terminate()
-        finally:
-            server.terminate()
+        if window_manager:
+            manager = running.enter_context(
+                subprocess.Popen(["openbox", "--startup", "echo ready"], stdout=subprocess.PIPE, **quiet))
+            running.callback(manager.terminate)
+            manager.stdout.readline()
+        yield
 
 
 def press(*keys):
