@@ -32,11 +32,11 @@ bool HasWindowManager(::Display* display) {
 
 void CoverDisplayWithoutWindowManager(SDL_Window* window) {
     if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0) return;
-    SDL_SysWMinfo info;
+    SDL_SysWMinfo info{};
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
     ::Display* display = info.info.x11.display;
-    SDL_Rect bounds;
+    SDL_Rect bounds{};
     if (HasWindowManager(display) || SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) != 0) return;
     XMoveResizeWindow(display, info.info.x11.window, bounds.x, bounds.y, bounds.w, bounds.h);
     XRaiseWindow(display, info.info.x11.window);
