@@ -9,6 +9,11 @@ constexpr int kRevealed = 2;
 
 }  // namespace
 
+EventManager::EventManager(MapContext& context, const EventTables& eventTables)
+    : MapPiece(context), tables(eventTables) {
+    log::Info("[EventManager] UI cached (inactive OK).");
+}
+
 EventChances EventManager::Chances() const {
     const EventChances usual;
     return {Tuning("allyChance", usual.allyChance), Tuning("teaChance", usual.teaChance),

@@ -10,7 +10,7 @@ namespace gorvane {
 /// Decides and shows the campaign's events. It keeps nothing of its own: what is pending is in `GameData`.
 class EventManager : public MapPiece {
 public:
-    EventManager(MapContext& context, const EventTables& eventTables) : MapPiece(context), tables(eventTables) {}
+    EventManager(MapContext& context, const EventTables& eventTables);
 
     /// Decides what follows the conquest that has just advanced the turn, and starts counting steps.
     void OnDungeonReturn();

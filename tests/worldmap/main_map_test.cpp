@@ -275,7 +275,9 @@ TEST(MainMap, ARebellionComesBeforeTheTownAndItsAftermathFollowsTheBattle) {
     EXPECT_THAT(player.Text("EventText"), HasSubstr("Okuni rebels."));
     EXPECT_EQ(player.Dismiss("EventPanel").Scene(), "Battle");
 
+    player.log.Clear();
     player.PressUntil(Key::Enter, [&] { return player.Scene() == "MainMap"; });
+    EXPECT_TRUE(player.log.Has("[EventManager] UI cached (inactive OK).")) << "the map found its event panel again";
     EXPECT_EQ(player.Text("EventText"), "Oda Nobunaga lives.");
     EXPECT_EQ(player.Dismiss("EventPanel").Position(), (Cell{1, -2}));
     EXPECT_EQ(player.TheGame().roster.GetOrderedPartyAllies().size(), 3u);
