@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/base/file_system.h"
@@ -92,7 +93,8 @@ struct Host {
     Path userFolder;
 
     bool isPhone = false;
-    bool prefersEnglish = false;
+    /// The device's first preferred language as a two-letter code, such as "ja" or "en"; empty when unknown.
+    std::string systemLanguage;
     std::uint64_t randomSeed = 0;
 };
 

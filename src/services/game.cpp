@@ -8,7 +8,7 @@ Game::Game(Host& host)
     : StoredSettings{{host.files, host.userFolder / "settings.json"}},
       Core({host.files, settingsStore, host.bridge, host.dataFolder, host.userFolder, host.randomSeed}),
       engine(host) {
-    if (const auto error = LoadData(host.prefersEnglish ? GameLanguage::English : GameLanguage::Japanese)) {
+    if (const auto error = LoadData(host.systemLanguage == "en" ? GameLanguage::English : GameLanguage::Japanese)) {
         throw std::runtime_error(*error);
     }
     ShowLanguage();

@@ -13,6 +13,21 @@ TEST(Opening, AsksForTheLanguageOnceEvenWhenTheAnswerIsTheCurrentOne) {
     EXPECT_FALSE(player.TheGame().localization.IsEnglish());
 }
 
+TEST(Opening, OffersTheSystemsLanguageAndEnglishToEveryOtherSystem) {
+    const struct {
+        std::string system;
+        bool asks;
+        bool english;
+    } cases[] = {{"ja", true, false}, {"fr", true, true}, {"", true, true}, {"en", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.system);
+        Player player({.language = std::nullopt, .systemLanguage = c.system});
+        if (c.asks) player.WaitFor("languagePanel").Wait(0.3f).Submit();
+        player.WaitFor("manualPanel/pressPrompt");
+        EXPECT_EQ(player.TheGame().localization.IsEnglish(), c.english);
+    }
+}
+
 TEST(Opening, GoesOnAtTheReleaseOfAFreshPress) {
     Player player;
     player.WaitUntil([&] { return player.Sees("Controls"); }).Hold(Key::Enter).Wait(2).Release(Key::Enter).Wait(1);

@@ -85,6 +85,7 @@ Player& Player::Restart() {
     device =
         std::make_unique<SimulatedDevice>(dataFolder.Root(), SourceFolder() / "data", userFolder.Root(), setup.phone);
     device->host.randomSeed = setup.seed++;
+    device->host.systemLanguage = setup.systemLanguage;
     game = std::make_unique<Game>(device->host);
     Launch(*game);
     return *this;

@@ -12,8 +12,9 @@ enum class World { Fixture, Shipped };
 struct PlayerSetup {
     /// Whose tables and map. Texts, layouts, pictures and sounds are always the shipped ones.
     World world = World::Fixture;
-    /// None is a first run, on a Japanese system.
+    /// None is a first run.
     std::optional<GameLanguage> language = GameLanguage::English;
+    std::string systemLanguage = "ja";
     bool phone = false;
     std::uint64_t seed = 1;
     /// Files of the data folder to replace, by relative path.

@@ -35,7 +35,7 @@ Sequence<> OpeningManager::ChooseLanguageOnFirstRun() {
         log::Info("[Opening] LanguageOverlay skipped");
         co_return;
     }
-    const GameLanguage hint = game.engine.host.prefersEnglish ? GameLanguage::English : GameLanguage::Japanese;
+    const GameLanguage hint = game.engine.host.systemLanguage == "ja" ? GameLanguage::Japanese : GameLanguage::English;
     log::Info("[Opening] Play LanguageOverlay with hint={}", NameOf(hint));
     Find("languageBackdrop")->Show();
     const GameLanguage chosen = co_await AskLanguage(game, hint);

@@ -49,9 +49,9 @@ Path OpenUserFolder(const std::string& id) {
     return folder;
 }
 
-bool PrefersEnglish() {
+std::string SystemLanguage() {
     const Handle<SDL_Locale, SDL_free> locales(SDL_GetPreferredLocales());
-    return locales && locales->language && std::string_view(locales->language) == "en";
+    return locales && locales->language ? locales->language : "";
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ struct Desktop::Devices {
               .dataFolder = dataFolder,
               .mediaFolder = dataFolder,
               .userFolder = userFolder,
-              .prefersEnglish = PrefersEnglish(),
+              .systemLanguage = SystemLanguage(),
               .randomSeed = EntropySeed()};
 };
 
