@@ -20,7 +20,7 @@ Sequence<> BattleExits::Lose() {
         const AllyStatus* hero = game.roster.Hero();
         battleLog.LogBattle(Line("Battle_Lose_Honnouji", hero ? Literal(hero->chara_name) : "主人公"));
         co_await battleLog.WaitForEnter();
-        FallToRebellion(game);
+        FallToRebellion(game, field);
         LoadScene("Ending");
     } else {
         RestoreParty(field);

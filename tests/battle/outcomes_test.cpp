@@ -230,10 +230,17 @@ TEST(Exits, TheRebellionEndsTheRebelOrTheCampaign) {
     EXPECT_EQ(roster.Find(kHideyoshi)->party_flag, AllyJob::Fallen);
     EXPECT_EQ(player.Data().triggerEventOnMapLoadId, 13);
 
+    roster.Find(kKatsuie)->party_flag = AllyJob::None;
+    player.Data().honnoujiSavedParty = {kKatsuie};
     player.Meet("busho103", "honnouji").Lose();
     EXPECT_EQ(player.Scene(), "Ending");
     EXPECT_EQ(player.TheGame().handOver.endingContext.EndingId, "HonnoujiBad");
     EXPECT_FALSE(player.Data().encounterPosition.IsSet());
+    // The ending offers to save the campaign, which must go on with its party on its feet.
+    EXPECT_EQ(roster.Find(kKatsuie)->party_flag, AllyJob::Party);
+    EXPECT_TRUE(player.Data().honnoujiSavedParty.empty());
+    const AllyStatus& hero = *roster.Hero();
+    EXPECT_EQ(hero.currentHP, hero.current_maxHP);
 }
 
 }  // namespace

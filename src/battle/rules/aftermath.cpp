@@ -15,6 +15,14 @@ void ClearBattleKind(GameData& data) {
     data.specialBattleType.clear();
 }
 
+/// Those set aside for the rebel's duel rejoin the party, unless they have fallen.
+void RecallSetAsideParty(Core& core) {
+    for (const int id : std::exchange(core.gameData.honnoujiSavedParty, {})) {
+        AllyStatus* ally = core.roster.Find(id);
+        if (ally && ally->party_flag != AllyJob::Fallen) ally->party_flag = AllyJob::Party;
+    }
+}
+
 }  // namespace
 
 void PayForDefeat(Core& core) {
@@ -41,7 +49,10 @@ void Retreat(GameData& data) {
     ClearBattleKind(data);
 }
 
-void FallToRebellion(Core& core) {
+void FallToRebellion(Core& core, Battlefield& field) {
+    // The campaign may be saved at the ending and played on, so it must not wake with a party of one at no strength.
+    RestoreParty(field);
+    RecallSetAsideParty(core);
     ClearBattleKind(core.gameData);
     core.handOver.endingContext.EndingId = "HonnoujiBad";
     core.gameData.ResetAfterEnding();
@@ -81,10 +92,7 @@ void PutDownRebellion(Core& core) {
     if (AllyStatus* rebel = core.roster.Find(std::exchange(data.pendingDeathCharaId, -1))) {
         rebel->party_flag = AllyJob::Fallen;
     }
-    for (const int id : std::exchange(data.honnoujiSavedParty, {})) {
-        AllyStatus* ally = core.roster.Find(id);
-        if (ally && ally->party_flag != AllyJob::Fallen) ally->party_flag = AllyJob::Party;
-    }
+    RecallSetAsideParty(core);
     data.triggerEventOnMapLoadId = kAfterRebellionEventId;
 }
 

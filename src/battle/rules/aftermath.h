@@ -14,8 +14,8 @@ void PayForDefeat(Core& core);
 void RestoreParty(Battlefield& field);
 /// Sends the party home, or back before the final battlefield.
 void Retreat(GameData& data);
-/// Losing the rebellion ends the campaign.
-void FallToRebellion(Core& core);
+/// Losing the rebellion ends the campaign; the party stands restored in the campaign that the ending may save.
+void FallToRebellion(Core& core, Battlefield& field);
 
 /// Puts the party back where the battle began, or before the castle it fled from, with the fallen on their feet.
 void Escape(Core& core, Battlefield& field, MapPosition encounterPosition);
