@@ -43,6 +43,12 @@ TEST(TextLayout, HandlesWhatDoesNotFit) {
     EXPECT_EQ(Set("abcd", {31, 10}, {.minSize = 8, .wrap = false}), "abcd!");
 }
 
+TEST(TextLayout, ShrinksRatherThanCutAWordUnlessItMust) {
+    EXPECT_EQ(Set("ab cdefgh", {50, 30}), "ab|cdefg|h");
+    EXPECT_EQ(Set("ab cdefgh", {50, 30}, {.minSize = 7}), "ab|cdefgh");
+    EXPECT_EQ(Set("abcdefghij", {50, 30}, {.minSize = 8}), "abcde|fghij");
+}
+
 TEST(Markup, TagsNestAndStyleTheirText) {
     const StyledText text = ParseMarkup(R"(<color=#FF0000>a<size=50%>b</size></color>c<sprite name="coin">)", 30);
     ASSERT_EQ(text.characters.size(), 4);

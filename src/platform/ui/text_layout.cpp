@@ -30,6 +30,7 @@ public:
 
     void Break(const StyledText& text, float shrink) {
         lines.clear();
+        cutAWord = false;
         std::vector<PlacedGlyph> paragraph;
         for (StyledCharacter c : text.characters) {
             c.size *= shrink;
@@ -48,6 +49,7 @@ public:
         const Vec2 size = Extent(lines);
         return size.x <= box.x + kTolerance && size.y - Slack() <= box.y + kTolerance;
     }
+    bool FitsWithEveryWordWhole() const { return Fits() && !cutAWord; }
 
     TextLayout Finish() {
         if (style.overflow == Overflow::Ellipsis) CutWithEllipsis();
@@ -91,6 +93,7 @@ private:
         const std::vector<bool> mayBegin = unicode::LineBreakOpportunities(characters);
         for (std::size_t start = 0; start < glyphs.size();) {
             const std::size_t next = NextLineStart(glyphs, mayBegin, start);
+            if (next < glyphs.size() && !mayBegin[next]) cutAWord = true;
             std::size_t end = next;
             while (end > start + 1 && IsSpace(glyphs[end - 1])) --end;
             AddLine(glyphs.subspan(start, end - start), sizeWhenEmpty);
@@ -164,6 +167,7 @@ private:
     Vec2 box;
     Typefaces& typefaces;
     std::vector<Line> lines;
+    bool cutAWord = false;
 };
 
 }  // namespace
@@ -171,9 +175,16 @@ private:
 TextLayout LayOutText(std::string_view markup, const TextStyle& style, Vec2 box, Typefaces& typefaces) {
     StyledText text = ParseMarkup(markup, style.size);
     Typesetter typesetter(style, box, typefaces);
-    typesetter.Break(text, 1);
-    for (float size = style.size - 1; style.minSize > 0 && size >= style.minSize && !typesetter.Fits(); size -= 1) {
-        typesetter.Break(text, size / style.size);
+    const auto shrinkUntil = [&](auto fits) {
+        typesetter.Break(text, 1);
+        for (float size = style.size - 1; style.minSize > 0 && size >= style.minSize && !fits(); size -= 1) {
+            typesetter.Break(text, size / style.size);
+        }
+        return fits();
+    };
+    // A smaller text reads better than a word cut in two; a word too long even at the smallest size is cut.
+    if (!shrinkUntil([&] { return typesetter.FitsWithEveryWordWhole(); }) && style.minSize > 0) {
+        shrinkUntil([&] { return typesetter.Fits(); });
     }
     TextLayout layout = typesetter.Finish();
     layout.sprites = std::move(text.sprites);
