@@ -175,16 +175,17 @@ private:
 TextLayout LayOutText(std::string_view markup, const TextStyle& style, Vec2 box, Typefaces& typefaces) {
     StyledText text = ParseMarkup(markup, style.size);
     Typesetter typesetter(style, box, typefaces);
-    const auto shrinkUntil = [&](auto fits) {
-        typesetter.Break(text, 1);
-        for (float size = style.size - 1; style.minSize > 0 && size >= style.minSize && !fits(); size -= 1) {
-            typesetter.Break(text, size / style.size);
-        }
-        return fits();
-    };
-    // A smaller text reads better than a word cut in two; a word too long even at the smallest size is cut.
-    if (!shrinkUntil([&] { return typesetter.FitsWithEveryWordWhole(); }) && style.minSize > 0) {
-        shrinkUntil([&] { return typesetter.Fits(); });
+    // A smaller text reads better than a word cut in two; a word too long even at the smallest size is cut at the
+    // largest size that fits.
+    typesetter.Break(text, 1);
+    float largestThatFits = typesetter.Fits() ? style.size : 0;
+    float size = style.size;
+    while (style.minSize > 0 && size - 1 >= style.minSize && !typesetter.FitsWithEveryWordWhole()) {
+        typesetter.Break(text, --size / style.size);
+        if (largestThatFits == 0 && typesetter.Fits()) largestThatFits = size;
+    }
+    if (!typesetter.FitsWithEveryWordWhole() && largestThatFits > size) {
+        typesetter.Break(text, largestThatFits / style.size);
     }
     TextLayout layout = typesetter.Finish();
     layout.sprites = std::move(text.sprites);
