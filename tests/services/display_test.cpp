@@ -146,6 +146,24 @@ TEST_F(Phone, ADoubleTapMagnifiesAroundItselfAndAnotherReturns) {
     EXPECT_TRUE(player.IsVisible("touchPad"));
 }
 
+TEST_F(Phone, TheMagnifiedPictureKeepsUnderTheFingerOnAnySizeOfScreen) {
+    for (const Vec2 screen : {Vec2{1280, 720}, Vec2{2560, 1440}}) {
+        player.Device().display.size = screen;
+        player.Device().display.safeArea = Rect::At({}, screen);
+        player.Wait(0.4f).Tap(screen / 2).Tap(screen / 2);
+        ASSERT_TRUE(Zoomed()) << screen.x;
+        const float left = player.Node("ZoomImage")->ScreenRect().x;
+        touch.TouchDown(1, screen / 2);
+        player.Step();
+        touch.TouchMove(1, screen / 2 + Vec2{20, 0});
+        player.Step();
+        touch.TouchMove(1, screen / 2 + Vec2{120, 0});
+        EXPECT_NEAR(player.Step().Node("ZoomImage")->ScreenRect().x, left + 120, 1) << screen.x;
+        touch.TouchUp(1);
+        player.TheGame().magnifier.ExitZoomMode();
+    }
+}
+
 TEST_F(Phone, OnlyAQuickSpreadIsAPinch) {
     Spread(7);
     EXPECT_FALSE(Zoomed());

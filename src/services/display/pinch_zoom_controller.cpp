@@ -140,7 +140,9 @@ void PinchZoomController::FollowDrag(const std::vector<Pointer>& touches) {
         drag->moved = true;
         ignoreTapUntilTime = Now() + suppressTapAfterDragSeconds;
     }
-    MovePicture(picture->Offset() + touch.movement);
+    // The finger moves in screen pixels, the picture in the layout's units.
+    const float pixelsPerUnit = engine.stage.ScreenAreas().game.width / ui::kReferenceSize.x;
+    MovePicture(picture->Offset() + touch.movement / pixelsPerUnit);
 }
 
 void PinchZoomController::NotifyScreenTapped() {
