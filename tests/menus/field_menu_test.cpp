@@ -15,6 +15,7 @@ using namespace fixture;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
 class FieldMenu : public ::testing::Test {
@@ -206,6 +207,18 @@ TEST_F(FieldMenu, SkillsThatCannotBeUsedSayWhy) {
     player.Cancel().Right().Submit();
     EXPECT_THAT(Message(), HasSubstr("not learned any skills"));
     EXPECT_EQ(Frames(), "010");
+}
+
+TEST_F(FieldMenu, ALoneSkillHasNothingBesideItButUpAndDownStillAnswer) {
+    player.Open("Menu1").Choose("skillButton").Submit(2);
+    ASSERT_EQ(player.Text("skillItems"), "Heavy Blow");
+    player.Heard();
+    player.Right().Left();
+    EXPECT_THAT(player.Heard(), IsEmpty());
+    EXPECT_EQ(Message(), "That skill can only be used in battle.");
+    player.Up();
+    EXPECT_THAT(player.Heard(), ElementsAre("select"));
+    EXPECT_THAT(Message(), StartsWith("『Heavy Blow』"));
 }
 
 TEST_F(FieldMenu, HealingOneReportsTheGainAndWaitsForAFreshPress) {

@@ -63,6 +63,7 @@ int GridCursor::Columns() const {
 }
 
 CursorEvent GridCursor::Push(ui::Direction direction) {
+    lastPush = direction;
     const int target = MoveInGrid({root->ChildCount(), Columns()}, index, direction, options.rowEnd, options.columnEnd);
     if (target == index) return CursorEvent::Blocked;
     MoveTo(target);

@@ -46,6 +46,8 @@ public:
     Sequence<bool> Choose(std::function<void(CursorEvent)> eachFrame = {});
 
     int Index() const { return index; }
+    /// The way of the last push, whether it moved the cursor or not.
+    std::optional<ui::Direction> LastPush() const { return lastPush; }
     /// Absent when there are no cells.
     ui::Ref<> Current() const { return root->Child(index); }
     /// Clamps, lights and scrolls.
@@ -72,6 +74,7 @@ private:
     StickLatch latch;
     ClickWatch clicks{game.engine};
     int index = 0;
+    std::optional<ui::Direction> lastPush;
     bool shown = true;
     std::int64_t openedFrame = -1;
     std::int64_t heardFrame = -1;
