@@ -56,6 +56,15 @@ TEST_F(EquipmentScreen, TheSlotCursorWrapsSidewaysAndStopsAtTopAndBottom) {
     EXPECT_EQ(player.Text("inventoryPanel"), "None\nCuirass");
 }
 
+TEST_F(EquipmentScreen, AtTheTopAPushUpIsSilentEvenWhileTheStickStillLeansSideways) {
+    player.Open("Menu2").Hold(Key::Left).Wait(0.3f);
+    EXPECT_TRUE(player.Node("acce1Button")->IsLit());
+    EXPECT_THAT(player.Heard(), ElementsAre("select"));
+    player.Up().Release(Key::Left).Step();
+    EXPECT_TRUE(player.Node("acce1Button")->IsLit());
+    EXPECT_THAT(player.Heard(), IsEmpty());
+}
+
 TEST_F(EquipmentScreen, AnItemIsComparedEquippedAndTakenOverByAnotherMember) {
     player.Data().selectedAllyID = 0;
     player.Open("Menu2").Submit().Down();

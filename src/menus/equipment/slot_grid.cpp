@@ -11,12 +11,14 @@ constexpr std::array kGridMapping{EquipSlot::Weapon, EquipSlot::Acce1, EquipSlot
 
 SlotGrid::SlotGrid(Game& owner, ui::Ref<> grid, PushRules pushes)
     : Presenter(owner, std::move(grid)),
-      cursor(owner, root, {.columnEnd = ColumnEnd::StopNearest, .pushes = pushes, .submitsOnFirstClick = true}),
-      deadzone(pushes.deadzone) {}
+      cursor(owner, root, {.columnEnd = ColumnEnd::StopNearest, .pushes = pushes, .submitsOnFirstClick = true}) {}
 
 CursorEvent SlotGrid::Update() {
     const CursorEvent event = cursor.Update();
-    const bool wrapsOntoItself = event == CursorEvent::Blocked && std::abs(input.ReadNavigate().x) > deadzone;
+    // Only a row goes round; the top and the bottom take a push up or down in silence.
+    const std::optional<ui::Direction> push = cursor.LastPush();
+    const bool wrapsOntoItself =
+        event == CursorEvent::Blocked && (push == ui::Direction::Left || push == ui::Direction::Right);
     if (event == CursorEvent::Moved || wrapsOntoItself) music.PlaySelectSE();
     if (event == CursorEvent::Submitted && input.SubmitPressedThisFrame()) cursor.Current().As<ui::Button>()->Submit();
     return event;

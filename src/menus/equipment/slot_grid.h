@@ -19,7 +19,6 @@ public:
 
 private:
     GridCursor cursor;
-    const float deadzone;
 };
 
 }  // namespace gorvane
