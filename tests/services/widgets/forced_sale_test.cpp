@@ -65,6 +65,28 @@ TEST(ForcedSale, APushHeldFromTheGridOrTheQuestionMovesNothingElse) {
     EXPECT_EQ(inventory.Find(second), nullptr);
 }
 
+TEST(ForcedSale, NamesTheCursorsItemInYellowAndAWornOneInRed) {
+    Rig rig;
+    InventoryManager& inventory = BeginCampaign(rig).TheGame().inventory;
+    inventory.inventoryList.clear();
+    inventory.Find(inventory.AddItemFromParams("w_101", 0, 0))->owner = fixture::kNobunaga;
+    Overfill(inventory, "w_001");
+    rig.Start(DiscardFlow(rig.TheGame(), ItemType::Weapon, kSaleAtForge));
+    const auto nameColor = [&](int cell) {
+        return rig.Node("InventoryPanel")->Child(cell)->Find<ui::Label>("InventoryItemName")->GetColor();
+    };
+    constexpr ui::Color kYellow{1, 235 / 255.0f, 4 / 255.0f, 1};
+    constexpr ui::Color kRed{1, 0, 0, 1};
+
+    rig.Step();
+    EXPECT_EQ(nameColor(0), kYellow) << "the cursor's item, though worn";
+    EXPECT_EQ(nameColor(1), ui::kWhite);
+    rig.Right();
+    EXPECT_EQ(nameColor(0), kRed);
+    EXPECT_EQ(nameColor(1), kYellow);
+    EXPECT_EQ(nameColor(2), ui::kWhite);
+}
+
 TEST(ForcedSale, TakesTheFullKindsInTurnAndSkipsOneThatIsAllWorn) {
     Rig rig;
     InventoryManager& inventory = BeginCampaign(rig).TheGame().inventory;
