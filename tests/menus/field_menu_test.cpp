@@ -200,7 +200,7 @@ TEST_F(FieldMenu, SkillsThatCannotBeUsedSayWhy) {
     EXPECT_EQ(player.Text("skillItems"), "Heavy Blow\n+First Aid\n+Resupply");
     EXPECT_EQ(Message(), "That skill can only be used in battle.");
     player.Right();
-    EXPECT_EQ(Message(), "『First Aid』\nHeals one ally.  (MP cost 5)\nCan be used here.");
+    EXPECT_EQ(Message(), "『First Aid』\nHeals one ally.  (MP cost: 5)\nCan be used here.");
     player.Submit();
     EXPECT_EQ(Message(), "Not enough MP.");
 
