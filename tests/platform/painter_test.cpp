@@ -248,6 +248,35 @@ TEST(Painter, StretchesMoreCopiesOfOnePictureInAFrameThanItKeeps) {
     }
 }
 
+TEST(Painter, PaintsAgainAPictureThatCameToRestCutFromALargerCopy) {
+    // As a lit button does, on a screen not 1920 pixels wide, whose rows of a menu snap now a pixel taller, now
+    // shorter: the copy of the row the cursor left serves the next row, a pixel too tall and cut.
+    sdl::Fonts fonts{sdl::ProgramFolder() / "fonts"};
+    const ui::Picture button = PictureOf("UI/button_lit.png");
+    const Rect screen{0, 0, 120, 60};
+    const auto lit = [&](float height) {
+        return ui::DrawList{{.target = {10, 10, 100, height},
+                             .clip = screen,
+                             .color = {1, 1, 1, 1},
+                             .picture = &button,
+                             .source = Rect::At({}, *button.size)}};
+    };
+    Canvas alone(screen.Size(), fonts);
+    alone.painter.Paint(lit(36));
+    Canvas moved(screen.Size(), fonts);
+    moved.painter.Repaint(lit(37));
+    moved.painter.Repaint(lit(36));
+    int paintings = 0;
+    while (moved.painter.Unfinished() && paintings < 5) {
+        moved.painter.Repaint(lit(36));
+        ++paintings;
+    }
+    EXPECT_EQ(paintings, 1);
+    const std::vector<Uint32> painted = moved.Pixels();
+    const std::vector<Uint32> expected = alone.Pixels();
+    EXPECT_EQ(std::ranges::mismatch(painted, expected).in1, painted.end()) << "the picture is drawn cut";
+}
+
 TEST_F(Repainting, ABattle) {
     Player player({.world = World::Shipped});
     BeginCampaign(player, {.heroLevel = 50, .partyLevel = 50});

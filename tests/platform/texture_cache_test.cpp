@@ -66,6 +66,50 @@ TEST_F(Caching, APictureThatLeavesTheScreenBeforeItIsDecodedStopsTheRedrawing) {
     EXPECT_TRUE(DrawUntilDecoded(cache, {}));
 }
 
+/// One small picture, stretched in each frame to the sizes given.
+struct Stretching : Caching {
+    std::vector<SDL_Texture*> Frame(const std::vector<int>& sides) {
+        cache.BeginFrame({{blossomKey, false}});
+        std::vector<SDL_Texture*> copies;
+        for (const int side : sides) copies.push_back(cache.Stretched(cache.Get(blossomKey), whole, {side, side}));
+        cache.EndFrame();
+        return copies;
+    }
+    SDL_Texture* Frame(int side) { return Frame(std::vector{side}).front(); }
+
+    ui::Picture blossom{.file = SourceFolder() / "data/Images/UI/blossom.png", .size = Vec2{32, 32}};
+    const TextureCache::Key blossomKey{&blossom, 0};
+    const SDL_Rect whole{0, 0, 32, 32};
+    TextureCache cache{renderer.get(), false};
+};
+
+TEST_F(Stretching, ACopyAPixelLargerServesAPictureOnlyWhileItsSizeChanges) {
+    // A moving picture snaps now a pixel wider, now narrower, and one copy serves it.
+    SDL_Texture* larger = Frame(18);
+    for (const int side : {17, 18, 17, 18, 17}) {
+        EXPECT_EQ(Frame(side), larger) << side;
+        EXPECT_EQ(cache.DrewCut(), side == 17);
+    }
+    // At rest a pixel smaller, it is stretched to its own size rather than left cut.
+    SDL_Texture* own = Frame(17);
+    EXPECT_NE(own, larger);
+    EXPECT_FALSE(cache.DrewCut());
+    EXPECT_EQ(Frame(17), own);
+}
+
+TEST_F(Stretching, WithAsManyCopiesAsAreKeptAPictureAtRestStaysCut) {
+    // A copy of its own would push out one that the same frame draws, again in every frame.
+    std::vector<int> sides{18};
+    for (int i = 1; i < static_cast<int>(TextureCache::kMostStretches); ++i) sides.push_back(20 + 2 * i);
+    Frame(sides);
+    sides.push_back(17);
+    for (int again = 0; again < 3; ++again) {
+        const std::vector<SDL_Texture*> copies = Frame(sides);
+        EXPECT_EQ(copies.back(), copies.front());
+        EXPECT_FALSE(cache.DrewCut());
+    }
+}
+
 /// Backdrops of a scene that is about to load.
 struct Expecting : Caching {
     /// Small enough that the cache would keep it once uploaded; first in the cache's order.

@@ -27,6 +27,9 @@ public:
     void Invalidate() { known = false; }
     /// Whether a picture left out of the last frame will soon be ready to draw.
     bool Decoding() const { return textures.Decoding(); }
+    /// Whether the last frame is to be painted again though it has not changed: a picture left out of it will soon be
+    /// ready, or one was drawn cut from a copy a pixel larger than itself.
+    bool Unfinished() const { return textures.Decoding() || textures.DrewCut(); }
     /// For when the graphics device has lost them.
     void ForgetTextures();
 

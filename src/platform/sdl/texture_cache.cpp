@@ -179,12 +179,27 @@ std::size_t TextureCache::Finish(const Key& key, Entry& entry) {
 }
 
 SDL_Texture* TextureCache::Stretched(Entry& entry, const SDL_Rect& source, SDL_Point size) {
-    // Snapping to whole pixels makes a moving picture now a pixel wider, now narrower.
-    const auto serves = [&](const Stretch& stretch) {
+    const auto exact = [&](const Stretch& stretch) {
+        return SDL_RectEquals(&source, &stretch.from) && stretch.size.x == size.x && stretch.size.y == size.y;
+    };
+    // Snapping to whole pixels makes a moving picture now a pixel wider, now narrower: a copy a pixel larger serves
+    // it, cut. One still that size a frame later has come to rest, and is stretched to its own size while there is
+    // room for another copy.
+    const auto larger = [&](const Stretch& stretch) {
         const auto fits = [](int have, int need) { return have == need || have == need + 1; };
         return SDL_RectEquals(&source, &stretch.from) && fits(stretch.size.x, size.x) && fits(stretch.size.y, size.y);
     };
-    const auto found = std::ranges::find_if(entry.stretched, serves);
+    const bool roomForMore = entry.stretched.size() < kMostStretches;
+    auto found = std::ranges::find_if(entry.stretched, exact);
+    if (found == entry.stretched.end()) {
+        found = std::ranges::find_if(entry.stretched, larger);
+        if (found != entry.stretched.end() && roomForMore && found->cutFrame == frame - 1) {
+            found = entry.stretched.end();
+        } else if (found != entry.stretched.end()) {
+            found->cutFrame = frame;
+            if (roomForMore) lastCut = frame;
+        }
+    }
     if (found != entry.stretched.end()) {
         found->lastFrame = frame;
         return found->texture.get();
@@ -205,7 +220,7 @@ SDL_Texture* TextureCache::Stretched(Entry& entry, const SDL_Rect& source, SDL_P
     SDL_SetRenderTarget(renderer, texture.get());
     SDL_RenderCopy(renderer, entry.texture.get(), &source, nullptr);
     SDL_SetRenderTarget(renderer, nullptr);
-    entry.stretched.push_back({std::move(texture), source, size, frame});
+    entry.stretched.push_back({std::move(texture), source, size, frame, std::nullopt});
     return entry.stretched.back().texture.get();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
         SDL_Rect from{};
         SDL_Point size{};
         std::uint64_t lastFrame = 0;
+        /// The last frame in which it served a picture a pixel smaller, cut to that size.
+        std::optional<std::uint64_t> cutFrame;
     };
 
     struct Entry {
@@ -72,11 +75,14 @@ public:
     bool Decoding() const;
     /// One of those.
     Entry& Get(const Key& key) { return entries[key]; }
-    /// A part of a picture, stretched once to that size or a pixel more; null when that fails, or when this frame
-    /// already draws as many copies of the picture as are kept. It has the picture's pixels as they are: the colour,
-    /// the alpha and the blending are set on it before it is drawn.
+    /// A part of a picture, stretched once to that size, or a pixel more while its size keeps changing; null when that
+    /// fails, or when this frame already draws as many copies of the picture as are kept. It has the picture's pixels
+    /// as they are: the colour, the alpha and the blending are set on it before it is drawn.
     SDL_Texture* Stretched(Entry& entry, const SDL_Rect& source, SDL_Point size);
     void EndFrame();
+    /// Whether the last frame drew a picture cut from a larger copy, which the next frame stretches to its own size
+    /// if it has come to rest.
+    bool DrewCut() const { return lastCut == frame - 1; }
     void Forget() { entries.clear(); }
 
     /// Whether it holds that picture, decoded or on its way.
@@ -94,6 +100,7 @@ private:
     std::map<Key, Entry> entries;
     /// From 1, so that a picture that no frame has drawn has a `lastFrame` of none of them.
     std::uint64_t frame = 1;
+    std::optional<std::uint64_t> lastCut;
     std::size_t decodings = 0;
 };
 

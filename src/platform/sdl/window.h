@@ -16,7 +16,7 @@ public:
     void EnterFullscreenWindow() override;
     void EnterWindow(Vec2 size) override;
     bool IsWatched() const override;
-    bool IsDamaged() const override { return damaged || painter.Decoding(); }
+    bool IsDamaged() const override { return damaged || painter.Unfinished(); }
     void Present(const ui::DrawList& list) override;
     void Expect(const std::vector<const ui::Picture*>& pictures) override { painter.Expect(pictures); }
     bool CanDecode(const Path& picture) override { return sdl::CanDecode(picture); }
