@@ -34,9 +34,13 @@ Sequence<bool> GridCursor::Choose(std::function<void(CursorEvent)> eachFrame) {
 }
 
 void GridCursor::MoveTo(int cell) {
+    Place(cell, options.scrolling);
+}
+
+void GridCursor::Place(int cell, Scrolling rule) {
     index = std::clamp(cell, 0, std::max(root->ChildCount() - 1, 0));
     Light();
-    ScrollIntoView(root, index, options.scrolling);
+    ScrollIntoView(root, index, rule);
 }
 
 void GridCursor::Open(int cell) {
@@ -73,7 +77,8 @@ CursorEvent GridCursor::Push(ui::Direction direction) {
 CursorEvent GridCursor::Click(const ui::Ref<>& cell) {
     if (cell == Current()) return CursorEvent::Submitted;
     const std::vector<ui::Ref<>> cells = root->Children();
-    MoveTo(static_cast<int>(std::find(cells.begin(), cells.end(), cell) - cells.begin()));
+    // The clicked cell stays under the pointer, so that a second click there lands on it.
+    Place(static_cast<int>(std::find(cells.begin(), cells.end(), cell) - cells.begin()), Scrolling::Least);
     return options.submitsOnFirstClick ? CursorEvent::Submitted : CursorEvent::Moved;
 }
 

@@ -66,6 +66,7 @@ public:
 
 private:
     int Columns() const;
+    void Place(int cell, Scrolling rule);
     CursorEvent Push(ui::Direction direction);
     CursorEvent Click(const ui::Ref<>& cell);
     void Light();

@@ -140,6 +140,30 @@ TEST(GridCursor, ReportsKeysAndClicksAndKeepsItsCellLitAndInView) {
     EXPECT_TRUE(cells->Child(4)->IsLit());
 }
 
+TEST(GridCursor, AClickedCellStaysUnderThePointerSoThatASecondClickSubmitsIt) {
+    using enum CursorEvent;
+    Rig rig("Shared/Roster");
+    const ui::Ref<> view = rig.Add("RosterGrid");
+    const ui::Ref<> cells = view->Find("AllAllyPanel");
+    cells->Resize(31, "AllAllySub");
+    GridCursor cursor(rig.TheGame(), cells, {.scrolling = Scrolling::Centred});
+    std::vector<CursorEvent> events;
+    rig.Drive(cursor, events);
+    rig.Step();
+
+    // The lowest cell that is wholly in view, far from the middle where the keys would bring it.
+    const Rect shown = view->ScreenRect();
+    int low = 0;
+    for (int i = 0; i < cells->ChildCount(); ++i) {
+        if (cells->Child(i)->ScreenRect().Bottom() <= shown.Bottom()) low = i;
+    }
+    const Vec2 point = cells->Child(low)->ScreenRect().Centre();
+    rig.ClickAt(point).ClickAt(point);
+    EXPECT_THAT(events, ElementsAre(Moved, Submitted));
+    EXPECT_EQ(cursor.Index(), low);
+    EXPECT_TRUE(cells->Child(low)->ScreenRect().Contains(point));
+}
+
 TEST(DaimyoGrid, StarsTheClearedAndMarksTheHomeCastle) {
     Rig rig("Shared/DaimyoGrid");
     rig.Data().MarkDaimyoCleared(fixture::kTakeda);
