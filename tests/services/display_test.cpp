@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/ui/slider.h"
 #include "platform/ui/snapshot.h"
 #include "support/player.h"
 
@@ -144,6 +145,15 @@ TEST_F(Phone, ADoubleTapMagnifiesAroundItselfAndAnotherReturns) {
     player.Wait(0.4f).Tap({500, 500}).Tap({500, 500}).Tap({500, 500}).Tap({500, 500});
     EXPECT_FALSE(Zoomed());
     EXPECT_TRUE(player.IsVisible("touchPad"));
+}
+
+TEST_F(Phone, TwoQuickTapsOnAVolumeSliderSetTheVolumeAndDoNotMagnify) {
+    player.Open("Title").Tap(player.CentreOf("configButton")).WaitFor("bgmSlider");
+    const Rect slider = player.Node("bgmSlider")->ScreenRect();
+    const Vec2 quarter{slider.x + slider.width / 4, slider.y + slider.height / 2};
+    player.Tap(quarter).Tap(quarter);
+    EXPECT_FALSE(Zoomed());
+    EXPECT_NEAR(player.Node<ui::Slider>("bgmSlider")->Value(), 0.25f, 0.02f);
 }
 
 TEST_F(Phone, TheMagnifiedPictureKeepsUnderTheFingerOnAnySizeOfScreen) {

@@ -2,6 +2,7 @@
 
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
+#include "platform/ui/slider.h"
 
 namespace gorvane {
 namespace {
@@ -80,7 +81,9 @@ void PinchZoomController::DetectPinchOut(const Pointer& first, const Pointer& se
 
 bool PinchZoomController::IsOverControl(Vec2 point) const {
     for (ui::Ref<> node = engine.stage.NodeAt(point); node; node = node->Parent()) {
-        if (node == controls.Root() || node.As<ui::Button>() || node.As<ui::TextField>()) return true;
+        if (node == controls.Root() || node.As<ui::Button>() || node.As<ui::TextField>() || node.As<ui::Slider>()) {
+            return true;
+        }
     }
     return false;
 }
