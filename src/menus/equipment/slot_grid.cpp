@@ -16,9 +16,7 @@ SlotGrid::SlotGrid(Game& owner, ui::Ref<> grid, PushRules pushes)
 CursorEvent SlotGrid::Update() {
     const CursorEvent event = cursor.Update();
     // Only a row goes round; the top and the bottom take a push up or down in silence.
-    const std::optional<ui::Direction> push = cursor.LastPush();
-    const bool wrapsOntoItself =
-        event == CursorEvent::Blocked && (push == ui::Direction::Left || push == ui::Direction::Right);
+    const bool wrapsOntoItself = event == CursorEvent::Blocked && cursor.LastPushWasSideways();
     if (event == CursorEvent::Moved || wrapsOntoItself) music.PlaySelectSE();
     if (event == CursorEvent::Submitted && input.SubmitPressedThisFrame()) cursor.Current().As<ui::Button>()->Submit();
     return event;

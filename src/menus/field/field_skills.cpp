@@ -46,8 +46,7 @@ Sequence<bool> FieldSkills::EnterSkillSelect(int card) {
 Sequence<bool> FieldSkills::ChooseSkill() {
     return cursor.Choose([this](CursorEvent event) {
         // A lone skill has nothing beside it, so a push to the side is no push at all.
-        const bool sideways = cursor.LastPush() == ui::Direction::Left || cursor.LastPush() == ui::Direction::Right;
-        if (event == CursorEvent::Blocked && sideways && skills.size() < 2) return;
+        if (event == CursorEvent::Blocked && cursor.LastPushWasSideways() && skills.size() < 2) return;
         if (event != CursorEvent::None) UpdateSkillHighlight();
     });
 }

@@ -46,8 +46,8 @@ public:
     Sequence<bool> Choose(std::function<void(CursorEvent)> eachFrame = {});
 
     int Index() const { return index; }
-    /// The way of the last push, whether it moved the cursor or not.
-    std::optional<ui::Direction> LastPush() const { return lastPush; }
+    /// Whether the last push, whether it moved the cursor or not, was to the left or the right.
+    bool LastPushWasSideways() const { return lastPush == ui::Direction::Left || lastPush == ui::Direction::Right; }
     /// Absent when there are no cells.
     ui::Ref<> Current() const { return root->Child(index); }
     /// Clamps, lights and scrolls.
