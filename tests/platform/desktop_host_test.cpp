@@ -93,6 +93,30 @@ TEST_F(DesktopInput, APadWorksWhenPluggedInAndAgainAfterBeingPulledOut) {
     }
 }
 
+TEST_F(DesktopInput, AButtonStaysDownWhileAnotherPadOrAnotherOfItsButtonsHoldsIt) {
+    SDL_Joystick* one = PlugInPad();
+    SDL_Joystick* two = PlugInPad();
+    pump.Poll();
+    const auto set = [&](SDL_Joystick* pad, SDL_GameControllerButton button, Uint8 state) {
+        SDL_JoystickSetVirtualButton(pad, button, state);
+        return pump.Poll();
+    };
+
+    set(one, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    EXPECT_TRUE(set(two, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED).pressed.Has(Key::PadSouth));
+    EXPECT_TRUE(set(two, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED).held.Has(Key::PadSouth));
+    EXPECT_FALSE(set(one, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED).held.Has(Key::PadSouth));
+
+    set(one, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
+    EXPECT_TRUE(set(one, SDL_CONTROLLER_BUTTON_BACK, SDL_PRESSED).pressed.Has(Key::OtherPadButton));
+    EXPECT_TRUE(set(one, SDL_CONTROLLER_BUTTON_BACK, SDL_RELEASED).held.Has(Key::OtherPadButton));
+    set(two, SDL_CONTROLLER_BUTTON_LEFTSTICK, SDL_PRESSED);
+    Unplug(one);
+    EXPECT_TRUE(pump.Poll().held.Has(Key::OtherPadButton));
+    EXPECT_FALSE(set(two, SDL_CONTROLLER_BUTTON_LEFTSTICK, SDL_RELEASED).held.Has(Key::OtherPadButton));
+    Unplug(two);
+}
+
 TEST(DesktopPainter, APictureThatCannotBeDecodedIsNamedOnceAndTheRestIsDrawn) {
     const TemporaryFolder folder;
     const std::string whole = folder.Read(SourceFolder() / "data/Images/UI/cursor_down.png");

@@ -51,6 +51,10 @@ std::optional<Value> LookUp(const std::pair<int, Value> (&table)[Size], int code
     return found == std::end(table) ? std::nullopt : std::optional(found->second);
 }
 
+Key PadKey(int button) {
+    return LookUp(kPadButtons, button).value_or(Key::OtherPadButton);
+}
+
 }  // namespace
 
 EventPump::EventPump(Window& gameWindow) : window(gameWindow) {
@@ -124,24 +128,39 @@ void EventPump::OnGamepad(const SDL_Event& event) {
     switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) {
-                gamepads[SDL_JoystickGetDeviceInstanceID(event.cdevice.which)].reset(pad);
+                gamepads[SDL_JoystickGetDeviceInstanceID(event.cdevice.which)].handle.reset(pad);
             }
             break;
         // SDL releases a pad's buttons before it reports the pad gone.
         case SDL_CONTROLLERDEVICEREMOVED: gamepads.erase(event.cdevice.which); break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            SetKey(LookUp(kPadButtons, event.cbutton.button).value_or(Key::OtherPadButton), event.cbutton.state);
+            SetPadButton(event.cbutton.which, event.cbutton.button, event.cbutton.state == SDL_PRESSED);
             break;
         default: break;
     }
 }
 
+/// A key stays down while any pad holds a button that counts as it: the same button on a second pad, or another of
+/// the buttons that count as `Key::OtherPadButton`.
+void EventPump::SetPadButton(SDL_JoystickID pad, int button, bool down) {
+    const auto found = gamepads.find(pad);
+    if (found == gamepads.end()) return;
+    std::set<int>& held = found->second.held;
+    if (down ? !held.insert(button).second : held.erase(button) == 0) return;
+    const Key key = PadKey(button);
+    if (down) return recorder.KeyDown(key);
+    for (const auto& [id, each] : gamepads) {
+        if (std::ranges::any_of(each.held, [key](int other) { return PadKey(other) == key; })) return;
+    }
+    recorder.KeyUp(key);
+}
+
 Vec2 EventPump::StrongestStick() const {
     Vec2 strongest;
     for (const auto& [id, pad] : gamepads) {
-        const Cell raw{SDL_GameControllerGetAxis(pad.get(), SDL_CONTROLLER_AXIS_LEFTX),
-                       -SDL_GameControllerGetAxis(pad.get(), SDL_CONTROLLER_AXIS_LEFTY)};
+        const Cell raw{SDL_GameControllerGetAxis(pad.handle.get(), SDL_CONTROLLER_AXIS_LEFTX),
+                       -SDL_GameControllerGetAxis(pad.handle.get(), SDL_CONTROLLER_AXIS_LEFTY)};
         const Vec2 stick = raw.Centre() / SDL_JOYSTICK_AXIS_MAX;
         if (stick.SquaredLength() > strongest.SquaredLength()) strongest = stick;
     }

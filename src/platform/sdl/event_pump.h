@@ -21,6 +21,7 @@ private:
     void OnPointer(const SDL_Event& event);
     void OnGamepad(const SDL_Event& event);
     void SetKey(Key key, bool down) { down ? recorder.KeyDown(key) : recorder.KeyUp(key); }
+    void SetPadButton(SDL_JoystickID pad, int button, bool down);
     Vec2 StrongestStick() const;
 
     Window& window;
@@ -28,7 +29,12 @@ private:
     std::optional<Rect> textEntry;
     /// The keys that count as `Key::OtherKey` and are down.
     std::set<SDL_Scancode> otherKeys;
-    std::map<SDL_JoystickID, Handle<SDL_GameController, SDL_GameControllerClose>> gamepads;
+    struct Gamepad {
+        Handle<SDL_GameController, SDL_GameControllerClose> handle;
+        /// SDL's numbers of the buttons it holds down.
+        std::set<int> held;
+    };
+    std::map<SDL_JoystickID, Gamepad> gamepads;
 };
 
 }  // namespace gorvane::sdl
