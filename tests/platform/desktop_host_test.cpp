@@ -117,6 +117,27 @@ TEST_F(DesktopInput, AButtonStaysDownWhileAnotherPadOrAnotherOfItsButtonsHoldsIt
     Unplug(two);
 }
 
+TEST_F(DesktopInput, ATriggerIsAButtonPressedOncePulledHalfWay) {
+    SDL_Joystick* pad = PlugInPad();
+    pump.Poll();
+    const auto pull = [&](double travel) {
+        // The system reports a trigger at rest as the axis at its lowest.
+        const double raw = SDL_JOYSTICK_AXIS_MIN + travel * (SDL_JOYSTICK_AXIS_MAX - SDL_JOYSTICK_AXIS_MIN);
+        SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, static_cast<Sint16>(raw));
+        return pump.Poll();
+    };
+    EXPECT_TRUE(pull(0.45).held.Empty());
+    EXPECT_TRUE(pull(0.55).pressed.Has(Key::OtherPadButton));
+    const InputState easedOff = pull(0.45);
+    EXPECT_TRUE(easedOff.held.Has(Key::OtherPadButton));
+    EXPECT_TRUE(easedOff.pressed.Empty());
+    EXPECT_TRUE(pull(0.3).held.Empty());
+
+    pull(1);
+    Unplug(pad);
+    EXPECT_TRUE(pump.Poll().held.Empty());
+}
+
 TEST(DesktopPainter, APictureThatCannotBeDecodedIsNamedOnceAndTheRestIsDrawn) {
     const TemporaryFolder folder;
     const std::string whole = folder.Read(SourceFolder() / "data/Images/UI/cursor_down.png");

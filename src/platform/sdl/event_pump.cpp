@@ -9,6 +9,15 @@ namespace {
 /// No real stick comes back to exactly zero, and several screens wait until it has.
 constexpr float kStickSlack = 0.2f;
 
+/// A trigger is a button that is down once pulled half way, and up again once let back below three eighths, so that
+/// a finger resting on it near the point does not press it over and over.
+constexpr Sint16 kTriggerDown = SDL_JOYSTICK_AXIS_MAX / 2;
+constexpr Sint16 kTriggerUp = SDL_JOYSTICK_AXIS_MAX / 8 * 3;
+/// The triggers' numbers among the buttons, after SDL's own.
+constexpr int TriggerButton(Uint8 axis) {
+    return SDL_CONTROLLER_BUTTON_MAX + axis;
+}
+
 // By position, so that WASD is a cross on every keyboard layout.
 constexpr std::pair<int, Key> kKeys[] = {
     {SDL_SCANCODE_UP, Key::Up},        {SDL_SCANCODE_DOWN, Key::Down},
@@ -136,6 +145,15 @@ void EventPump::OnGamepad(const SDL_Event& event) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             SetPadButton(event.cbutton.which, event.cbutton.button, event.cbutton.state == SDL_PRESSED);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ||
+                event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+                if (event.caxis.value >= kTriggerDown)
+                    SetPadButton(event.caxis.which, TriggerButton(event.caxis.axis), true);
+                if (event.caxis.value < kTriggerUp)
+                    SetPadButton(event.caxis.which, TriggerButton(event.caxis.axis), false);
+            }
             break;
         default: break;
     }
