@@ -193,6 +193,20 @@ TEST_F(SaveSlots, CharactersAreRebuiltFromTheTable) {
     EXPECT_EQ(world->masterData.FindAlly(kHideyoshi)->shikanID, 0) << "a vassal who was not saved is a ronin";
 }
 
+TEST_F(SaveSlots, HPKeepsItsShareOfTheMaximumExactly) {
+    // Level 12 gives the hero 210 HP. A fraction in floating point would heal a point on some of these.
+    struct Case {
+        int hp, savedMaximum, loaded;
+    };
+    for (const Case& wound : {Case{30, 210, 30}, Case{7, 210, 7}, Case{30, 100, 63}, Case{50, 100, 105}}) {
+        Continue([&](Json& save) {
+            save["allyStatusList"][0].update(
+                {{"current_level", 12}, {"currentHP", wound.hp}, {"current_maxHP", wound.savedMaximum}});
+        });
+        EXPECT_EQ(Ally(kNobunaga).currentHP, wound.loaded) << wound.hp << " of " << wound.savedMaximum;
+    }
+}
+
 TEST_F(SaveSlots, ACharacterWithoutARowIsDroppedAndAMissingHeroReturns) {
     const int sword = world.Equip(Ally(kNobunaga), "w_001");
     Ally(kKatsuie).currentHP = 0;

@@ -1,6 +1,7 @@
 #include "core/save/campaign.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/inventory/inventory_manager.h"
 #include "core/masterdata/find_row.h"
@@ -12,7 +13,6 @@
 #include "core/state/game_data.h"
 #include "core/state/ids.h"
 #include "platform/base/log.h"
-#include "platform/base/numbers.h"
 #include "platform/base/text.h"
 
 namespace gorvane {
@@ -126,10 +126,12 @@ void RestoreConquests(const Campaign& campaign) {
     }
 }
 
-/// The same share of a maximum that may have changed since.
+/// The same share of a maximum that may have changed since, rounded up. Whole numbers keep it exact: a fraction in
+/// floating point gave a wound of 30 of 100 back as 31.
 int Rescaled(int saved, int savedMaximum, int maximum) {
-    const float share = static_cast<float>(saved) / static_cast<float>(std::max(1, savedMaximum));
-    return std::clamp(CeilToInt(share * static_cast<float>(maximum)), 0, maximum);
+    const std::int64_t divisor = std::max(1, savedMaximum);
+    const std::int64_t scaled = std::int64_t{std::max(0, saved)} * std::max(0, maximum);
+    return static_cast<int>(std::clamp<std::int64_t>((scaled + divisor - 1) / divisor, 0, maximum));
 }
 
 void RestorePools(AllyStatusManager& roster, const std::vector<const AllyStatusDTO*>& origins) {
