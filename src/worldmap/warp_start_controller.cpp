@@ -22,7 +22,10 @@ void WarpStartController::Update() {
 Sequence<> WarpStartController::ShowWarpConfirmation(int shiroId) {
     const std::string name = game.strategyData.GetShiroDisplayName(shiroId, game.localization.Current());
     question->SetText(Format(Tr("Warp_Confirm"), name));
-    if (co_await confirmation.Ask() == Answer::Yes) co_await Warp(shiroId);
+    // The cursor goes from the castle to the answers and, unless the warp begins, back again; both moves are heard.
+    music.PlaySelectOrEnterSE();
+    if (co_await confirmation.Ask() == Answer::Yes) co_return co_await Warp(shiroId);
+    music.PlaySelectOrEnterSE();
 }
 
 Sequence<> WarpStartController::Warp(int shiroId) {

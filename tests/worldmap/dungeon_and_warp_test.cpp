@@ -6,6 +6,7 @@ namespace gorvane::testing {
 namespace {
 
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 constexpr std::string_view kEventHeader =
@@ -59,6 +60,21 @@ TEST(Warp, TakesTheHeroToACastleHeHoldsOnceHeSaysYes) {
     player.Submit().Cancel().WaitForScene("MainMap");
     EXPECT_THAT(player.Heard(), Contains("warp"));
     EXPECT_EQ(player.Position(), (Cell{9, 2}));
+}
+
+TEST(Warp, TheQuestionTakesTheCursorFromTheCastlesAndGivesItBackAudibly) {
+    Traveller player;
+    player.Data().playerCastleIds = {3, 1};
+    player.Open("Warp").Heard();
+
+    player.Submit();
+    EXPECT_THAT(player.Heard(), ElementsAre("enter")) << "the question opens";
+    player.Cancel();
+    EXPECT_THAT(player.Heard(), ElementsAre("enter")) << "Cancel closes it";
+    player.Submit().Right().Heard();
+    player.Submit();
+    EXPECT_THAT(player.Heard(), ElementsAre("enter")) << "No closes it";
+    EXPECT_FALSE(player.IsVisible("WarpKakuninPanel"));
 }
 
 TEST(Warp, WithNoCastleItCanOnlyBeLeft) {
