@@ -46,6 +46,17 @@ TEST(Starts, HellRefusesAHouseWithNobodyAndTheQuestionStaysOpen) {
     player.Cancel(2).WaitForScene("Title", 1);
 }
 
+TEST(Starts, TheQuestionTakesTheCursorFromTheDaimyoAndGivesItBackAudibly) {
+    Player player;
+    NewGame(player).Heard();
+    for (int round = 0; round < 2; ++round) {
+        player.Submit();
+        EXPECT_THAT(player.Heard(), ElementsAre("enter")) << "the question opens, round " << round;
+        player.Cancel();
+        EXPECT_THAT(player.Heard(), ElementsAre("enter")) << "Cancel closes it, round " << round;
+    }
+}
+
 /// In the fixture world the row of the ordinary officer comes last.
 Player& OpenOfficerStart(Player& player) {
     return NewGame(player).Down().Right().Submit(2).WaitForScene("IppanBusho");

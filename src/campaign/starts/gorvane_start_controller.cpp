@@ -34,6 +34,8 @@ Sequence<> GorvaneStartController::ShowDaimyoConfirmation(DaimyoData daimyo) {
     using enum DaimyoConfirmation::Choice;
     selectedDaimyoId = daimyo.daimyo_id;
     confirmation.Show(daimyo);
+    // The cursor leaves the daimyo for the buttons, as it comes back to him when the question closes.
+    music.PlaySelectOrEnterSE();
     game.engine.scenes.Foresee(daimyo.daimyo_id == kOrdinaryOfficerDaimyoId ? "IppanBusho"
                                                                             : SceneAfterDaimyoStart(game));
     for (auto choice = co_await confirmation.Ask(); choice != Return; choice = co_await confirmation.Ask()) {
