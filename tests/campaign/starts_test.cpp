@@ -57,6 +57,17 @@ TEST(Starts, TheQuestionTakesTheCursorFromTheDaimyoAndGivesItBackAudibly) {
     }
 }
 
+TEST(Starts, TheTownQuestionIsHeardTakingTheCursor) {
+    Player player;
+    player.Open("TownSelect").Heard();
+    for (int round = 0; round < 2; ++round) {
+        player.Submit();
+        EXPECT_THAT(player.Heard(), ElementsAre("confirm", "select")) << "the question opens, round " << round;
+        player.Cancel();
+        EXPECT_THAT(player.Heard(), ElementsAre("select")) << "Cancel closes it, round " << round;
+    }
+}
+
 /// In the fixture world the row of the ordinary officer comes last.
 Player& OpenOfficerStart(Player& player) {
     return NewGame(player).Down().Right().Submit(2).WaitForScene("IppanBusho");

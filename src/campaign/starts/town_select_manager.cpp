@@ -21,6 +21,8 @@ Sequence<> TownSelectManager::Run() {
         ShowTownUnderCursor();
         // A click is sounded by the music service.
         if (input.SubmitPressedThisFrame()) music.OnButtonConfirm();
+        // Yes takes the cursor, and is heard doing so, as the town does when the cursor comes back to it.
+        music.PlaySelectSE();
         log::Info("[TownSelect] 町{} を確認中… (Yes/No)", TownId());
         Find<ui::Label>("TownKakuninPanel/question")->SetText(Format(Tr("TownSelect_Confirm"), TownName(TownId())));
         if (co_await question.Ask() == Answer::Yes && CommitStartTown(data, TownId())) break;
