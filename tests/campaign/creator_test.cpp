@@ -62,6 +62,16 @@ TEST(Creator, CancelLeavesAReelButNotAQuestion) {
     EXPECT_FALSE(player.Node("skillReel")->IsLit());
 }
 
+TEST(Creator, TheStatusQuestionIsHeardTakingTheCursor) {
+    Player player;
+    player.Open("NewBusho").Submit(3).Heard();
+    player.Submit();
+    EXPECT_THAT(player.Heard(), ElementsAre("enter")) << "the last reel stops and the question opens";
+    player.Right().Submit().Submit(3).Heard();
+    player.Submit();
+    EXPECT_THAT(player.Heard(), ElementsAre("enter")) << "again, after Redo";
+}
+
 TEST(Creator, TheTypeCannotBeChangedUnderARunningReel) {
     Player player;
     auto& creator = *player.Open("NewBusho").TheGame().engine.scenes.Controller<NewBushoController>();

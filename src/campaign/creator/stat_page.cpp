@@ -27,7 +27,11 @@ Sequence<> StatPage::Choose() {
         const int type = co_await AwaitChoice(types, [this](int index) { SetType(static_cast<BushoType>(index)); });
         choosingType = false;
         music.PlaySelectSE();
-        if (co_await Roll(static_cast<BushoType>(type)) && co_await AwaitYesOrNo(confirm, Find("typeHelp"))) break;
+        if (co_await Roll(static_cast<BushoType>(type))) {
+            // The cursor leaves the type for the question.
+            music.PlaySelectOrEnterSE();
+            if (co_await AwaitYesOrNo(confirm, Find("typeHelp"))) break;
+        }
         music.PlayCancelSE();
     }
     music.PlaySelectSE();
