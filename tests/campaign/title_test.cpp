@@ -71,6 +71,18 @@ TEST(Title, ContinueRestoresACampaignUnderTheSettingsChosenOnTheTitle) {
     EXPECT_FALSE(player.Data().typewriterEnabled);
 }
 
+TEST(Title, TheLoadQuestionGivesTheCursorBackToItsSlotAudibly) {
+    Player player;
+    ASSERT_TRUE(BeginCampaign(player).TheGame().saves.SaveGame(1));
+    player.Open("Title").Submit(3).Heard();
+    player.Cancel();
+    EXPECT_THAT(player.Heard(), ElementsAre("enter")) << "Cancel";
+    player.Submit().Right().Heard();
+    player.Submit();
+    EXPECT_THAT(player.Heard(), ElementsAre("enter")) << "No";
+    EXPECT_FALSE(player.IsVisible("confirmPanel"));
+}
+
 TEST(Title, ASlotThatCannotBeReadIsEmptyAndOneThatFailsToLoadKeepsItsQuestion) {
     Player player;
     player.UserFolder().Write("saveData1.json", "{ not a save");

@@ -69,6 +69,8 @@ Sequence<bool> TitleSceneController::ConfirmAndLoad() {
         if (LoadGame(slots.Slot())) co_return true;
     }
     loadConfirm.Close();
+    // The cursor goes back to its slot, and is heard doing so.
+    music.PlaySelectOrEnterSE();
     co_return false;
 }
 
