@@ -62,6 +62,16 @@ TEST(Creator, CancelLeavesAReelButNotAQuestion) {
     EXPECT_FALSE(player.Node("skillReel")->IsLit());
 }
 
+TEST(Creator, EveryMoveOfTheCursorIsHeardAsTheSelectionMoving) {
+    Player player;
+    player.Open("NewBusho").Heard();
+    player.Right();
+    EXPECT_THAT(player.Heard(), ElementsAre("enter")) << "the types";
+    UntilThePictures(player).Wait(0.2f).Heard();
+    player.Right();
+    EXPECT_THAT(player.Heard(), ElementsAre("enter")) << "the portraits";
+}
+
 TEST(Creator, TheStatusQuestionIsHeardTakingTheCursor) {
     Player player;
     player.Open("NewBusho").Submit(3).Heard();

@@ -24,7 +24,8 @@ Sequence<> StatPage::Choose() {
     while (true) {
         ClearReels();
         choosingType = true;
-        const int type = co_await AwaitChoice(types, [this](int index) { SetType(static_cast<BushoType>(index)); });
+        const int type =
+            co_await AwaitChoice(types, music, [this](int index) { SetType(static_cast<BushoType>(index)); });
         choosingType = false;
         music.PlaySelectSE();
         if (co_await Roll(static_cast<BushoType>(type))) {
