@@ -66,6 +66,9 @@ TEST(Starts, TheTownQuestionIsHeardTakingTheCursor) {
         player.Cancel();
         EXPECT_THAT(player.Heard(), ElementsAre("select")) << "Cancel closes it, round " << round;
     }
+    player.Submit().Right().Heard();
+    player.Submit();
+    EXPECT_THAT(player.Heard(), ElementsAre("confirm", "select")) << "No is a button pressed, as Yes is";
 }
 
 /// In the fixture world the row of the ordinary officer comes last.

@@ -25,7 +25,10 @@ Sequence<> TownSelectManager::Run() {
         music.PlaySelectSE();
         log::Info("[TownSelect] 町{} を確認中… (Yes/No)", TownId());
         Find<ui::Label>("TownKakuninPanel/question")->SetText(Format(Tr("TownSelect_Confirm"), TownName(TownId())));
-        if (co_await question.Ask() == Answer::Yes && CommitStartTown(data, TownId())) break;
+        const Answer answer = co_await question.Ask();
+        if (answer == Answer::Yes && CommitStartTown(data, TownId())) break;
+        // No is pressed like Yes, where Cancel presses nothing.
+        if (answer == Answer::No) music.OnButtonConfirm();
         music.PlaySelectSE();
     }
     music.OnButtonConfirm();
