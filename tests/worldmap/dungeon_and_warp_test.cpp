@@ -5,6 +5,7 @@
 namespace gorvane::testing {
 namespace {
 
+using ::testing::_;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -82,6 +83,9 @@ TEST(Warp, WithNoCastleItCanOnlyBeLeft) {
     player.Data().playerCastleIds.clear();
     player.Open("Warp").Submit();
     EXPECT_TRUE(player.IsVisible("noCastles"));
+    EXPECT_THAT(player.log.problems, ElementsAre("[Warp] 所有城がありません。"));
+    player.Wait(5);
+    EXPECT_THAT(player.log.problems, ElementsAre(_, HasSubstr("DaimyoPanel が子に見つかりません"))) << "after 5 s";
     EXPECT_EQ(player.Cancel().Scene(), "Menu1");
 }
 

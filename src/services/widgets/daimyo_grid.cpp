@@ -3,6 +3,11 @@
 #include "platform/ui/label.h"
 
 namespace gorvane {
+namespace {
+
+constexpr double kSecondsToWaitForCells = 5;
+
+}  // namespace
 
 DaimyoGridController::DaimyoGridController(Game& owner, ui::Ref<> grid) : Presenter(owner, std::move(grid)) {
     OnLanguageChanged([this] { WriteNames(); });
@@ -24,6 +29,11 @@ void DaimyoGridController::ShowCastles(const std::vector<int>& shiroIds) {
 }
 
 CursorEvent DaimyoGridController::Update() {
+    if (reportEmptyAt && clock.realTime >= *reportEmptyAt) {
+        reportEmptyAt.reset();
+        log::Error("DaimyoPanel が子に見つかりません masterDaimyo={} child={}", game.strategyData.daimyoDataList.size(),
+                   panelParent->ChildCount());
+    }
     if (!cursor) return CursorEvent::None;
     const CursorEvent event = cursor->Update();
     MarkSelection();
@@ -47,10 +57,8 @@ void DaimyoGridController::Build(bool submitsOnFirstClick) {
                                  .submitsOnFirstClick = submitsOnFirstClick});
     cursor->Open();
     MarkSelection();
-    if (panels.empty()) {
-        log::Error("DaimyoPanel が子に見つかりません masterDaimyo={} child={}", game.strategyData.daimyoDataList.size(),
-                   panelParent->ChildCount());
-    }
+    reportEmptyAt.reset();
+    if (panels.empty()) reportEmptyAt = clock.realTime + kSecondsToWaitForCells;
 }
 
 void DaimyoGridController::WriteNames() {

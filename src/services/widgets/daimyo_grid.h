@@ -36,6 +36,8 @@ private:
     void MarkSelection();
 
     std::vector<DaimyoPanel> panels;
+    /// An empty grid is reported once it has stayed empty for five seconds of real time.
+    std::optional<double> reportEmptyAt;
     ui::Ref<> panelParent = Find("panelParent");
     std::optional<GridCursor> cursor;
     CountryMap map{game, Find("mapPanel")};
