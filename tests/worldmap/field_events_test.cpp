@@ -37,6 +37,9 @@ TEST(FieldGrammar, ArgumentsAmountsAndPages) {
 
     EXPECT_THAT(FieldEventPages("a[br]{gold}[pg]{ally} {item}", {{"gold", "5"}, {"ally", "[pg]"}}),
                 ElementsAre("a\n5", "[pg] {item}"));
+    EXPECT_THAT(FieldEventPages("{ally} rises by {amount}.", {{"ally", "{amount}"}, {"amount", "1"}}),
+                ElementsAre("{amount} rises by 1."))
+        << "a hero may be named like a token";
 }
 
 struct FieldEvents : ::testing::Test {
