@@ -113,6 +113,11 @@ TEST_F(CampaignEvents, OfficersJoinAtNineTenthsOfTheHerosLevel) {
     EXPECT_EQ(world->roster.Find(KONOE_ALLY_ID)->shikanID, kOda);
 }
 
+TEST_F(CampaignEvents, AHeroNamedLikeAPlaceholderKeepsHisName) {
+    world->masterData.FindAlly(data.mainCharaId)->chara_name = "[chara_name]";
+    EXPECT_EQ(Run(Event("ally", "add_ally:403")), "[chara_name]/出雲阿国/[謀反武将名]");
+}
+
 TEST_F(CampaignEvents, AGiftAlwaysHasAQualityAndAPrefix) {
     EventData gift = Event("item", "item: w_001 && w_002");
     gift.text_en = "[item_name] for [居城]";

@@ -117,24 +117,33 @@ void ApplyItemEffect(Core& core, const PreparedItem& item) {
     log::Info("[EventEffect] Item acquired: {}", item.displayName);
 }
 
-}  // namespace
-
-std::string EventText(Core& core, const EventData& event) {
-    const AllyStatus* hero = core.roster.Hero();
-    const std::string heroName =
-        LocalizeCharaNameById(core, core.gameData.mainCharaId, hero ? hero->chara_name : "主人公");
+std::string TextWithoutHero(const Core& core, const EventData& event) {
     const std::string opponent =
         core.strategyData.LocalizeDaimyoName(core.gameData.specialDungeonOpponentName, core.localization.Current());
     const std::string text = core.localization.Pick(event.text, event.text_en, Fallback::JapaneseOnly);
-    return ReplaceAll(ReplaceAll(text, "[決戦相手]", Literal(opponent)), "[主人公の名前]", heroName);
+    return ReplaceAll(text, "[決戦相手]", Literal(opponent));
+}
+
+std::string WithHeroName(Core& core, std::string_view text) {
+    const AllyStatus* hero = core.roster.Hero();
+    return ReplaceAll(text, "[主人公の名前]",
+                      LocalizeCharaNameById(core, core.gameData.mainCharaId, hero ? hero->chara_name : "主人公"));
+}
+
+}  // namespace
+
+std::string EventText(Core& core, const EventData& event) {
+    return WithHeroName(core, TextWithoutHero(core, event));
 }
 
 std::optional<PreparedEvent> PrepareEvent(Core& core, const EventData& event) {
-    PreparedEvent prepared{event, EventText(core, event)};
+    PreparedEvent prepared{event, TextWithoutHero(core, event)};
     if (event.eventType == "ally") PrepareAlly(core, prepared);
     if (event.eventType == "konoe") PrepareKonoe(core, prepared);
     if (event.eventType == "item") PrepareItem(core, prepared);
     if (event.eventType == "battle" && !PrepareBattle(core, prepared)) return std::nullopt;
+    // Last, so that the other placeholders are not looked for in a name that the player wrote.
+    prepared.text = WithHeroName(core, prepared.text);
     return prepared;
 }
 
