@@ -56,6 +56,9 @@ TEST(EndingText, NamesTheHeroAndHisWorthiestCompanions) {
     EXPECT_EQ(SlideText(*world, slide), "武田信玄/出雲阿国/柴田勝家") << "by level, then the lower id";
     --twin.current_power;
     EXPECT_EQ(SlideText(*world, slide), "武田信玄/出雲阿国/山県昌景");
+
+    world->roster.Hero()->chara_name = "[跡継ぎB]";
+    EXPECT_EQ(SlideText(*world, slide), "[跡継ぎB]/出雲阿国/山県昌景") << "a hero may be named like a token";
 }
 
 TEST(EndingText, TheSurvivorIsARealHouseThatStillStands) {

@@ -64,9 +64,22 @@ std::string SlideText(Core& core, const Slide& slide) {
         {"[跡継ぎB]", heir(1)},
         {"[生き残り大名]", DrawSurvivingDaimyo(core)},
     };
-    std::string text = CleanCsvCell(core.localization.Pick(slide.text, slide.textEn, Fallback::JapaneseOnly));
-    for (const auto& [token, name] : tokens) text = ReplaceAll(text, token, name);
-    return text;
+    const std::string cell = CleanCsvCell(core.localization.Pick(slide.text, slide.textEn, Fallback::JapaneseOnly));
+    std::string_view text = cell;
+    // In one pass, so that a name that a player wrote is never read for tokens itself.
+    std::string filled;
+    while (!text.empty()) {
+        const auto* token =
+            std::ranges::find_if(tokens, [&](const auto& pair) { return text.starts_with(pair.first); });
+        if (token == std::end(tokens)) {
+            filled += text.front();
+            text.remove_prefix(1);
+        } else {
+            filled += token->second;
+            text.remove_prefix(token->first.size());
+        }
+    }
+    return filled;
 }
 
 void RecordProgress(Core& core) {
