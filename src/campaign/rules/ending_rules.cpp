@@ -58,28 +58,13 @@ std::string SlideText(Core& core, const Slide& slide) {
     const auto heir = [&](int rank) {
         return rank < Count(heirs) ? NameOf(core, heirs[rank]->chara_id, kNobody) : std::string(kNobody);
     };
-    const std::pair<std::string_view, std::string> tokens[] = {
+    const std::pair<std::string, std::string> tokens[] = {
         {"[主人公の名前]", NameOf(core, core.gameData.mainCharaId, InLanguage(core, "主人公", "Hero"))},
         {"[後継ぎA]", heir(0)},
         {"[跡継ぎB]", heir(1)},
         {"[生き残り大名]", DrawSurvivingDaimyo(core)},
     };
-    const std::string cell = CleanCsvCell(core.localization.Pick(slide.text, slide.textEn, Fallback::JapaneseOnly));
-    std::string_view text = cell;
-    // In one pass, so that a name that a player wrote is never read for tokens itself.
-    std::string filled;
-    while (!text.empty()) {
-        const auto* token =
-            std::ranges::find_if(tokens, [&](const auto& pair) { return text.starts_with(pair.first); });
-        if (token == std::end(tokens)) {
-            filled += text.front();
-            text.remove_prefix(1);
-        } else {
-            filled += token->second;
-            text.remove_prefix(token->first.size());
-        }
-    }
-    return filled;
+    return ReplaceEach(CleanCsvCell(core.localization.Pick(slide.text, slide.textEn, Fallback::JapaneseOnly)), tokens);
 }
 
 void RecordProgress(Core& core) {

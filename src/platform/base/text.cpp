@@ -59,6 +59,23 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return result.append(text);
 }
 
+std::string ReplaceEach(std::string_view text, std::span<const std::pair<std::string, std::string>> replacements) {
+    std::string result;
+    while (!text.empty()) {
+        const auto found = std::ranges::find_if(replacements, [text](const auto& replacement) {
+            return !replacement.first.empty() && text.starts_with(replacement.first);
+        });
+        if (found == replacements.end()) {
+            result += text.front();
+            text.remove_prefix(1);
+        } else {
+            result += found->second;
+            text.remove_prefix(found->first.size());
+        }
+    }
+    return result;
+}
+
 std::string ToLower(std::string_view text) {
     std::string lower(text);
     std::ranges::transform(lower, lower.begin(), Lower);

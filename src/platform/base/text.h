@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -21,6 +22,9 @@ inline bool IsBlank(std::string_view text) {
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator);
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// Replaces each word by its own text in one pass, so that what a replacement brings, such as a name that a player
+/// wrote, is never searched for the words itself. Where two words begin at the same place, the first listed wins.
+std::string ReplaceEach(std::string_view text, std::span<const std::pair<std::string, std::string>> replacements);
 /// Turns the two characters backslash and n, as tables write a line break, into one.
 inline std::string WithLineBreaks(std::string_view text) {
     return ReplaceAll(text, "\\n", "\n");

@@ -34,23 +34,10 @@ bool CheckOneCondition(std::string_view condition, const FieldFacts& facts) {
     return true;
 }
 
-/// In one pass, so that what a token brings, such as a name that the player wrote, is never read for tokens itself.
 std::string ReplaceTokens(std::string_view text, const FieldTokens& tokens) {
-    std::string result;
-    for (std::size_t open; (open = text.find('{')) != text.npos;) {
-        result += text.substr(0, open);
-        text.remove_prefix(open);
-        const std::size_t close = text.find('}');
-        const auto token = close == text.npos ? tokens.end() : tokens.find(std::string(text.substr(1, close - 1)));
-        if (token == tokens.end()) {
-            result += '{';
-            text.remove_prefix(1);
-        } else {
-            result += token->second;
-            text.remove_prefix(close + 1);
-        }
-    }
-    return result.append(text);
+    std::vector<std::pair<std::string, std::string>> replacements;
+    for (const auto& [key, value] : tokens) replacements.emplace_back(fmt::format("{{{}}}", key), value);
+    return ReplaceEach(text, replacements);
 }
 
 }  // namespace
