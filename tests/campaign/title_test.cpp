@@ -102,5 +102,19 @@ TEST(Title, ASlotThatCannotBeReadIsEmptyAndOneThatFailsToLoadKeepsItsQuestion) {
     EXPECT_FALSE(player.IsVisible("confirmPanel")) << "left from Yes is No";
 }
 
+TEST(Title, TheHintNamesTheKeysOfTheQuestionWhileItIsAsked) {
+    Player player;
+    ASSERT_TRUE(BeginCampaign(player).TheGame().saves.SaveGame(1));
+
+    player.Open("Title").Submit(2);
+    EXPECT_THAT(player.Text("loadDataPanel/hint"), HasSubstr("↑↓ Choose"));
+    player.Submit();
+    ASSERT_TRUE(player.IsVisible("confirmPanel"));
+    EXPECT_THAT(player.Text("loadDataPanel/hint"), HasSubstr("←→ Choose"));
+    player.Cancel();
+    EXPECT_FALSE(player.IsVisible("confirmPanel"));
+    EXPECT_THAT(player.Text("loadDataPanel/hint"), HasSubstr("↑↓ Choose"));
+}
+
 }  // namespace
 }  // namespace gorvane::testing

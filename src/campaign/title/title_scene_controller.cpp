@@ -63,12 +63,16 @@ Sequence<> TitleSceneController::OfferSlots() {
 }
 
 Sequence<bool> TitleSceneController::ConfirmAndLoad() {
+    // Yes and No stand side by side, so the hint says so while they are asked.
+    const ui::Ref<ui::Label> hint = loadDataPanel->Find<ui::Label>("hint");
+    hint->SetKey("Title_ConfirmHint");
     loadConfirm.Open();
     while (co_await loadConfirm.Answered() == Answer::Yes) {
         music.PlayConfirmSE();
         if (LoadGame(slots.Slot())) co_return true;
     }
     loadConfirm.Close();
+    hint->SetKey("Title_LoadHint");
     // The cursor goes back to its slot, and is heard doing so.
     music.PlaySelectOrEnterSE();
     co_return false;
