@@ -26,11 +26,12 @@ std::string NameOf(const Core& core, int charaId, std::string_view fallback) {
     return Literal(IsBlank(name) ? fallback : name);
 }
 
-/// The hero's companions, the worthiest first.
+/// The hero's companions, the worthiest first. An officer who fell in the rebellion inherits nothing.
 std::vector<const AllyStatus*> Successors(const Core& core) {
     std::vector<const AllyStatus*> heirs;
     for (const AllyStatus& ally : core.roster.allyStatusList) {
-        if (ally.IsCompanion() && ally.chara_id != core.gameData.mainCharaId) heirs.push_back(&ally);
+        if (ally.IsCompanion() && ally.party_flag != AllyJob::Fallen && ally.chara_id != core.gameData.mainCharaId)
+            heirs.push_back(&ally);
     }
     std::ranges::sort(heirs, std::greater(), [](const AllyStatus* ally) {
         const std::int64_t stats = std::int64_t{ally->current_power} + ally->current_mag + ally->current_agi;
