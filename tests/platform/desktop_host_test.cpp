@@ -75,6 +75,19 @@ TEST_F(DesktopInput, KeysCountByTheirPlaceAndOtherKeysAreHeldUntilTheLastGoesUp)
     EXPECT_TRUE(pump.Poll().quitRequested);
 }
 
+TEST_F(DesktopInput, LosingTheFocusLetsGoOfTheMouse) {
+    SDL_Event press{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED}};
+    SDL_PushEvent(&press);
+    EXPECT_TRUE(pump.Poll().held.Has(Key::MouseLeft));
+
+    SDL_Event lost{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}};
+    SDL_PushEvent(&lost);
+    const InputState frame = pump.Poll();
+    EXPECT_FALSE(frame.held.Has(Key::MouseLeft));
+    EXPECT_TRUE(frame.mouse.ended && frame.mouse.cancelled);
+    EXPECT_FALSE(pump.Poll().mouse.cancelled);
+}
+
 TEST_F(DesktopInput, APadWorksWhenPluggedInAndAgainAfterBeingPulledOut) {
     for (int plugging = 0; plugging < 2; ++plugging) {
         SCOPED_TRACE(plugging);

@@ -137,6 +137,25 @@ TEST_F(Staging, ThePointerClicksDragsAndIsBlocked) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Staging, APressCutShortByTheLostFocusEndsWithoutAClick) {
+    Load(R"(<Button name="button" w="100" h="100"/><Slider name="slider" x="200" w="100" h="20"/>)");
+    int clicks = 0;
+    root->Find<Button>("button")->OnClick([&] { ++clicks; });
+    const auto cutShort = [&](Vec2 at) {
+        Mouse(at, true);
+        device.input.LetGoOfMouse();
+        mouseDown = false;
+        engine.Step();
+    };
+
+    cutShort({50, 50});
+    Mouse({50, 50}, false);
+    EXPECT_EQ(clicks, 0);
+    cutShort({210, 10});
+    Mouse({290, 10}, false);
+    EXPECT_EQ(root->Find<Slider>("slider")->Value(), 0.1f);
+}
+
 TEST_F(Staging, ATextFieldComposesEditsAndSubmits) {
     const auto field = Load("<TextField name='field'/>")->Find<TextField>("field");
     std::string submitted;

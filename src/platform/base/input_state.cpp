@@ -7,6 +7,11 @@ void InputRecorder::KeyDown(Key key) {
     next.pressed.Set(key, true);
 }
 
+void InputRecorder::LetGoOfMouse() {
+    for (const Key button : {Key::MouseLeft, Key::MouseRight, Key::MouseMiddle}) down.Set(button, false);
+    next.mouse.cancelled = true;
+}
+
 void InputRecorder::Move(Pointer& pointer, Vec2 position) {
     pointer.movement = pointer.movement + position - pointer.position;
     pointer.position = position;
@@ -35,6 +40,7 @@ InputState InputRecorder::TakeFrame() {
 
     next.pressed = {};
     next.mouse.movement = {};
+    next.mouse.cancelled = false;
     next.wheel = 0;
     next.edits.clear();
     next.resumed = false;

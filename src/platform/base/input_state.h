@@ -53,6 +53,8 @@ struct Pointer {
     Vec2 movement = {};
     bool began = false;
     bool ended = false;
+    /// Let go of because the window lost the focus: the press ends, and clicks nothing.
+    bool cancelled = false;
 };
 
 struct TextEdit {
@@ -89,6 +91,8 @@ class InputRecorder {
 public:
     void KeyDown(Key key);
     void KeyUp(Key key) { down.Set(key, false); }
+    /// The window lost the focus, and with it every release of the mouse's buttons that would follow.
+    void LetGoOfMouse();
     void MoveStick(Vec2 stick) { next.stick = stick; }
     void MoveMouse(Vec2 position) { Move(next.mouse, position); }
     void TurnWheel(float notches) { next.wheel += notches; }

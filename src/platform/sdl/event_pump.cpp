@@ -88,6 +88,8 @@ InputState EventPump::Poll() {
             case SDL_APP_DIDENTERFOREGROUND: recorder.Resume(); break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) recorder.Resume();
+                // SDL lets go of the keys by itself, but a button let go of in another window never comes back up.
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) recorder.LetGoOfMouse();
                 break;
             default: break;
         }

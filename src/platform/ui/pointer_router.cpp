@@ -38,7 +38,7 @@ void PointerRouter::Follow(const Pointer& pointer) {
     const Ref<> node = held->second.node;
     grips.erase(held);
     Send(node, Kind::Up, pointer);
-    if (ReceiverAt(pointer.position) == node) Send(node, Kind::Click, pointer);
+    if (!pointer.cancelled && ReceiverAt(pointer.position) == node) Send(node, Kind::Click, pointer);
 }
 
 void PointerRouter::Press(const Pointer& pointer) {
