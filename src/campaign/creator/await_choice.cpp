@@ -2,15 +2,12 @@
 
 namespace gorvane {
 
-Sequence<int> AwaitChoice(GridCursor& cursor, GlobalBGMManager& music, std::function<void(int)> onMove) {
-    for (;;) {
-        co_await NextFrame();
-        const CursorEvent event = cursor.Update();
-        if (event == CursorEvent::Submitted) co_return cursor.Index();
-        if (event != CursorEvent::Moved) continue;
-        music.PlaySelectOrEnterSE();
-        if (onMove) onMove(cursor.Index());
-    }
+Sequence<int> AwaitChoice(GridCursor& cursor, std::function<void(int)> onMove) {
+    const auto report = [&](CursorEvent event) {
+        if (event == CursorEvent::Moved && onMove) onMove(cursor.Index());
+    };
+    while (!co_await cursor.Choose(report)) continue;
+    co_return cursor.Index();
 }
 
 Sequence<bool> AwaitYesOrNo(YesNoButtons& question, ui::Ref<> help) {

@@ -9,8 +9,8 @@
 namespace gorvane {
 
 /// For a step that cannot be cancelled: waits, from the next frame on, until a cell is submitted, and answers with
-/// its index. Each move is reported, and sounded as the selection moving from one button to another.
-Sequence<int> AwaitChoice(GridCursor& cursor, GlobalBGMManager& music, std::function<void(int)> onMove = {});
+/// its index. Each move is sounded and reported.
+Sequence<int> AwaitChoice(GridCursor& cursor, std::function<void(int)> onMove = {});
 
 /// Asks a question that only its two buttons answer, in the place of a help text; true for Yes.
 Sequence<bool> AwaitYesOrNo(YesNoButtons& question, ui::Ref<> help);

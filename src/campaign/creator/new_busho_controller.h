@@ -46,7 +46,9 @@ private:
     NamePage namePage{game, Find("namePage")};
     ui::Ref<> finalPage = Find("finalPage");
     ui::Ref<> saveFailedText = Find("saveFailedText");
-    GridCursor finalButtons{game, Find("finalButtons"), {.columnEnd = ColumnEnd::Stop, .submitsOnFirstClick = true}};
+    GridCursor finalButtons{game,
+                            Find("finalButtons"),
+                            {.columnEnd = ColumnEnd::Stop, .submitsOnFirstClick = true, .movesSelection = true}};
 };
 
 }  // namespace gorvane

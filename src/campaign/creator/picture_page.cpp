@@ -31,7 +31,7 @@ Sequence<HeroPicture> PicturePage::Choose() {
     cursor.Open();
     std::optional<HeroPicture> picture;
     while (!picture) {
-        const OriginalImageRow& row = rows[co_await AwaitChoice(cursor, music)];
+        const OriginalImageRow& row = rows[co_await AwaitChoice(cursor)];
         if (row.id == kDevicePictureId) {
             picture = co_await PickHeroImageFromDevice();
         } else {

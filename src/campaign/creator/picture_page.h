@@ -31,7 +31,7 @@ private:
     const std::string resourceDir = Tuning<std::string>("newImageResourceDir", "Images/Ally");
     std::vector<OriginalImageRow> rows;
     ui::Ref<> cells = Find("imageList");
-    GridCursor cursor{game, cells, {.rowEnd = RowEnd::Stop, .columnEnd = ColumnEnd::Stop}};
+    GridCursor cursor{game, cells, {.rowEnd = RowEnd::Stop, .columnEnd = ColumnEnd::Stop, .movesSelection = true}};
 };
 
 }  // namespace gorvane

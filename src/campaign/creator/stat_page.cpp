@@ -16,7 +16,7 @@ constexpr std::array kRolledStats{&GameData::newBushoPower, &GameData::newBushoM
 
 StatPage::StatPage(Game& owner, ui::Ref<> page, PushRules pushes)
     : Presenter(owner, std::move(page)),
-      types(game, Find("typeButtons"), {.columns = CursorOptions::kOneRow, .pushes = pushes}) {}
+      types(game, Find("typeButtons"), {.columns = CursorOptions::kOneRow, .pushes = pushes, .movesSelection = true}) {}
 
 Sequence<> StatPage::Choose() {
     root->Show();
@@ -24,8 +24,7 @@ Sequence<> StatPage::Choose() {
     while (true) {
         ClearReels();
         choosingType = true;
-        const int type =
-            co_await AwaitChoice(types, music, [this](int index) { SetType(static_cast<BushoType>(index)); });
+        const int type = co_await AwaitChoice(types, [this](int index) { SetType(static_cast<BushoType>(index)); });
         choosingType = false;
         music.PlaySelectSE();
         if (co_await Roll(static_cast<BushoType>(type))) {

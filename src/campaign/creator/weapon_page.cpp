@@ -27,7 +27,7 @@ Sequence<WeaponType> WeaponPage::Choose() {
     const auto describe = [this](int index) { ShowDescription(static_cast<WeaponType>(index)); };
     while (true) {
         skillName->SetText("-");
-        const auto weapon = static_cast<WeaponType>(co_await AwaitChoice(weapons, music, describe));
+        const auto weapon = static_cast<WeaponType>(co_await AwaitChoice(weapons, describe));
         if (schools[weapon].skill6Candidates.empty()) {
             log::Warning("[NewBusho/Skill6] 候補リスト無し: {}", WeaponTypeName(weapon));
             continue;

@@ -26,7 +26,8 @@ private:
     const SkillData* currentSkill = nullptr;
     ui::Ref<> skillReel = Find("skillReel");
     ui::Ref<ui::Label> skillName = Find<ui::Label>("skillName");
-    GridCursor weapons{game, Find("weaponButtons"), {.rowEnd = RowEnd::Stop, .columnEnd = ColumnEnd::Stop}};
+    GridCursor weapons{
+        game, Find("weaponButtons"), {.rowEnd = RowEnd::Stop, .columnEnd = ColumnEnd::Stop, .movesSelection = true}};
     YesNoButtons confirm{game, Find("skillKakuninPanel")};
 };
 

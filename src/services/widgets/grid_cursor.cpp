@@ -28,7 +28,7 @@ Sequence<bool> GridCursor::Choose(std::function<void(CursorEvent)> eachFrame) {
         const CursorEvent event = Update();
         if (event == CursorEvent::Submitted) co_return true;
         if (event == CursorEvent::Cancelled) co_return false;
-        if (event == CursorEvent::Moved) music.PlaySelectSE();
+        if (event == CursorEvent::Moved) options.movesSelection ? music.PlaySelectOrEnterSE() : music.PlaySelectSE();
         if (eachFrame) eachFrame(event);
     }
 }

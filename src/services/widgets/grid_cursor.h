@@ -30,6 +30,9 @@ struct CursorOptions {
     Scrolling scrolling = Scrolling::Least;
     /// Otherwise a click moves the cursor, and only a click on the cell under the cursor submits.
     bool submitsOnFirstClick = false;
+    /// Cells that are buttons between which the interface selection moves: `Choose` sounds a move as the selection
+    /// moving, not with the list's tick.
+    bool movesSelection = false;
 };
 
 /// A cursor over the children of one node: a grid, a list or a strip. It lights the cell it is on and keeps it in
@@ -41,7 +44,7 @@ public:
     /// Call it in every frame in which the input belongs to this list. Cancel comes first, then a push, then Submit.
     /// A push that was already held in a frame without it moves nothing until it has been released.
     CursorEvent Update();
-    /// Does that from the next frame on, with the select sound at each move, until Submit (true) or Cancel (false).
+    /// Does that from the next frame on, with a sound at each move, until Submit (true) or Cancel (false).
     /// `eachFrame` hears what happened in every frame before that one.
     Sequence<bool> Choose(std::function<void(CursorEvent)> eachFrame = {});
 
