@@ -1,11 +1,15 @@
 #include "in_town.h"
+#include "platform/base/unicode.h"
+#include "platform/ui/text_layout.h"
 #include "town/forge/forge_manager.h"
 
 namespace gorvane::testing {
 namespace {
 
 using namespace fixture;
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 class Forge : public InTown {
 protected:
@@ -77,6 +81,41 @@ TEST_F(Forge, ReforgesAnItemPickedOnTheEquipmentScreen) {
     EXPECT_EQ(game.inventory.Find(1), nullptr);
     EXPECT_EQ(items.back().item_id, "w_001");
     EXPECT_EQ(player.Text("messageText"), items.back().displayName + " is ready.");
+}
+
+/// Every character as wide as it is high.
+struct SquareFace : ui::Typefaces {
+    float Advance(ui::Face /*face*/, char32_t /*character*/) override { return 1; }
+};
+
+/// The lines of a marked-up text set into a box so many characters wide.
+std::vector<std::string> LinesOf(std::string_view markup, int width) {
+    SquareFace face;
+    const ui::TextLayout layout = ui::LayOutText(markup, {.size = 10, .lineSpacing = 1}, {10.0f * width, 999}, face);
+    std::vector<std::u32string> lines;
+    float y = -1;
+    for (const ui::PlacedGlyph& glyph : layout.glyphs) {
+        if (lines.empty() || glyph.pen.y != y) lines.emplace_back();
+        y = glyph.pen.y;
+        lines.back() += glyph.styled.character;
+    }
+    std::vector<std::string> encoded;
+    for (const std::u32string& line : lines) encoded.push_back(unicode::Encode(line));
+    return encoded;
+}
+
+TEST_F(Forge, AWrappedEffectLineBreaksBetweenTwoEffectsNeverInsideOne) {
+    game.localization.SetLanguage(GameLanguage::Japanese);
+    for (QualityData& row : game.masterData.qualityDataList) row.drop_rate = row.quality_level == 1 ? 1.0f : 0.0f;
+    for (PrefixData& row : game.masterData.prefixDataList) row.drop_rate = row.prefix_id == 1 ? 1.0f : 0.0f;
+    ReturnWith(1).Submit();
+    WaitForResult();
+
+    const std::string effects = player.Node<ui::Label>("ResultItemStatus")->Text();
+    EXPECT_EQ(ui::StripMarkup(effects), "最大兵力 +20、戦闘力 +12\n戦闘力ボーナス ×1.1");
+    for (const char* effect : {"最大兵力 +20", "戦闘力 +12", "戦闘力ボーナス ×1.1"}) {
+        EXPECT_THAT(LinesOf(effects, 13), Contains(HasSubstr(effect)));
+    }
 }
 
 TEST_F(Forge, SaysSoWhenTheItemToReforgeIsGone) {

@@ -2,6 +2,7 @@
 
 #include "core/inventory/item_effects.h"
 #include "core/inventory/item_rules.h"
+#include "services/widgets/effect_lines.h"
 #include "services/widgets/grid_cursor.h"
 #include "services/widgets/overlay.h"
 #include "services/widgets/yes_no_buttons.h"
@@ -11,14 +12,6 @@ namespace {
 
 bool IsWorn(const InventoryRecord& record) {
     return record.owner != 0;
-}
-
-/// A long line of effects then wraps between two of them, never inside one.
-std::string WithEntriesUnbroken(std::string effects) {
-    for (const std::string_view separator : {", ", "、"}) {
-        effects = ReplaceAll(effects, separator, fmt::format("</nobr>{}<nobr>", separator));
-    }
-    return "<nobr>" + effects + "</nobr>";
 }
 
 class ForcedSale : public Overlay {

@@ -1,6 +1,7 @@
 #include "town/forge/forge_manager.h"
 
 #include "core/inventory/item_effects.h"
+#include "services/widgets/effect_lines.h"
 #include "services/widgets/forced_sale.h"
 
 namespace gorvane {
@@ -129,8 +130,8 @@ std::optional<ForgedItem> ForgeManager::Roll(Order order) {
 Sequence<bool> ForgeManager::Preview(const ForgedItem& item, Order order) {
     Find<ui::Label>("resultText")->SetText(NameOf(item));
     Find<ui::Label>("ResultItemStatus")
-        ->SetText(BuildItemStatusTextPreview(game.masterData, item.baseItemId, item.qualityLevel, item.prefixId,
-                                             game.localization.Current()));
+        ->SetText(WithEntriesUnbroken(BuildItemStatusTextPreview(game.masterData, item.baseItemId, item.qualityLevel,
+                                                                 item.prefixId, game.localization.Current())));
     Find("resultKind")->SetState(ItemTypeName(GetItemType(item.baseItemId)));
     resultPanel->Show();
 
