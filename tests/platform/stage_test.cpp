@@ -209,6 +209,22 @@ TEST_F(Staging, AHollowNineSliceLeavesItsMiddleOut) {
     }
 }
 
+TEST(Brush, PiecesThatMeetInALayoutMeetOnTheScreen) {
+    // As the tiles of a panel do, in windows of several widths: no pixel is left between two of them, nor covered
+    // twice.
+    for (const float width : {800.0f, 1024.0f, 1280.0f, 1366.0f, 2560.0f, 3840.0f}) {
+        const float scale = width / kReferenceSize.x;
+        int seams = 0;
+        for (float start = 0; start < 245; ++start) {
+            DrawList list;
+            const Brush brush(list, {.origin = {0, 415}, .scale = scale, .clip = {0, 0, width, 2000}, .tint = kWhite});
+            for (float x = start; x < kReferenceSize.x; x += 245) brush.Fill({x, 700, 245, 60}, kWhite);
+            for (std::size_t i = 1; i < list.size(); ++i) seams += list[i - 1].target.Right() != list[i].target.x;
+        }
+        EXPECT_EQ(seams, 0) << "a window " << width << " wide";
+    }
+}
+
 TEST(TileLayers, NameThePicturesOfTheTilesThatReachIntoAnArea) {
     // Three columns and two rows from cell (10, 20): a tile of two by two cells in the bottom left, and a small one
     // twice in the right column.

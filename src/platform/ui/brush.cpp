@@ -22,7 +22,11 @@ Brush Brush::Clipped(const Rect& area) const {
 }
 
 void Brush::Add(const Rect& target, DrawCommand command) const {
-    command.target = Snapped(space.ToScreen(target));
+    // Each edge is carried to the screen by itself, so that pieces that meet in a layout, as the tiles of a panel do,
+    // also meet on the screen, with no pixel left between them.
+    const Vec2 from = space.ToScreen(target.Origin());
+    const Vec2 to = space.ToScreen(Vec2{target.Right(), target.Bottom()});
+    command.target = {Snap(from.x), Snap(from.y), Snap(to.x) - Snap(from.x), Snap(to.y) - Snap(from.y)};
     command.clip = space.clip;
     command.color = command.color * space.tint;
     if (command.color.a > 0 && command.target.Overlaps(space.clip)) list.push_back(command);
