@@ -63,6 +63,9 @@ Sequence<std::optional<CommandType>> BattleInputHandler::CommandInputPhase(Unit 
             shortcut = CommandType::FullPowerAuto;
         } else if (input.LeftShoulderPressedThisFrame()) {
             shortcut = CommandType::Auto;
+        } else if (clicks.Was(autoButton) || clicks.Was(fullPowerAutoButton)) {
+            // The two buttons switch auto battle on by themselves, as the shoulder buttons do: no row is chosen.
+            shortcut = clicks.Was(autoButton) ? CommandType::Auto : CommandType::FullPowerAuto;
         } else {
             event = commandCursor.Update();
             remembered = commandCursor.Index();

@@ -38,6 +38,8 @@ private:
     const PushRules pushes{.deadzone = Tuning("inputDeadzone", PlayerInputFacade::kDeadzone)};
     ui::Ref<> commandArea = Find("commandArea");
     ui::Ref<> commandHint = Find("commandHint");
+    ui::Ref<> autoButton = Find("autoButton");
+    ui::Ref<> fullPowerAutoButton = Find("fullPowerAutoButton");
     ui::Ref<> skillCommandArea = Find("skillCommandArea");
     ui::Ref<> skillContent = Find("skillContent");
     /// The scenery, on which a click leaves the skill list or a choice of target.

@@ -26,6 +26,20 @@ TEST(CommandInput, SkipsTheFallenGoesBackAndRemembersEachCursorIntoTheNextBattle
     EXPECT_TRUE(IsLit(player, "defendButton"));
 }
 
+TEST(CommandInput, AClickOnAnAutoButtonIsNoCommandToRemember) {
+    for (const char* button : {"autoButton", "fullPowerAutoButton"}) {
+        SCOPED_TRACE(button);
+        Fighter player;
+        player.Meet("1").Down(2).Heard();
+        player.Click(button);
+        EXPECT_THAT(player.Heard(), ::testing::ElementsAre("confirm")) << "the click alone is heard";
+        EXPECT_TRUE(player.IsVisible("autoNotice"));
+
+        player.Meet("1");
+        EXPECT_TRUE(IsLit(player, "defendButton"));
+    }
+}
+
 TEST(CommandInput, TheTargetCursorPassesOverTheFallen) {
     Fighter player;
     player.Meet("1_1_1").Submit().Left();
