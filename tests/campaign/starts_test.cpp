@@ -71,6 +71,22 @@ TEST(Starts, TheTownQuestionIsHeardTakingTheCursor) {
     EXPECT_THAT(player.Heard(), ElementsAre("confirm", "select")) << "No is a button pressed, as Yes is";
 }
 
+TEST(Starts, ThePointerEnteringATownIsHeard) {
+    Player player;
+    player.Open("TownSelect").Heard();
+    const auto centre = [&](int town) { return player.Node("TownButtons")->Child(town)->ScreenRect().Centre(); };
+    player.Device().input.MoveMouse(centre(2));
+    player.Step();
+    EXPECT_THAT(player.Heard(), ElementsAre("select"));
+    player.Device().input.MoveMouse(centre(2) + Vec2{20, 0});
+    player.Wait(0.3f);
+    EXPECT_THAT(player.Heard(), IsEmpty()) << "moving within the town";
+    player.Device().input.MoveMouse(centre(3));
+    player.Step();
+    EXPECT_THAT(player.Heard(), ElementsAre("select"));
+    EXPECT_TRUE(player.Node("TownButtons")->Child(0)->IsLit()) << "the cursor stays where it was";
+}
+
 /// In the fixture world the row of the ordinary officer comes last.
 Player& OpenOfficerStart(Player& player) {
     return NewGame(player).Down().Right().Submit(2).WaitForScene("IppanBusho");

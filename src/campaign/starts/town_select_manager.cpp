@@ -11,6 +11,12 @@ void TownSelectManager::Start() {
         return log::Error("[TownSelect] TownButtons は 8 個すべて割り当ててください。");
     WriteTownNames();
     OnLanguageChanged([this] { WriteTownNames(); });
+    // The pointer passing over a town is heard as the cursor is, though the cursor stays where it is.
+    for (const ui::Ref<>& town : townButtons->Children()) {
+        Keep(town.As<ui::Button>()->events.Subscribe([this](ui::Button::Event event) {
+            if (event == ui::Button::Event::PointerEntered) music.PlaySelectSE();
+        }));
+    }
     ShowTownUnderCursor();
     sequences.Start(Run());
 }
