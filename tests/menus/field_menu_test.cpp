@@ -192,6 +192,13 @@ TEST_F(FieldMenu, QuittingTakesADeliberateYes) {
     EXPECT_TRUE(player.HasQuit());
 }
 
+TEST_F(FieldMenu, APushPressedWithSubmitOnlyMovesTheQuitQuestion) {
+    player.Open("Menu1").Choose("quitButton", Key::Up);
+    player.Hold(Key::Left).Hold(Key::Enter).Step().Release(Key::Left).Release(Key::Enter).Step(2);
+    EXPECT_FALSE(player.HasQuit());
+    EXPECT_THAT(player.Text("menuText"), ::testing::EndsWith("◆Yes　　No"));
+}
+
 TEST_F(FieldMenu, SkillsThatCannotBeUsedSayWhy) {
     Ally(kNobunaga).subCommanderId = kHideyoshi;
     Ally(kNobunaga).currentMP = 4;

@@ -23,7 +23,10 @@ void YesNoText::Open(std::string prompt, Answer first) {
 std::optional<Answer> YesNoText::Update() {
     if (std::exchange(heardFrame, clock.frame) != clock.frame - 1) latch.HoldOff(input.ReadNavigateLastFrame().x);
     if (clock.frame == openedFrame) return std::nullopt;
-    if (const int push = latch.Push(input.ReadNavigate().x)) MoveTo(IsYesAfter(push, style.sideways, onYes));
+    if (const int push = latch.Push(input.ReadNavigate().x)) {
+        MoveTo(IsYesAfter(push, style.sideways, onYes));
+        if (style.pushEndsFrame) return std::nullopt;
+    }
 
     const bool clicked = clickedFrame == clock.frame;
     if (clicked) MoveTo(clickedYes);

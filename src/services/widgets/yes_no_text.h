@@ -12,10 +12,12 @@ struct YesNoTextStyle {
     std::string_view color;
     /// Stands before the other word, in the place of the mark.
     std::string_view indent;
+    /// A push takes the whole frame: Submit or Cancel pressed with it is not heard.
+    bool pushEndsFrame = false;
 };
 
 inline constexpr YesNoTextStyle kMapYesNo{Sideways::Toggles, "#FFFF66", "   "};
-inline constexpr YesNoTextStyle kMenuYesNo{Sideways::Points, "yellow", "　"};
+inline constexpr YesNoTextStyle kMenuYesNo{Sideways::Points, "yellow", "　", true};
 
 /// "◆Yes　No" at the end of a label's text. Either word can be clicked. It makes no sound.
 class YesNoText : public Presenter {
