@@ -199,6 +199,14 @@ TEST_F(FieldMenu, APushPressedWithSubmitOnlyMovesTheQuitQuestion) {
     EXPECT_THAT(player.Text("menuText"), ::testing::EndsWith("◆Yes　　No"));
 }
 
+TEST_F(FieldMenu, APushPressedWithSubmitOnlyMovesTheSaveQuestion) {
+    player.Open("Menu1").Choose("saveButton").Submit().Right();
+    player.Hold(Key::Left).Hold(Key::Enter).Step().Release(Key::Left).Release(Key::Enter).Step(2);
+    EXPECT_THAT(player.Text("slots"), StartsWith("Save 1\nEmpty"));
+    EXPECT_TRUE(player.IsVisible("confirmPanel"));
+    EXPECT_TRUE(player.Node<ui::Button>("YesButton")->IsSelected());
+}
+
 TEST_F(FieldMenu, SkillsThatCannotBeUsedSayWhy) {
     Ally(kNobunaga).subCommanderId = kHideyoshi;
     Ally(kNobunaga).currentMP = 4;

@@ -5,7 +5,8 @@ namespace gorvane {
 SaveLoadPanel::SaveLoadPanel(Game& owner, ui::Ref<> saveDataPanel, PushRules pushes)
     : Presenter(owner, std::move(saveDataPanel)),
       slots(owner, root, {.pushes = pushes, .maxSaveSlots = Tuning("maxSaveSlots", 10)}),
-      confirmation(owner, Find("confirmPanel"), {.pushes = pushes, .pushSound = music.selectSEClip}) {
+      confirmation(owner, Find("confirmPanel"),
+                   {.pushes = pushes, .pushSound = music.selectSEClip, .pushEndsFrame = true}) {
     root->Hide();
     for (const auto& button : {confirmation.YesButton(), confirmation.NoButton()}) button->SetPointerEnabled(false);
 }

@@ -27,6 +27,10 @@ std::optional<Answer> YesNoButtons::Update() {
     if (const int push = latch.Push(input.ReadNavigate().x, clock.realTime)) {
         yes = IsYesAfter(push, options.sideways, yes);
         music.PlaySE(options.pushSound);
+        if (options.pushEndsFrame) {
+            MoveTo(yes);
+            return std::nullopt;
+        }
     }
     MoveTo(yes);
 

@@ -15,6 +15,8 @@ struct YesNoOptions {
     /// The names of the left and the right button.
     std::string_view yes = "YesButton";
     std::string_view no = "NoButton";
+    /// A push takes the whole frame: Submit or Cancel pressed with it is not heard.
+    bool pushEndsFrame = false;
 };
 
 /// A panel with two buttons, one of which holds the selection for as long as the panel is open. The cursor never
