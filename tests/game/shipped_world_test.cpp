@@ -173,9 +173,10 @@ TEST_F(ShippedWorld, EveryOfficerIsWholeAndCanBeMet) {
         EXPECT_EQ(metSomewhere.erase(row.chara_id), eventOnly ? 0u : 1u);
         ExpectPicture("Ally", row.chara_img);
         ExpectItems({row.crystal});
+        // A skill may be named by its id or by its name, and a level may teach none.
         for (const std::string& skill :
              {row.skill_01, row.skill_05, row.skill_10, row.skill_15, row.skill_20, row.skill_30}) {
-            EXPECT_TRUE(tables.GetSkillById(ParseInt(skill).value_or(0))) << skill;
+            EXPECT_TRUE(IsBlank(skill) || tables.GetSkillByName(skill)) << skill;
         }
     }
     EXPECT_THAT(metSomewhere, IsEmpty()) << "listed in a region, but not in the table";
@@ -229,7 +230,7 @@ TEST_F(ShippedWorld, AutoBattleCastsTheOfficersBuffsAndDebuffsThatReachAWholeSid
     for (const AllyData& row : tables.allyDataList) {
         for (const std::string& id :
              {row.skill_01, row.skill_05, row.skill_10, row.skill_15, row.skill_20, row.skill_30}) {
-            const SkillData* skill = tables.GetSkillById(ParseInt(id).value_or(0));
+            const SkillData* skill = tables.GetSkillByName(id);
             if (!skill || (skill->skill_type != "buff" && skill->skill_type != "debuff")) continue;
             kinds.insert(skill->skill_type);
             EXPECT_EQ(IsSpecialSkill(*skill), skill->skill_target == "all") << id;
