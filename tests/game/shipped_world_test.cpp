@@ -439,8 +439,9 @@ TEST_F(ShippedWorld, EveryKeyPictureAndSoundThatTheScreensNameExists) {
     for (const std::string& path : game.dataFiles.GetDataFolderFiles("Localization", ".csv")) {
         for (const TableRow& row :
              ReadRequiredTable(game.dataFiles, fmt::format("Localization/{}.csv", FileStem(path)), kQuotedTable)) {
-            const std::string key = row.Text("key");
-            if (key.starts_with('#')) continue;
+            // As the game reads it: the first cell, blanks and all.
+            const std::string key(row.At(0));
+            if (Trim(key).starts_with('#')) continue;
             EXPECT_TRUE(keys.insert(key).second) << key << " is defined twice";
             EXPECT_TRUE(row.CellCount() == 3 && !row.At(1).empty() && !row.At(2).empty()) << key;
             EXPECT_THAT(Matches(row.Text("ja"), placeholder), IsSupersetOf(Matches(row.Text("en"), placeholder)))
