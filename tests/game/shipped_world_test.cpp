@@ -10,6 +10,7 @@
 #include "campaign/rules/ending_script.h"
 #include "core/inventory/item_effects.h"
 #include "core/masterdata/table.h"
+#include "core/state/enemy_list.h"
 #include "core/state/ids.h"
 #include "platform/base/numbers.h"
 #include "support/campaign.h"
@@ -152,9 +153,17 @@ TEST_F(ShippedWorld, NinetyOneHousesEachHoldACastleThatCanBeClimbed) {
         for (const auto* perFloor : {&dungeon->floorNames, &dungeon->floorNames_en, &dungeon->floorEnemies}) {
             EXPECT_EQ(Count(*perFloor), dungeon->max_floor);
         }
+        // A floor fields enemies by id and officers as "busho" and his id; the battle passes over an empty piece.
         for (const std::string& floor : dungeon->floorEnemies) {
-            for (const std::string_view enemy : Split(floor, "_"))
-                EXPECT_TRUE(tables.FindEnemy(ParseInt(enemy).value_or(0))) << enemy;
+            EXPECT_FALSE(IsBlank(floor)) << "a floor without enemies";
+            for (const std::string_view piece : Split(floor, kPieceSeparator)) {
+                if (piece.empty()) continue;
+                if (piece.starts_with(kOfficerPiece)) {
+                    EXPECT_TRUE(tables.FindAlly(ParseInt(piece.substr(kOfficerPiece.size())).value_or(0))) << piece;
+                } else {
+                    EXPECT_TRUE(tables.FindEnemy(ParseInt(piece).value_or(0))) << piece;
+                }
+            }
         }
     }
     EXPECT_EQ(houses, kHouses);
