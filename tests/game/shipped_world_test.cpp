@@ -446,15 +446,18 @@ TEST_F(ShippedWorld, EveryKeyPictureAndSoundThatTheScreensNameExists) {
     std::set<std::string> areas;
     const auto areaOf = [](const std::string& key) { return key.substr(0, key.find('_')); };
     for (const std::string& path : game.dataFiles.GetDataFolderFiles("Localization", ".csv")) {
-        for (const TableRow& row :
-             ReadRequiredTable(game.dataFiles, fmt::format("Localization/{}.csv", FileStem(path)), kQuotedTable)) {
-            // As the game reads it: the first cell, blanks and all.
-            const std::string key(row.At(0));
-            if (Trim(key).starts_with('#')) continue;
+        // As the game reads a text table: blank lines and comments are passed over, the first line left names the
+        // columns, and the key is the first cell, blanks and all.
+        bool isHeader = true;
+        for (const std::string& line : game.dataFiles.SafeReadAllLines(path)) {
+            if (IsBlank(line) || Trim(line).starts_with('#') || std::exchange(isHeader, false)) continue;
+            const std::vector<std::string> cells = SplitCsv(line);
+            const std::string& key = cells[0];
             EXPECT_TRUE(keys.insert(key).second) << key << " is defined twice";
-            EXPECT_TRUE(row.CellCount() == 3 && !row.At(1).empty() && !row.At(2).empty()) << key;
-            EXPECT_THAT(Matches(row.Text("ja"), placeholder), IsSupersetOf(Matches(row.Text("en"), placeholder)))
-                << key;
+            EXPECT_TRUE(cells.size() == 3 && !cells[1].empty() && !cells[2].empty()) << key;
+            if (cells.size() == 3) {
+                EXPECT_THAT(Matches(cells[1], placeholder), IsSupersetOf(Matches(cells[2], placeholder))) << key;
+            }
             areas.insert(areaOf(key));
         }
     }
