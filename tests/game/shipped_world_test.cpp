@@ -148,13 +148,17 @@ TEST_F(ShippedWorld, NinetyOneHousesEachHoldACastleThatCanBeClimbed) {
         const DungeonData* dungeon = tables.FindDungeon(daimyo.daimyo_shiro_id);
         ASSERT_TRUE(castle && dungeon && map.Find(PlaceKind::Castle, castle->shiro_id));
         EXPECT_EQ(castle->shiro_daimyo, daimyo.daimyo_id);
-        ExpectPicture("EventMap", dungeon->dungeon_image);
-        EXPECT_THAT(dungeon->max_floor, AllOf(Ge(2), Le(8)));
-        for (const auto* perFloor : {&dungeon->floorNames, &dungeon->floorNames_en, &dungeon->floorEnemies}) {
-            EXPECT_EQ(Count(*perFloor), dungeon->max_floor);
+    }
+    // Every castle, a house's or one that nobody holds.
+    for (const DungeonData& dungeon : tables.dungeonDataList) {
+        SCOPED_TRACE(dungeon.dungeon_name_en);
+        ExpectPicture("EventMap", dungeon.dungeon_image);
+        EXPECT_THAT(dungeon.max_floor, AllOf(Ge(2), Le(8)));
+        for (const auto* perFloor : {&dungeon.floorNames, &dungeon.floorNames_en, &dungeon.floorEnemies}) {
+            EXPECT_EQ(Count(*perFloor), dungeon.max_floor);
         }
         // A floor fields enemies by id and officers as "busho" and his id; the battle passes over an empty piece.
-        for (const std::string& floor : dungeon->floorEnemies) {
+        for (const std::string& floor : dungeon.floorEnemies) {
             EXPECT_FALSE(IsBlank(floor)) << "a floor without enemies";
             for (const std::string_view piece : Split(floor, kPieceSeparator)) {
                 if (piece.empty()) continue;
