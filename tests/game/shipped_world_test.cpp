@@ -9,6 +9,7 @@
 #include "campaign/rules/ending_rules.h"
 #include "campaign/rules/ending_script.h"
 #include "core/inventory/item_effects.h"
+#include "core/localization/localization.h"
 #include "core/masterdata/table.h"
 #include "core/state/enemy_list.h"
 #include "core/state/ids.h"
@@ -450,12 +451,7 @@ TEST_F(ShippedWorld, EveryKeyPictureAndSoundThatTheScreensNameExists) {
     std::set<std::string> areas;
     const auto areaOf = [](const std::string& key) { return key.substr(0, key.find('_')); };
     for (const std::string& path : game.dataFiles.GetDataFolderFiles("Localization", ".csv")) {
-        // As the game reads a text table: blank lines and comments are passed over, the first line left names the
-        // columns, and the key is the first cell, blanks and all.
-        bool isHeader = true;
-        for (const std::string& line : game.dataFiles.SafeReadAllLines(path)) {
-            if (IsBlank(line) || Trim(line).starts_with('#') || std::exchange(isHeader, false)) continue;
-            const std::vector<std::string> cells = SplitCsv(line);
+        for (const std::vector<std::string>& cells : ReadTextTableRows(game.dataFiles, path)) {
             const std::string& key = cells[0];
             EXPECT_TRUE(keys.insert(key).second) << key << " is defined twice";
             EXPECT_TRUE(cells.size() == 3 && !cells[1].empty() && !cells[2].empty()) << key;

@@ -36,11 +36,18 @@ void Localization::LoadAllCsv() {
     for (const std::string& path : paths) LoadCsv(path);
 }
 
-void Localization::LoadCsv(const std::string& path) {
+std::vector<std::vector<std::string>> ReadTextTableRows(const DataFiles& files, const std::string& path) {
+    std::vector<std::vector<std::string>> rows;
     bool isHeader = true;
     for (const std::string& line : files.SafeReadAllLines(path)) {
         if (IsBlank(line) || Trim(line).starts_with('#') || std::exchange(isHeader, false)) continue;
-        std::vector<std::string> cells = SplitCsv(line);
+        rows.push_back(SplitCsv(line));
+    }
+    return rows;
+}
+
+void Localization::LoadCsv(const std::string& path) {
+    for (std::vector<std::string>& cells : ReadTextTableRows(files, path)) {
         cells.resize(3);
         const std::string& key = cells[0];
         if (key.empty()) continue;

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/localization/language.h"
 #include "platform/base/signal.h"
@@ -12,6 +13,10 @@ namespace gorvane {
 
 class DataFiles;
 class SettingsStore;
+
+/// The rows of a text table as the game reads them: blank lines, comments and the line naming the columns are passed
+/// over, and each row's cells are kept as written, blanks and all.
+std::vector<std::vector<std::string>> ReadTextTableRows(const DataFiles& files, const std::string& path);
 
 /// The game's fixed texts in both languages, and the language in use.
 class Localization {
