@@ -133,6 +133,19 @@ TEST(Starts, TheOfficerScreenStepsBackOneChoiceAtATime) {
     EXPECT_FALSE(player.Data().isIppanBushoStart);
 }
 
+TEST(Starts, APushPressedWithSubmitOrCancelOnTheOfficerQuestionOnlyMovesOrOnlyCancels) {
+    Player player;
+    OpenOfficerStart(player).Submit().Right();
+    player.Hold(Key::Left).Hold(Key::Enter).Step().Release(Key::Left).Release(Key::Enter).Step(2);
+    EXPECT_EQ(player.Data().ippanSelectedHeroId, 0) << "the push only moves to Yes";
+    EXPECT_TRUE(player.IsVisible("BushoKakuninPanel"));
+    EXPECT_TRUE(player.Node<ui::Button>("BushoKakuninPanel/YesButton")->IsSelected());
+
+    player.Hold(Key::Right).Hold(Key::Escape).Step().Release(Key::Right).Release(Key::Escape).Step(2);
+    EXPECT_FALSE(player.IsVisible("BushoKakuninPanel")) << "Cancel wins over the push";
+    EXPECT_EQ(player.Text("BushoSelectText"), "Choose Your Hero");
+}
+
 TEST(Starts, ARowWithoutAHouseOffersOneStartUnderItsOwnName) {
     Player player;
     NewGame(player).Down().Right().Submit();

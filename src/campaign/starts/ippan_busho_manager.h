@@ -39,8 +39,10 @@ private:
     SortBar sortBar{game, Find("sortBar"), CandidateOrders()};
     OfficerStatusPanel status{game, Find("statusPanel"), StatusStyle::Candidate};
     RetsudenPanel biography{game, Find("RetsudenPanel")};
-    YesNoButtons heroQuestion{game, Find("BushoKakuninPanel"), {.pushes = pushes, .pushSound = music.selectSEClip}};
-    YesNoButtons finalQuestion{game, Find("FinalKakuninPanel"), {.pushes = pushes, .pushSound = music.selectSEClip}};
+    YesNoButtons heroQuestion{
+        game, Find("BushoKakuninPanel"), {.pushes = pushes, .pushSound = music.selectSEClip, .pushEndsFrame = true}};
+    YesNoButtons finalQuestion{
+        game, Find("FinalKakuninPanel"), {.pushes = pushes, .pushSound = music.selectSEClip, .pushEndsFrame = true}};
 };
 
 }  // namespace gorvane
