@@ -57,6 +57,18 @@ TEST_F(Bar, ShowsWhatASubCommanderLendsThenAttachesAndDetachesHim) {
     EXPECT_EQ(Ally(kKeiji).party_flag, AllyJob::None);
 }
 
+TEST_F(Bar, APushThatChangesTheSwapOrSetChoiceTakesTheSubmitPressedWithIt) {
+    Enter("barButton", "Bar").Right();
+    PickOfficer("Maeda Keiji");
+    player.Hold(Key::Right).Hold(Key::Enter).Step().Release(Key::Right).Release(Key::Enter).Step(2);
+    EXPECT_TRUE(player.IsVisible("SwapPanel")) << "the push only moved to Set";
+    EXPECT_EQ(Ally(kKeiji).party_flag, AllyJob::None);
+
+    player.Hold(Key::Right).Hold(Key::Enter).Step().Release(Key::Right).Release(Key::Enter).Step(2);
+    EXPECT_FALSE(player.IsVisible("SwapPanel")) << "a push that changes nothing lets Submit through";
+    EXPECT_EQ(Lit("BarAllyPanel", "SubText"), "(Maeda Keiji)");
+}
+
 TEST_F(Bar, TheHeroStaysAndOnlyLosesHisSubCommander) {
     Enter("barButton", "Bar");
     PickOfficer("Miyamoto Musashi").Left().Submit();

@@ -24,7 +24,8 @@ std::optional<Answer> YesNoButtons::Update() {
 
     // The pointer may have moved the selection, to the other button or away from both.
     bool yes = yesButton->IsSelected() || (onYes && !noButton->IsSelected());
-    if (const int push = latch.Push(input.ReadNavigate().x, clock.realTime)) {
+    const int push = latch.Push(input.ReadNavigate().x, clock.realTime);
+    if (push) {
         yes = IsYesAfter(push, options.sideways, yes);
         music.PlaySE(options.pushSound);
         if (options.pushEndsFrame) {
@@ -32,7 +33,9 @@ std::optional<Answer> YesNoButtons::Update() {
             return std::nullopt;
         }
     }
+    const bool before = onYes;
     MoveTo(yes);
+    if (push && options.changeEndsFrame && onYes != before) return std::nullopt;
 
     if (clicks.Was(yesButton)) return Answer::Yes;
     if (clicks.Was(noButton)) return Answer::No;

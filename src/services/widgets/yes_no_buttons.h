@@ -17,6 +17,8 @@ struct YesNoOptions {
     std::string_view no = "NoButton";
     /// A push takes the whole frame: Submit or Cancel pressed with it is not heard.
     bool pushEndsFrame = false;
+    /// Only a push that changes the choice takes the whole frame.
+    bool changeEndsFrame = false;
 };
 
 /// A panel with two buttons, one of which holds the selection for as long as the panel is open. The cursor never

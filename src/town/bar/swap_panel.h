@@ -18,7 +18,7 @@ public:
 private:
     void ShowFigures(const AllyStatus& member, const AllyStatus& officer);
 
-    YesNoButtons buttons{game, root, {.yes = "SwapButton", .no = "SetButton"}};
+    YesNoButtons buttons{game, root, {.yes = "SwapButton", .no = "SetButton", .changeEndsFrame = true}};
 };
 
 }  // namespace gorvane
