@@ -71,6 +71,14 @@ TEST(Starts, TheTownQuestionIsHeardTakingTheCursor) {
     EXPECT_THAT(player.Heard(), ElementsAre("confirm", "select")) << "No is a button pressed, as Yes is";
 }
 
+TEST(Starts, SubmitAndCancelTogetherOnTheTownQuestionCancel) {
+    Player player;
+    player.Open("TownSelect").Submit();
+    player.Hold(Key::Enter).Hold(Key::Escape).Step().Release(Key::Enter).Release(Key::Escape).Step(2);
+    EXPECT_FALSE(player.IsVisible("TownKakuninPanel"));
+    EXPECT_EQ(player.Data().newBushoStartTownId, 0);
+}
+
 TEST(Starts, ThePointerEnteringATownIsHeard) {
     Player player;
     player.Open("TownSelect").Heard();

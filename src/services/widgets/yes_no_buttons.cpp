@@ -39,6 +39,7 @@ std::optional<Answer> YesNoButtons::Update() {
 
     if (clicks.Was(yesButton)) return Answer::Yes;
     if (clicks.Was(noButton)) return Answer::No;
+    if (options.cancelFirst && input.CancelPressedThisFrame()) return Answer::Cancelled;
     if (input.SubmitPressedThisFrame() && Current()->IsInteractable()) return Cursor();
     if (input.CancelPressedThisFrame()) return Answer::Cancelled;
     return std::nullopt;
