@@ -63,6 +63,15 @@ TEST(Warp, TakesTheHeroToACastleHeHoldsOnceHeSaysYes) {
     EXPECT_EQ(player.Position(), (Cell{9, 2}));
 }
 
+TEST(Warp, SubmitAndCancelTogetherOnTheQuestionCancel) {
+    Traveller player;
+    player.Data().playerCastleIds = {3, 1};
+    player.Open("Warp").Submit();
+    player.Hold(Key::Enter).Hold(Key::Escape).Step().Release(Key::Enter).Release(Key::Escape).Wait(1);
+    EXPECT_FALSE(player.IsVisible("WarpKakuninPanel"));
+    EXPECT_EQ(player.Scene(), "Warp");
+}
+
 TEST(Warp, TheQuestionTakesTheCursorFromTheCastlesAndGivesItBackAudibly) {
     Traveller player;
     player.Data().playerCastleIds = {3, 1};
