@@ -121,6 +121,13 @@ TEST_F(EquipmentScreen, SellingAsksThePriceAndRefusesWhatIsWorn) {
     EXPECT_TRUE(player.IsVisible("itemSelectPanel"));
 }
 
+TEST_F(EquipmentScreen, SubmitAndCancelTogetherOnThePriceGoBackToTheChoice) {
+    player.Open("Menu2").Submit().Right(3).Submit().Right().Submit();
+    player.Hold(Key::Enter).Hold(Key::Escape).Step().Release(Key::Enter).Release(Key::Escape).Step(2);
+    EXPECT_TRUE(player.IsVisible("itemSelectPanel"));
+    EXPECT_THAT(Items(), ElementsAre(1, 2, 3, 4));
+}
+
 TEST_F(EquipmentScreen, ThePointerAloneEquips) {
     player.Open("Menu2").Click("memberArrows/Rarrow").Click("armorButton");
     const Vec2 cuirass = Row(1)->ScreenRect().Centre();

@@ -11,9 +11,14 @@ EquipOrSellDialog::EquipOrSellDialog(Game& owner, ui::Ref<> dialog, PushRules pu
              {.pushes = pushes,
               .pushSound = music.selectSEClip,
               .yes = "itemSelectEquipButton",
-              .no = "itemSelectSellButton"}),
+              .no = "itemSelectSellButton",
+              .cancelFirst = true}),
       price(owner, Find("sellPricePanel"),
-            {.pushes = pushes, .pushSound = music.selectSEClip, .yes = "sellOkButton", .no = "sellNoButton"}) {}
+            {.pushes = pushes,
+             .pushSound = music.selectSEClip,
+             .yes = "sellOkButton",
+             .no = "sellNoButton",
+             .cancelFirst = true}) {}
 
 void EquipOrSellDialog::Open(const InventoryRecord& item) {
     pendingSelectedItem = item;
