@@ -31,6 +31,17 @@ TEST_F(Naisei, FillsAndRefillsASlotAndStoresTheBonus) {
     EXPECT_THAT((std::array{data.agriBonus, data.busiBonus, data.poliBonus}), ElementsAre(10, 0, 25));
 }
 
+TEST_F(Naisei, SubmitOnTheBoardIsHeardBeforeCancelOrAPushPressedWithIt) {
+    Enter("naiseiButton", "Naisei");
+    player.Hold(Key::Escape).Hold(Key::Enter).Step().Release(Key::Escape).Release(Key::Enter).Step(2);
+    player.Press(Key::E, 2).Right().Submit();
+    EXPECT_EQ(player.Text("agriBonusText"), "12") << "the strip opened for the first slot";
+
+    player.Hold(Key::Down).Hold(Key::Enter).Step().Release(Key::Down).Release(Key::Enter).Step(2);
+    player.Submit();
+    EXPECT_EQ(player.Text("agriBonusText"), "0") << "the first slot was emptied";
+}
+
 TEST_F(Naisei, DismissingTheFirstOfAPairMovesTheSecondUp) {
     Ally(kKeiji).party_flag = Ally(kOkuni).party_flag = AllyJob::Business;
     Enter("naiseiButton", "Naisei");

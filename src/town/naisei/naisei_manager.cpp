@@ -9,13 +9,25 @@ Sequence<> NaiseiManager::Run() {
     ShowBoard();
     for (;;) {
         co_await input.EverythingReleased(PlayerInputFacade::kAtRest);
-        if (!co_await cursor.Choose()) break;
+        if (!co_await ChooseSlot()) break;
         // A click has sounded already.
         if (input.SubmitPressedThisFrame()) music.OnButtonConfirm();
         co_await EnterBushoSelect(cursor.Index());
     }
     music.PlayEnterSE();
     ReturnToScene("Town");
+}
+
+Sequence<bool> NaiseiManager::ChooseSlot() {
+    for (;;) {
+        co_await NextFrame();
+        // Submit on the board is heard before Cancel and the stick.
+        if (input.SubmitPressedThisFrame()) co_return true;
+        const CursorEvent event = cursor.Update();
+        if (event == CursorEvent::Submitted || event == CursorEvent::Cancelled)
+            co_return event == CursorEvent::Submitted;
+        if (event == CursorEvent::Moved) music.PlaySelectSE();
+    }
 }
 
 Sequence<> NaiseiManager::EnterBushoSelect(int slot) {

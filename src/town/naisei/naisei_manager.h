@@ -14,6 +14,8 @@ public:
 
 private:
     Sequence<> Run();
+    /// Submit (true) or Cancel (false) on the board.
+    Sequence<bool> ChooseSlot();
     Sequence<> EnterBushoSelect(int slot);
     /// Null empties the slot.
     void DecideBusho(int slot, AllyStatus* officer);
