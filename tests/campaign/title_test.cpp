@@ -102,6 +102,15 @@ TEST(Title, ASlotThatCannotBeReadIsEmptyAndOneThatFailsToLoadKeepsItsQuestion) {
     EXPECT_FALSE(player.IsVisible("confirmPanel")) << "left from Yes is No";
 }
 
+TEST(Title, SubmitPressedWithAPushAsksAboutTheSlotPushedTo) {
+    Player player;
+    ASSERT_TRUE(BeginCampaign(player).TheGame().saves.SaveGame(2));
+    player.Open("Title").Submit(2);
+    player.Hold(Key::Down).Hold(Key::Enter).Step().Release(Key::Down).Release(Key::Enter).Step();
+    EXPECT_TRUE(player.IsVisible("confirmPanel"));
+    EXPECT_THAT(player.Text("chosenSlotText"), ::testing::StartsWith("Save 2"));
+}
+
 TEST(Title, TheHintNamesTheKeysOfTheQuestionWhileItIsAsked) {
     Player player;
     ASSERT_TRUE(BeginCampaign(player).TheGame().saves.SaveGame(1));

@@ -55,6 +55,11 @@ Sequence<> TitleSceneController::OfferSlots() {
         co_await NextFrame();
         event = slots.Update();
         if (event == CursorEvent::Moved) music.PlaySelectOrEnterSE();
+        // Here a Submit pressed with a push is for the row pushed to.
+        if ((event == CursorEvent::Moved || event == CursorEvent::Blocked) && input.SubmitPressedThisFrame()) {
+            slots.RepeatChosenRow();
+            event = CursorEvent::Submitted;
+        }
         if (event != CursorEvent::Submitted || !slots.HasSaveData()) continue;
         music.PlayConfirmSE();
         if (co_await ConfirmAndLoad()) co_return LoadScene("MainMap");

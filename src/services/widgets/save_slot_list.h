@@ -32,11 +32,10 @@ public:
     /// The slot under the cursor, counting from 1.
     int Slot() const { return cursor.Index() + 1; }
     bool HasSaveData() const { return filled.contains(Slot()); }
-
-private:
     /// The question covers the list, so the row that it is about is repeated above it.
     void RepeatChosenRow();
 
+private:
     SlotListOptions options;
     GridCursor cursor;
     ui::Ref<ui::Label> chosenSlotText;
