@@ -102,6 +102,13 @@ TEST(Title, ASlotThatCannotBeReadIsEmptyAndOneThatFailsToLoadKeepsItsQuestion) {
     EXPECT_FALSE(player.IsVisible("confirmPanel")) << "left from Yes is No";
 }
 
+TEST(Title, SubmitPressedWithAPushOnTheWokenMenuInvokesTheButtonPushedTo) {
+    Player player;
+    player.Open("Title").Submit();
+    player.Hold(Key::Right).Hold(Key::Enter).Step().Release(Key::Right).Release(Key::Enter).Step();
+    EXPECT_TRUE(player.IsVisible("configPanel"));
+}
+
 TEST(Title, SubmitPressedWithAPushAsksAboutTheSlotPushedTo) {
     Player player;
     ASSERT_TRUE(BeginCampaign(player).TheGame().saves.SaveGame(2));

@@ -36,7 +36,8 @@ bool TopMenu::ReadButtons() {
     const CursorEvent event = cursor.Update();
     if (event == CursorEvent::Moved) music.PlaySelectSE();
     if (event == CursorEvent::Submitted) Arm();
-    return event == CursorEvent::Submitted;
+    // A Submit pressed with a push is for the button pushed to.
+    return event == CursorEvent::Submitted || (event == CursorEvent::Moved && submits);
 }
 
 void TopMenu::Arm() {
