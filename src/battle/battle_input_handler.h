@@ -27,7 +27,8 @@ private:
     Sequence<> RefuseForLackOfMP();
     Sequence<std::optional<int>> SkillTargetSelectionPhase(Unit ally, const SkillData& skill);
     /// `remembered` follows the cursor.
-    Sequence<std::optional<int>> TargetSelectionPhase(Side side, int& remembered);
+    /// `cancelFirst`: Cancel is heard before a push and Submit pressed with it, otherwise after them.
+    Sequence<std::optional<int>> TargetSelectionPhase(Side side, int& remembered, bool cancelFirst = true);
     Sequence<bool> ConfirmWholeSide(Side side);
 
     void SetMenuActive(bool active);

@@ -76,6 +76,19 @@ TEST(CommandInput, TheSkillListShowsLentSkillsAndRefusesWhatCannotBePaid) {
     EXPECT_EQ(player.LogText(), "");
 }
 
+TEST(CommandInput, TheSkillTargetHearsAPushAndSubmitBeforeCancel) {
+    Fighter player(5);
+    player.Meet("1_1").Choose("skillButton").Submit();
+    ASSERT_TRUE(IsLit(player, "enemy0"));
+    player.Hold(Key::Right).Hold(Key::Escape).Step().Release(Key::Right).Release(Key::Escape).Step(2);
+    EXPECT_TRUE(IsLit(player, "enemy1")) << "the push moved and Cancel was not heard";
+    EXPECT_FALSE(player.IsVisible("skillContent"));
+
+    player.Hold(Key::Enter).Hold(Key::Escape).Step().Release(Key::Enter).Release(Key::Escape).Wait(0.5f);
+    EXPECT_FALSE(player.IsVisible("skillContent")) << "Submit chose the target";
+    EXPECT_TRUE(IsLit(player, "ally1"));
+}
+
 TEST(CommandInput, AKeyDuringAutoBattleHandsTheCommandsBackAfterTheRound) {
     for (const bool fullPower : {false, true}) {
         Fighter player(5);
