@@ -81,7 +81,7 @@ private:
     const std::vector<InventoryRecord> items;
     const SaleOptions options;
     ui::Ref<> cells = Find("InventoryPanel");
-    GridCursor cursor{game, cells, {.pushes = {options.inputDeadzone}}};
+    GridCursor cursor{game, cells, {.pushes = {options.inputDeadzone}, .cancel = CancelOrder::AfterPush}};
     YesNoButtons question{
         game, Find("KakuninPanel"), {.pushes = {options.inputDeadzone}, .pushSound = music.enterSEClip}};
 };

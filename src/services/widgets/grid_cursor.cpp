@@ -11,15 +11,18 @@ CursorEvent GridCursor::Update() {
     // Whatever had the input in the last frame has answered a push held since.
     if (std::exchange(heardFrame, clock.frame) != clock.frame - 1) latch.HoldOff(input.ReadNavigateLastFrame());
     if (clock.frame == openedFrame) return CursorEvent::None;
-    if (input.CancelPressedThisFrame()) return CursorEvent::Cancelled;
-    if (!Current()) return CursorEvent::None;
+    const bool cancelled = input.CancelPressedThisFrame();
+    if (cancelled && options.cancel == CancelOrder::First) return CursorEvent::Cancelled;
+    if (!Current()) return cancelled ? CursorEvent::Cancelled : CursorEvent::None;
 
     Vec2 stick = input.ReadNavigate();
     if (Columns() == 1) stick.x = 0;
     if (Columns() == CursorOptions::kOneRow) stick.y = 0;
     if (const auto direction = latch.Push(stick, clock.realTime)) return Push(*direction);
+    if (cancelled && options.cancel == CancelOrder::AfterPush) return CursorEvent::Cancelled;
     if (clicks.Clicked()->Parent() == root) return Click(clicks.Clicked());
-    return input.SubmitPressedThisFrame() ? CursorEvent::Submitted : CursorEvent::None;
+    if (input.SubmitPressedThisFrame()) return CursorEvent::Submitted;
+    return cancelled ? CursorEvent::Cancelled : CursorEvent::None;
 }
 
 Sequence<bool> GridCursor::Choose(std::function<void(CursorEvent)> eachFrame) {

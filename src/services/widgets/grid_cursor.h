@@ -17,6 +17,13 @@ enum class CursorEvent {
     Cancelled,
 };
 
+/// Where Cancel stands among what a frame can hold.
+enum class CancelOrder {
+    First,
+    AfterPush,  ///< A push takes the frame; Cancel is heard before Submit.
+    Last,       ///< A push or Submit takes the frame.
+};
+
 struct CursorOptions {
     static constexpr int kAsLaidOut = 0;
     static constexpr int kOneRow = INT_MAX;
@@ -33,6 +40,7 @@ struct CursorOptions {
     /// Cells that are buttons between which the interface selection moves: `Choose` sounds a move as the selection
     /// moving, not with the list's tick.
     bool movesSelection = false;
+    CancelOrder cancel = CancelOrder::First;
 };
 
 /// A cursor over the children of one node: a grid, a list or a strip. It lights the cell it is on and keeps it in
@@ -41,7 +49,8 @@ class GridCursor : public Presenter {
 public:
     GridCursor(Game& owner, ui::Ref<> cells, CursorOptions cursorOptions = {});
 
-    /// Call it in every frame in which the input belongs to this list. Cancel comes first, then a push, then Submit.
+    /// Call it in every frame in which the input belongs to this list. Cancel comes first (unless the options place it
+    /// later), then a push, then Submit.
     /// A push that was already held in a frame without it moves nothing until it has been released.
     CursorEvent Update();
     /// Does that from the next frame on, with a sound at each move, until Submit (true) or Cancel (false).

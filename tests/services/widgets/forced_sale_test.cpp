@@ -65,6 +65,18 @@ TEST(ForcedSale, APushHeldFromTheGridOrTheQuestionMovesNothingElse) {
     EXPECT_EQ(inventory.Find(second), nullptr);
 }
 
+TEST(ForcedSale, APushPressedWithCancelMoves) {
+    Rig rig;
+    InventoryManager& inventory = BeginCampaign(rig).TheGame().inventory;
+    inventory.inventoryList.clear();
+    Overfill(inventory, "w_001");
+    rig.Start(DiscardFlow(rig.TheGame(), ItemType::Weapon, kSaleInBattle));
+    rig.Step().Heard();
+    rig.Hold(Key::Right).Hold(Key::Escape).Step().Release(Key::Right).Release(Key::Escape).Step();
+    EXPECT_TRUE(rig.Node("InventoryPanel")->Child(1)->IsLit());
+    EXPECT_THAT(rig.Heard(), ::testing::Not(::testing::Contains("cancel")));
+}
+
 TEST(ForcedSale, NamesTheCursorsItemInYellowAndAWornOneInRed) {
     Rig rig;
     InventoryManager& inventory = BeginCampaign(rig).TheGame().inventory;
