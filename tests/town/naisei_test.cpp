@@ -42,6 +42,19 @@ TEST_F(Naisei, SubmitOnTheBoardIsHeardBeforeCancelOrAPushPressedWithIt) {
     EXPECT_EQ(player.Text("agriBonusText"), "0") << "the first slot was emptied";
 }
 
+TEST_F(Naisei, TheStripHearsAPushOrSubmitBeforeCancel) {
+    Enter("naiseiButton", "Naisei");
+    const std::string vacant = player.Text("slot0");
+    player.Submit();
+    player.Hold(Key::Right).Hold(Key::Escape).Step().Release(Key::Right).Release(Key::Escape).Step(2);
+    player.Submit();
+    EXPECT_NE(player.Text("slot0"), vacant) << "the push moved to the first officer and the strip stayed";
+
+    player.Submit();
+    player.Hold(Key::Enter).Hold(Key::Escape).Step().Release(Key::Enter).Release(Key::Escape).Step(2);
+    EXPECT_EQ(player.Text("slot0"), vacant) << "Submit on the first entry emptied the slot";
+}
+
 TEST_F(Naisei, DismissingTheFirstOfAPairMovesTheSecondUp) {
     Ally(kKeiji).party_flag = Ally(kOkuni).party_flag = AllyJob::Business;
     Enter("naiseiButton", "Naisei");

@@ -29,7 +29,8 @@ private:
                       {.columns = CursorOptions::kOneRow,
                        .rowEnd = RowEnd::Stop,
                        .scrolling = Scrolling::Centred,
-                       .submitsOnFirstClick = true}};
+                       .submitsOnFirstClick = true,
+                       .cancel = CancelOrder::Last}};
     SortBar sortBar{game, Find("sortBar"), DomesticOrders()};
 };
 
