@@ -207,6 +207,15 @@ TEST_F(FieldMenu, APushPressedWithSubmitOnlyMovesTheSaveQuestion) {
     EXPECT_TRUE(player.Node<ui::Button>("YesButton")->IsSelected());
 }
 
+TEST_F(FieldMenu, TheSlotListHearsAPushOrSubmitBeforeCancel) {
+    player.Open("Menu1").Choose("saveButton");
+    player.Hold(Key::Down).Hold(Key::Escape).Step().Release(Key::Down).Release(Key::Escape).Step(2);
+    EXPECT_TRUE(player.IsVisible("saveDataPanel")) << "the push only moved";
+    player.Hold(Key::Enter).Hold(Key::Escape).Step().Release(Key::Enter).Release(Key::Escape).Step(2);
+    EXPECT_TRUE(player.IsVisible("confirmPanel"));
+    EXPECT_THAT(player.Text("chosenSlotText"), StartsWith("Save 2"));
+}
+
 TEST_F(FieldMenu, SkillsThatCannotBeUsedSayWhy) {
     Ally(kNobunaga).subCommanderId = kHideyoshi;
     Ally(kNobunaga).currentMP = 4;

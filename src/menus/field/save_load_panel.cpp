@@ -4,7 +4,7 @@ namespace gorvane {
 
 SaveLoadPanel::SaveLoadPanel(Game& owner, ui::Ref<> saveDataPanel, PushRules pushes)
     : Presenter(owner, std::move(saveDataPanel)),
-      slots(owner, root, {.pushes = pushes, .maxSaveSlots = Tuning("maxSaveSlots", 10)}),
+      slots(owner, root, {.pushes = pushes, .maxSaveSlots = Tuning("maxSaveSlots", 10), .cancel = CancelOrder::Last}),
       confirmation(owner, Find("confirmPanel"),
                    {.pushes = pushes, .pushSound = music.selectSEClip, .pushEndsFrame = true}) {
     root->Hide();

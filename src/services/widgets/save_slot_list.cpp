@@ -21,7 +21,11 @@ std::string SaveSlotText(const Core& core, int slot, const std::optional<SaveDat
 SaveSlotList::SaveSlotList(Game& owner, const ui::Ref<>& panel, SlotListOptions listOptions)
     : Presenter(owner, panel->Find("slots")),
       options(listOptions),
-      cursor(owner, root, {.pushes = options.pushes, .scrolling = options.scrolling, .submitsOnFirstClick = true}),
+      cursor(owner, root,
+             {.pushes = options.pushes,
+              .scrolling = options.scrolling,
+              .submitsOnFirstClick = true,
+              .cancel = options.cancel}),
       chosenSlotText(panel->Find<ui::Label>("chosenSlotText")) {}
 
 void SaveSlotList::Open() {

@@ -9,6 +9,7 @@ struct SlotListOptions {
     Scrolling scrolling = Scrolling::Centred;
     PushRules pushes = {};
     int maxSaveSlots = 10;
+    CancelOrder cancel = CancelOrder::First;
 };
 
 /// The two lines of one row. Slots count from 1.
