@@ -81,7 +81,10 @@ private:
     const std::vector<InventoryRecord> items;
     const SaleOptions options;
     ui::Ref<> cells = Find("InventoryPanel");
-    GridCursor cursor{game, cells, {.pushes = {options.inputDeadzone}, .cancel = CancelOrder::AfterPush}};
+    GridCursor cursor{game,
+                      cells,
+                      {.pushes = {options.inputDeadzone},
+                       .cancel = options.cancelHoldsSubmit ? CancelOrder::AfterPush : CancelOrder::Last}};
     YesNoButtons question{
         game, Find("KakuninPanel"), {.pushes = {options.inputDeadzone}, .pushSound = music.enterSEClip}};
 };

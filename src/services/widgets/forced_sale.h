@@ -10,9 +10,11 @@ struct SaleOptions {
     bool soundsCancel = false;
     /// The question is held back until everything has been released.
     bool asksOnRelease = false;
+    /// Submit pressed with Cancel chooses nothing.
+    bool cancelHoldsSubmit = false;
 };
 
-inline constexpr SaleOptions kSaleOnMap{.asksOnRelease = true};
+inline constexpr SaleOptions kSaleOnMap{.asksOnRelease = true, .cancelHoldsSubmit = true};
 inline constexpr SaleOptions kSaleInBattle{.soundsCancel = true};
 inline constexpr SaleOptions kSaleAtForge{.inputDeadzone = 0.3f};
 

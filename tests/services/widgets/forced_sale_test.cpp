@@ -77,6 +77,19 @@ TEST(ForcedSale, APushPressedWithCancelMoves) {
     EXPECT_THAT(rig.Heard(), ::testing::Not(::testing::Contains("cancel")));
 }
 
+TEST(ForcedSale, SubmitPressedWithCancelAsksEverywhereButOnTheMap) {
+    for (const bool onMap : {false, true}) {
+        SCOPED_TRACE(onMap ? "map" : "forge");
+        Rig rig;
+        InventoryManager& inventory = BeginCampaign(rig).TheGame().inventory;
+        inventory.inventoryList.clear();
+        Overfill(inventory, "w_001");
+        rig.Start(DiscardFlow(rig.TheGame(), ItemType::Weapon, onMap ? kSaleOnMap : kSaleAtForge));
+        rig.Step().Hold(Key::Enter).Hold(Key::Escape).Step().Release(Key::Enter).Release(Key::Escape).Step(3);
+        EXPECT_EQ(rig.IsVisible("KakuninPanel"), !onMap);
+    }
+}
+
 TEST(ForcedSale, NamesTheCursorsItemInYellowAndAWornOneInRed) {
     Rig rig;
     InventoryManager& inventory = BeginCampaign(rig).TheGame().inventory;
