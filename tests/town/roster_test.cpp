@@ -47,6 +47,12 @@ TEST_F(Roster, SkillModeDescribesOnlyTheSkillsThatTheTableKnows) {
     EXPECT_THAT(player.Heard(), IsEmpty());
 }
 
+TEST_F(Roster, SubmitPressedWithAPushIsForTheCardUnderTheCursor) {
+    EnterByLevel("bushoListButton", "BushoList");
+    player.Hold(Key::Right).Hold(Key::Enter).Step().Release(Key::Right).Release(Key::Enter).Step(2);
+    EXPECT_EQ(player.Text("RetsudenText"), "Lord of Owari.");
+}
+
 TEST_F(Roster, AnEmptyOneCanOnlyBeLeft) {
     game.roster.allyStatusList.clear();
     Enter("bushoListButton", "BushoList").Down().Submit().Press(Key::E);

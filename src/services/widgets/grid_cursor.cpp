@@ -14,6 +14,7 @@ CursorEvent GridCursor::Update() {
     const bool cancelled = input.CancelPressedThisFrame();
     if (cancelled && options.cancel == CancelOrder::First) return CursorEvent::Cancelled;
     if (!Current()) return cancelled ? CursorEvent::Cancelled : CursorEvent::None;
+    if (options.submitBeforePush && input.SubmitPressedThisFrame()) return CursorEvent::Submitted;
 
     Vec2 stick = input.ReadNavigate();
     if (Columns() == 1) stick.x = 0;

@@ -41,6 +41,8 @@ struct CursorOptions {
     /// moving, not with the list's tick.
     bool movesSelection = false;
     CancelOrder cancel = CancelOrder::First;
+    /// Submit pressed with a push is for the cell under the cursor, and the push is not taken.
+    bool submitBeforePush = false;
 };
 
 /// A cursor over the children of one node: a grid, a list or a strip. It lights the cell it is on and keeps it in

@@ -29,7 +29,8 @@ private:
 
     std::vector<AllyStatus*> allies;
     ui::Ref<> cards = Find("AllAllyPanel");
-    GridCursor cursor{game, cards, {.columnEnd = ColumnEnd::WrapNearest, .scrolling = Scrolling::SoftBand}};
+    GridCursor cursor{
+        game, cards, {.columnEnd = ColumnEnd::WrapNearest, .scrolling = Scrolling::SoftBand, .submitBeforePush = true}};
     SortBar sortBar{game, Find("sortBar"), RosterOrders()};
     OfficerStatusPanel status{game, Find("statusPanel"), StatusStyle::Roster};
 };
