@@ -68,6 +68,24 @@ TEST(Ending, AFailedSaveIsShownAndCanBeTriedAgain) {
     EXPECT_TRUE(player.TheGame().saves.GetSaveDataSummary(1).value().isCleared);
 }
 
+TEST(Ending, APushOrSubmitPressedWithCancelOrAnotherPushDoesNotCostTheSave) {
+    Player player(WithScript());
+    UntilTheSavePanel(OpenEnding(player, "Short"));
+    const auto together = [&](Key first, Key second) {
+        player.Hold(first).Hold(second).Step().Release(first).Release(second).Step(2);
+    };
+    together(Key::Down, Key::Escape);
+    EXPECT_TRUE(player.IsVisible("endingSavePanelRoot")) << "the push only moved";
+    together(Key::Enter, Key::Escape);
+    EXPECT_TRUE(player.IsVisible("confirmPanel")) << "Submit asked";
+    together(Key::Right, Key::Enter);
+    EXPECT_TRUE(player.IsVisible("confirmPanel")) << "the push only moved to No";
+    EXPECT_FALSE(player.HasQuit());
+
+    UntilItQuits(player.Left().Submit());
+    EXPECT_TRUE(player.TheGame().saves.GetSaveDataSummary(2).value().isCleared);
+}
+
 TEST(Ending, WithNothingToShowTheProgressIsStillRecorded) {
     struct Case {
         PlayerSetup setup;

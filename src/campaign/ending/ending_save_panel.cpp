@@ -6,8 +6,8 @@ namespace gorvane {
 
 EndingSavePanel::EndingSavePanel(Game& owner, ui::Ref<> panel, PushRules pushes)
     : Presenter(owner, std::move(panel)),
-      slots(game, root, {.scrolling = Scrolling::Least, .pushes = pushes}),
-      confirm(game, Find("confirmPanel"), {.pushes = pushes, .pushSound = music.selectSEClip}) {
+      slots(game, root, {.scrolling = Scrolling::Least, .pushes = pushes, .cancel = CancelOrder::Last}),
+      confirm(game, Find("confirmPanel"), {.pushes = pushes, .pushSound = music.selectSEClip, .pushEndsFrame = true}) {
     // Here No does not lead back to the list, and a bare "No" would cost the player the finished campaign.
     confirm.NoButton()->Find<ui::Label>("label")->SetKey("Ending_Quit");
 }
