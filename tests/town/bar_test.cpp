@@ -69,6 +69,15 @@ TEST_F(Bar, APushThatChangesTheSwapOrSetChoiceTakesTheSubmitPressedWithIt) {
     EXPECT_EQ(Lit("BarAllyPanel", "SubText"), "(Maeda Keiji)");
 }
 
+TEST_F(Bar, SubmitAndCancelTogetherOnTheSwapOrSetChoiceCancel) {
+    Enter("barButton", "Bar").Right();
+    PickOfficer("Maeda Keiji");
+    player.Hold(Key::Enter).Hold(Key::Escape).Step().Release(Key::Enter).Release(Key::Escape).Step(2);
+    EXPECT_FALSE(player.IsVisible("SwapPanel"));
+    EXPECT_THAT(Party(), ElementsAre(kNobunaga, kKatsuie, kHideyoshi));
+    EXPECT_EQ(player.Scene(), "Bar");
+}
+
 TEST_F(Bar, TheHeroStaysAndOnlyLosesHisSubCommander) {
     Enter("barButton", "Bar");
     PickOfficer("Miyamoto Musashi").Left().Submit();
