@@ -145,21 +145,22 @@ Sequence<std::optional<int>> BattleInputHandler::SkillTargetSelectionPhase(Unit 
     if (AimsAtOne(skill)) {
         CursorMemory& memory = MemoryOf(ally);
         co_return co_await TargetSelectionPhase(
-            side, side == Side::Enemies ? memory.enemySkillTargetIndex : memory.allySkillTargetIndex, false);
+            side, side == Side::Enemies ? memory.enemySkillTargetIndex : memory.allySkillTargetIndex,
+            CancelOrder::Last);
     }
     if (!AimsAtAll(skill)) co_return orders.allyCommands[ally.index].targetIndex;
     if (co_await ConfirmWholeSide(side)) co_return AllyCommand::kAllTargets;
     co_return std::nullopt;
 }
 
-Sequence<std::optional<int>> BattleInputHandler::TargetSelectionPhase(Side side, int& remembered, bool cancelFirst) {
+Sequence<std::optional<int>> BattleInputHandler::TargetSelectionPhase(Side side, int& remembered, CancelOrder cancel) {
     Unit target = RememberedOrFirstLiving(field, {side, remembered});
     AxisLatch latch(pushes);
     std::optional<int> chosen;
     while (!chosen) {
         panels.HighlightTargets(side, {target});
         co_await NextFrame();
-        if (cancelFirst && GoesBack()) break;
+        if (cancel == CancelOrder::First && GoesBack()) break;
         if (const int direction = latch.Push(input.ReadNavigate().x)) {
             target = NextLiving(field, target, direction);
             remembered = target.index;

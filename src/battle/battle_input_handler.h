@@ -27,8 +27,9 @@ private:
     Sequence<> RefuseForLackOfMP();
     Sequence<std::optional<int>> SkillTargetSelectionPhase(Unit ally, const SkillData& skill);
     /// `remembered` follows the cursor.
-    /// `cancelFirst`: Cancel is heard before a push and Submit pressed with it, otherwise after them.
-    Sequence<std::optional<int>> TargetSelectionPhase(Side side, int& remembered, bool cancelFirst = true);
+    /// `cancel`: `First` or `Last`.
+    Sequence<std::optional<int>> TargetSelectionPhase(Side side, int& remembered,
+                                                      CancelOrder cancel = CancelOrder::First);
     Sequence<bool> ConfirmWholeSide(Side side);
 
     void SetMenuActive(bool active);

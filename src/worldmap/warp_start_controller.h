@@ -20,7 +20,7 @@ private:
 
     ui::Ref<> contentGroup = Find("contentGroup");
     DaimyoGridController gridController{game, contentGroup};
-    YesNoButtons confirmation{game, Find("WarpKakuninPanel"), {.cancelFirst = true}};
+    YesNoButtons confirmation{game, Find("WarpKakuninPanel"), {.cancel = CancelOrder::AfterPush}};
     ui::Ref<ui::Label> question = Find<ui::Label>("WarpKakuninPanel/question");
     Clip warpSE = Tuning<Clip>("warpSE", "");
 };

@@ -79,14 +79,7 @@ Sequence<AllyStatus*> IppanBushoManager::PickCard(int deafFrames) {
 Sequence<bool> IppanBushoManager::Confirm(YesNoButtons& question, const AllyStatus& officer) {
     cursor.SetShown(false);
     biography.Show(officer.chara_id);
-    question.Open();
-    std::optional<Answer> answer;
-    while (!answer) {
-        co_await NextFrame();
-        // Cancel is heard before the stick, and a push takes the rest of its frame.
-        answer = input.CancelPressedThisFrame() ? Answer::Cancelled : question.Update();
-    }
-    question.Close();
+    const Answer answer = co_await question.Ask();
     if (answer != Answer::Cancelled) music.PlayEnterSE();
     biography.Hide();
     cursor.SetShown(true);

@@ -40,9 +40,13 @@ private:
     OfficerStatusPanel status{game, Find("statusPanel"), StatusStyle::Candidate};
     RetsudenPanel biography{game, Find("RetsudenPanel")};
     YesNoButtons heroQuestion{
-        game, Find("BushoKakuninPanel"), {.pushes = pushes, .pushSound = music.selectSEClip, .pushEndsFrame = true}};
+        game,
+        Find("BushoKakuninPanel"),
+        {.pushes = pushes, .pushSound = music.selectSEClip, .pushEndsFrame = true, .cancel = CancelOrder::First}};
     YesNoButtons finalQuestion{
-        game, Find("FinalKakuninPanel"), {.pushes = pushes, .pushSound = music.selectSEClip, .pushEndsFrame = true}};
+        game,
+        Find("FinalKakuninPanel"),
+        {.pushes = pushes, .pushSound = music.selectSEClip, .pushEndsFrame = true, .cancel = CancelOrder::First}};
 };
 
 }  // namespace gorvane

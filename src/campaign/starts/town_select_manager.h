@@ -23,7 +23,8 @@ private:
     ui::Ref<> townButtons = Find("TownButtons");
     GridCursor cursor{game, townButtons, {.submitsOnFirstClick = true}};
     CountryMap map{game, Find("mapPanel")};
-    YesNoButtons question{game, Find("TownKakuninPanel"), {.pushSound = music.selectSEClip, .cancelFirst = true}};
+    YesNoButtons question{
+        game, Find("TownKakuninPanel"), {.pushSound = music.selectSEClip, .cancel = CancelOrder::AfterPush}};
 };
 
 }  // namespace gorvane

@@ -12,13 +12,13 @@ EquipOrSellDialog::EquipOrSellDialog(Game& owner, ui::Ref<> dialog, PushRules pu
               .pushSound = music.selectSEClip,
               .yes = "itemSelectEquipButton",
               .no = "itemSelectSellButton",
-              .cancelFirst = true}),
+              .cancel = CancelOrder::AfterPush}),
       price(owner, Find("sellPricePanel"),
             {.pushes = pushes,
              .pushSound = music.selectSEClip,
              .yes = "sellOkButton",
              .no = "sellNoButton",
-             .cancelFirst = true}) {}
+             .cancel = CancelOrder::AfterPush}) {}
 
 void EquipOrSellDialog::Open(const InventoryRecord& item) {
     pendingSelectedItem = item;

@@ -4,6 +4,13 @@ namespace gorvane {
 
 enum class Answer { Yes, No, Cancelled };
 
+/// Where Cancel stands among what a frame can hold, in a list or a question.
+enum class CancelOrder {
+    First,      ///< Cancel takes the frame.
+    AfterPush,  ///< A push takes the frame; Cancel is heard before Submit.
+    Last,       ///< A push or Submit takes the frame.
+};
+
 /// What a sideways push does to a choice of two.
 enum class Sideways {
     Points,   ///< Left is Yes and right is No.

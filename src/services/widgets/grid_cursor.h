@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/screen.h"
+#include "services/widgets/answer.h"
 #include "services/widgets/axis_latch.h"
 #include "services/widgets/click_watch.h"
 #include "services/widgets/grid_rules.h"
@@ -15,13 +16,6 @@ enum class CursorEvent {
     Blocked,  ///< A push that led nowhere.
     Submitted,
     Cancelled,
-};
-
-/// Where Cancel stands among what a frame can hold.
-enum class CancelOrder {
-    First,
-    AfterPush,  ///< A push takes the frame; Cancel is heard before Submit.
-    Last,       ///< A push or Submit takes the frame.
 };
 
 struct CursorOptions {

@@ -21,6 +21,7 @@ void YesNoButtons::Open(Answer first) {
 std::optional<Answer> YesNoButtons::Update() {
     if (std::exchange(heardFrame, clock.frame) != clock.frame - 1) latch.HoldOff(input.ReadNavigateLastFrame().x);
     if (!IsOpen() || clock.frame == openedFrame) return std::nullopt;
+    if (options.cancel == CancelOrder::First && input.CancelPressedThisFrame()) return Answer::Cancelled;
 
     // The pointer may have moved the selection, to the other button or away from both.
     bool yes = yesButton->IsSelected() || (onYes && !noButton->IsSelected());
@@ -39,7 +40,7 @@ std::optional<Answer> YesNoButtons::Update() {
 
     if (clicks.Was(yesButton)) return Answer::Yes;
     if (clicks.Was(noButton)) return Answer::No;
-    if (options.cancelFirst && input.CancelPressedThisFrame()) return Answer::Cancelled;
+    if (options.cancel == CancelOrder::AfterPush && input.CancelPressedThisFrame()) return Answer::Cancelled;
     if (input.SubmitPressedThisFrame() && Current()->IsInteractable()) return Cursor();
     if (input.CancelPressedThisFrame()) return Answer::Cancelled;
     return std::nullopt;

@@ -19,8 +19,7 @@ struct YesNoOptions {
     bool pushEndsFrame = false;
     /// Only a push that changes the choice takes the whole frame.
     bool changeEndsFrame = false;
-    /// Cancel pressed with Submit cancels.
-    bool cancelFirst = false;
+    CancelOrder cancel = CancelOrder::Last;
 };
 
 /// A panel with two buttons, one of which holds the selection for as long as the panel is open. The cursor never

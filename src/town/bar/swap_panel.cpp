@@ -34,8 +34,7 @@ Sequence<SwapChoice> SwapPanel::Ask(AllyStatus& member, const AllyStatus& office
     while (!answer) {
         co_await NextFrame();
         const Answer before = buttons.Cursor();
-        // Cancel is heard before anything else in its frame.
-        answer = input.CancelPressedThisFrame() ? Answer::Cancelled : buttons.Update();
+        answer = buttons.Update();
         if (!answer && buttons.Cursor() != before) music.PlaySelectSE();
     }
     buttons.Close();

@@ -18,7 +18,8 @@ public:
 private:
     void ShowFigures(const AllyStatus& member, const AllyStatus& officer);
 
-    YesNoButtons buttons{game, root, {.yes = "SwapButton", .no = "SetButton", .changeEndsFrame = true}};
+    YesNoButtons buttons{
+        game, root, {.yes = "SwapButton", .no = "SetButton", .changeEndsFrame = true, .cancel = CancelOrder::First}};
 };
 
 }  // namespace gorvane
