@@ -23,8 +23,11 @@ bool IsFinalBattleDue(const Core& core) {
 }  // namespace
 
 void Plans::NoteFailedSiege(const Core& core, int castleId) {
-    retryAtLevel[castleId] = PartyLevel(core) + kLevelsBeforeRetry;
-    if (++failedSiegesInARow > 1) trainUntilLevel = PartyLevel(core) + 1;
+    // A party that can grow no more tries again as it is.
+    const std::vector<LevelUpData>& levels = core.masterData.levelUpDataList;
+    const int topLevel = levels.empty() ? PartyLevel(core) : levels.back().level;
+    retryAtLevel[castleId] = std::min(PartyLevel(core) + kLevelsBeforeRetry, topLevel);
+    if (++failedSiegesInARow > 1) trainUntilLevel = std::min(PartyLevel(core) + 1, topLevel);
     forgedAtLevel = 0;
 }
 
