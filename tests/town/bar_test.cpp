@@ -103,6 +103,17 @@ TEST_F(Bar, OffersOnlyIdleOfficersAndBeginsEachVisitInNameOrder) {
     EXPECT_EQ(Lit("AllAllyPanel"), "Izumo no Okuni");
 }
 
+TEST_F(Bar, AShoulderPressedWithAPushOrSubmitOnlySorts) {
+    Enter("barButton", "Bar").Right().Submit();
+    player.Hold(Key::E).Hold(Key::Right).Step().Release(Key::E).Release(Key::Right).Step(2);
+    EXPECT_EQ(player.Text("sortModeText"), "Name ↓");
+    EXPECT_TRUE(player.Node("AllAllyPanel")->Child(0)->IsLit()) << "the push was not taken";
+
+    player.Hold(Key::E).Hold(Key::Enter).Step().Release(Key::E).Release(Key::Enter).Step(2);
+    EXPECT_EQ(player.Text("sortModeText"), "STR ↓");
+    EXPECT_THAT(Party(), ElementsAre(kNobunaga, kKatsuie, kHideyoshi)) << "Submit did not remove the member";
+}
+
 TEST_F(Bar, OnlyTheListThatHasTheCursorTakesClicks) {
     Enter("barButton", "Bar").Click("optionPicture").Click("nextOrder");
     EXPECT_THAT(player.Heard(), IsEmpty());

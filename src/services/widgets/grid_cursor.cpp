@@ -26,9 +26,13 @@ CursorEvent GridCursor::Update() {
     return cancelled ? CursorEvent::Cancelled : CursorEvent::None;
 }
 
-Sequence<bool> GridCursor::Choose(std::function<void(CursorEvent)> eachFrame) {
+Sequence<bool> GridCursor::Choose(std::function<void(CursorEvent)> eachFrame, std::function<bool()> takesFrame) {
     for (;;) {
         co_await NextFrame();
+        if (takesFrame && takesFrame()) {
+            heardFrame = clock.frame;
+            continue;
+        }
         const CursorEvent event = Update();
         if (event == CursorEvent::Submitted) co_return true;
         if (event == CursorEvent::Cancelled) co_return false;

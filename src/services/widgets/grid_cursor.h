@@ -50,8 +50,9 @@ public:
     /// A push that was already held in a frame without it moves nothing until it has been released.
     CursorEvent Update();
     /// Does that from the next frame on, with a sound at each move, until Submit (true) or Cancel (false).
-    /// `eachFrame` hears what happened in every frame before that one.
-    Sequence<bool> Choose(std::function<void(CursorEvent)> eachFrame = {});
+    /// `eachFrame` hears what happened in every frame before that one. `takesFrame` is asked first in each frame: when
+    /// it has used the frame's input (a shoulder that sorted the list), the list hears nothing else in that frame.
+    Sequence<bool> Choose(std::function<void(CursorEvent)> eachFrame = {}, std::function<bool()> takesFrame = {});
 
     int Index() const { return index; }
     /// Whether the last push, whether it moved the cursor or not, was to the left or the right.

@@ -62,12 +62,17 @@ Sequence<bool> BarManager::ChooseCell(const AllyStatus* member) {
     const auto follow = [&](CursorEvent event) {
         if (event == CursorEvent::Blocked) music.PlaySelectSE();
         if (event == CursorEvent::Moved) DescribeCell();
-        if (event == CursorEvent::None && sortBar.Update()) showFromTop();
+    };
+    // A shoulder is heard after Cancel, and before a push or Submit.
+    const auto sort = [&] {
+        if (input.CancelPressedThisFrame() || !sortBar.Update()) return false;
+        showFromTop();
+        return true;
     };
     sortBar.Reset();
     showFromTop();
     rosterCursor.Open();
-    while (co_await rosterCursor.Choose(follow)) {
+    while (co_await rosterCursor.Choose(follow, sort)) {
         music.PlayEnterSE();
         // There is nobody to remove from the free place.
         if (member || rosterCursor.Index() != kRemove) co_return true;
