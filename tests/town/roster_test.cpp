@@ -53,6 +53,17 @@ TEST_F(Roster, SubmitPressedWithAPushIsForTheCardUnderTheCursor) {
     EXPECT_EQ(player.Text("RetsudenText"), "Lord of Owari.");
 }
 
+TEST_F(Roster, AShoulderPressedWithAPushOnlySortsAndOneWithSubmitDoesNot) {
+    Enter("bushoListButton", "BushoList");
+    player.Hold(Key::E).Hold(Key::Right).Step().Release(Key::E).Release(Key::Right).Step(2);
+    EXPECT_EQ(player.Text("sortModeText"), "Name ↓");
+    EXPECT_TRUE(player.Node("AllAllyPanel")->Child(0)->IsLit()) << "the push was not taken";
+
+    player.Hold(Key::E).Hold(Key::Enter).Step().Release(Key::E).Release(Key::Enter).Step(2);
+    EXPECT_EQ(player.Text("sortModeText"), "Name ↓");
+    EXPECT_TRUE(player.IsVisible("RetsudenPanel"));
+}
+
 TEST_F(Roster, AnEmptyOneCanOnlyBeLeft) {
     game.roster.allyStatusList.clear();
     Enter("bushoListButton", "BushoList").Down().Submit().Press(Key::E);

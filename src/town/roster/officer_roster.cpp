@@ -22,10 +22,16 @@ void OfficerRoster::Open() {
 
 Sequence<AllyStatus*> OfficerRoster::Choose() {
     cursor.LockAxes();
-    const bool submitted = co_await cursor.Choose([this](CursorEvent event) {
-        if (event == CursorEvent::Moved) ShowStatus();
-        if (event == CursorEvent::None && sortBar.Update()) SortAndRebuild();
-    });
+    const bool submitted = co_await cursor.Choose(
+        [this](CursorEvent event) {
+            if (event == CursorEvent::Moved) ShowStatus();
+        },
+        // A shoulder is heard after Cancel and Submit, and before a push.
+        [this] {
+            if (input.CancelPressedThisFrame() || input.SubmitPressedThisFrame() || !sortBar.Update()) return false;
+            SortAndRebuild();
+            return true;
+        });
     co_return submitted ? Current() : nullptr;
 }
 
