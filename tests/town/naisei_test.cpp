@@ -55,6 +55,18 @@ TEST_F(Naisei, TheStripHearsAPushOrSubmitBeforeCancel) {
     EXPECT_EQ(player.Text("slot0"), vacant) << "Submit on the first entry emptied the slot";
 }
 
+TEST_F(Naisei, AShoulderInTheStripComesBeforeEverythingPressedWithIt) {
+    Enter("naiseiButton", "Naisei");
+    const std::string vacant = player.Text("slot0");
+    player.Submit();
+    for (const Key other : {Key::Escape, Key::Right, Key::Enter}) {
+        player.Hold(Key::E).Hold(other).Step().Release(Key::E).Release(other).Step(2);
+    }
+    EXPECT_EQ(player.Text("sortModeText"), "AGI Order");
+    EXPECT_TRUE(player.Node("selectContent")->Child(0)->IsLit()) << "the strip is still open, on the first entry";
+    EXPECT_EQ(player.Text("slot0"), vacant);
+}
+
 TEST_F(Naisei, DismissingTheFirstOfAPairMovesTheSecondUp) {
     Ally(kKeiji).party_flag = Ally(kOkuni).party_flag = AllyJob::Business;
     Enter("naiseiButton", "Naisei");

@@ -33,8 +33,11 @@ Sequence<std::optional<AllyStatus*>> CandidateStrip::Choose() {
     cursor.Open();
     root->SetPointerEnabled(true);
     co_await input.EverythingReleased(PlayerInputFacade::kAtRest);
-    const bool submitted = co_await cursor.Choose([this](CursorEvent event) {
-        if (event == CursorEvent::None && sortBar.Update()) SortAndRebuildBushoList();
+    // A shoulder comes before everything else in the strip, Cancel included.
+    const bool submitted = co_await cursor.Choose({}, [this] {
+        if (!sortBar.Update()) return false;
+        SortAndRebuildBushoList();
+        return true;
     });
 
     const int entry = cursor.Index();
