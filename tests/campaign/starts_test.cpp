@@ -141,6 +141,14 @@ TEST(Starts, TheOfficerScreenStepsBackOneChoiceAtATime) {
     EXPECT_FALSE(player.Data().isIppanBushoStart);
 }
 
+TEST(Starts, CancelPressedWithAShoulderLeavesTheOfficerCards) {
+    Player player;
+    OpenOfficerStart(player);
+    player.Hold(Key::E).Hold(Key::Escape).Step().Release(Key::E).Release(Key::Escape);
+    player.WaitForScene("DaimyoSelect2", 1);
+    EXPECT_FALSE(player.Data().isIppanBushoStart);
+}
+
 TEST(Starts, APushPressedWithSubmitOrCancelOnTheOfficerQuestionOnlyMovesOrOnlyCancels) {
     Player player;
     OpenOfficerStart(player).Submit().Right();

@@ -63,7 +63,8 @@ Sequence<bool> IppanBushoManager::EnterFinalConfirm(AllyStatus* hero, AllyStatus
 Sequence<AllyStatus*> IppanBushoManager::PickCard(int deafFrames) {
     for (const std::int64_t firstHeard = clock.frame + deafFrames;;) {
         co_await NextFrame();
-        if (sortBar.Update()) ShowCards();
+        // Cancel takes the frame before a shoulder does.
+        if (!input.CancelPressedThisFrame() && sortBar.Update()) ShowCards();
         const CursorEvent event = cursor.Update();
         if (event == CursorEvent::Cancelled) co_return nullptr;
         if (event == CursorEvent::Moved || event == CursorEvent::Blocked) {
