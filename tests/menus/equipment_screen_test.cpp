@@ -94,6 +94,12 @@ TEST_F(EquipmentScreen, TheShouldersSortTheListEvenBehindTheChoice) {
     EXPECT_EQ(Ally(kNobunaga).Equip_weapon, 4);
 }
 
+TEST_F(EquipmentScreen, BothShouldersAtOnceStepTheOrderForward) {
+    player.Open("Menu2").Submit();
+    player.Hold(Key::Q).Hold(Key::E).Step().Release(Key::Q).Release(Key::E).Step(2);
+    EXPECT_EQ(player.Text("OrderText"), "By Max HP");
+}
+
 TEST_F(EquipmentScreen, AnArrowPressedTwiceInOneFlashGoesDarkAgain) {
     player.Open("Menu2");
     const auto arrow = player.Node<ui::Image>("memberArrows/Rarrow/image");

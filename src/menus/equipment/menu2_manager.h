@@ -55,7 +55,7 @@ private:
     ItemList items{game, inventoryPanel, pushes};
     AllyEquipDisplay status{game, Find("equipCharaPanel")};
     ShoulderArrows memberArrows{game, Find("memberArrows")};
-    ShoulderArrows orderArrows{game, Find("orderArrows")};
+    ShoulderArrows orderArrows{game, Find("orderArrows"), /*rightFirst=*/true};
     EquipOrSellDialog dialog{game, root, pushes};
     ClickWatch clicks{game.engine};
 

@@ -4,8 +4,9 @@ namespace gorvane {
 
 int ShoulderArrows::Update() {
     if (!root->IsShown()) return 0;
+    if (rightFirst && Used(right, input.RightShoulderPressedThisFrame())) return 1;
     if (Used(left, input.LeftShoulderPressedThisFrame())) return -1;
-    return Used(right, input.RightShoulderPressedThisFrame()) ? 1 : 0;
+    return !rightFirst && Used(right, input.RightShoulderPressedThisFrame()) ? 1 : 0;
 }
 
 bool ShoulderArrows::Used(Arrow& arrow, bool pressed) {

@@ -8,7 +8,9 @@ namespace gorvane {
 /// A pair of arrows that stand for the shoulder buttons. Each flashes when it is used, and can be clicked.
 class ShoulderArrows : public Presenter {
 public:
-    ShoulderArrows(Game& owner, ui::Ref<> pair) : Presenter(owner, std::move(pair)) {}
+    /// With both pressed in one frame, the left one counts, or the right one when `rightFirst`.
+    ShoulderArrows(Game& owner, ui::Ref<> pair, bool rightFirst = false)
+        : Presenter(owner, std::move(pair)), rightFirst(rightFirst) {}
 
     void SetShown(bool show) { root->SetShown(show); }
     /// -1 or +1 when one was used in this frame, else 0. Hidden arrows are never used.
@@ -25,6 +27,7 @@ private:
 
     Arrow left{Find("Larrow")};
     Arrow right{Find("Rarrow")};
+    const bool rightFirst;
     const float arrowFlashDuration = Tuning("arrowFlashDuration", 0.12f);
     ClickWatch clicks{game.engine};
     Sequences sequences{game.engine.scheduler};
