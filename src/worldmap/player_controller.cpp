@@ -78,9 +78,10 @@ void PlayerController::LateUpdate() {
     view.Update(GroundPosition());
 }
 
-Sequence<> PlayerController::GuardHotkeys(float seconds) {
+Sequence<> PlayerController::GuardHotkeys(float seconds, int framesAfterRelease) {
     if (seconds > 0) co_await Seconds(seconds);
     co_await input.EverythingReleased(map.inputDeadzone);
+    if (framesAfterRelease > 0) co_await Frames(framesAfterRelease);
 }
 
 void PlayerController::OnCancelHotkey() {
@@ -95,7 +96,8 @@ void PlayerController::OnCancelHotkey() {
 
 Sequence<> PlayerController::ShowAllMap() {
     co_await allMap.Show();
-    hotkeyGuard = sequences.Start(GuardHotkeys(0));
+    // After the overlay, a press in the frame right after the release is still the player leaving it.
+    hotkeyGuard = sequences.Start(GuardHotkeys(0, 1));
 }
 
 void PlayerController::OpenMenu() {

@@ -31,7 +31,7 @@ private:
     void Begin(Sequence<> sequence) { activity = sequences.Start(std::move(sequence)); }
 
     Sequence<> Arrive();
-    Sequence<> GuardHotkeys(float seconds);
+    Sequence<> GuardHotkeys(float seconds, int framesAfterRelease = 0);
     void OnCancelHotkey();
     Sequence<> ShowAllMap();
     void OpenMenu();

@@ -353,5 +353,18 @@ TEST(Conquest, TheEventComesOnTheThirdStepEvenAcrossASaveAndARestart) {
     }
 }
 
+TEST(MainMap, AfterTheOverlayClosesTheHotkeysWaitOneFrameMoreThanTheRelease) {
+    Traveller player;
+    player.StandAt({3, 3}).Step(30).Cancel();
+    ASSERT_TRUE(player.IsVisible("allMapPanel"));
+    player.Hold(Key::Enter).Step();
+    EXPECT_FALSE(player.IsVisible("allMapPanel"));
+
+    player.Release(Key::Enter).Step().Submit();
+    EXPECT_EQ(player.Scene(), "MainMap") << "a press in the frame right after the release";
+    player.Submit();
+    EXPECT_EQ(player.Scene(), "Menu1");
+}
+
 }  // namespace
 }  // namespace gorvane::testing
