@@ -116,7 +116,8 @@ void PlayerController::TryToMove(ui::Direction direction) {
 }
 
 Sequence<> PlayerController::MoveToCell(Cell target) {
-    co_await CheckInventoryOverflow(game, {.inputDeadzone = map.inputDeadzone, .asksOnRelease = true});
+    co_await CheckInventoryOverflow(
+        game, {.inputDeadzone = map.inputDeadzone, .asksOnRelease = true, .cancelHoldsSubmit = true});
     data.stepsSinceLastEncounter = SaturatingAdd(data.stepsSinceLastEncounter, 1);
     co_await Hop(target);
     data.currentRegionID = game.Country().RegionAt(target);

@@ -198,6 +198,16 @@ TEST(MainMap, AnItemTooManyIsSoldBeforeTheStep) {
     EXPECT_EQ(player.Text("GoldText"), "125");
 }
 
+TEST(MainMap, SubmitPressedWithCancelOnTheSaleBeforeAStepAsksNothing) {
+    Traveller player;
+    InventoryManager& inventory = player.TheGame().inventory;
+    while (inventory.CountByType(ItemType::Weapon) < 28) inventory.AddItemFromParams("w_001", 0, 0);
+    player.StandAt({3, 3}).Walk(Key::Down).Wait(1);
+    ASSERT_TRUE(player.IsVisible("ItemBoxPanel"));
+    player.Hold(Key::Enter).Hold(Key::Escape).Step().Release(Key::Enter).Release(Key::Escape).Wait(0.5f);
+    EXPECT_FALSE(player.IsVisible("KakuninPanel"));
+}
+
 TEST(MainMap, AnOfficerOnOfferIsHiredOrLetGo) {
     Traveller player;
     const auto offer = [&] {
