@@ -71,7 +71,12 @@ private:
         music.PlayCancelSE();
         Find<ui::Label>("question")
             ->SetText(fmt::format("金{0}で売却してよろしいですか？\nWould you sell it for {0} gold ?", Price()));
-        const Answer answer = co_await question.Ask();
+        question.Open();
+        // A Submit or Cancel still held from the list answers nothing until both are let go.
+        if (!options.asksOnRelease)
+            co_await Until([this] { return !input.SubmitIsPressed() && !input.CancelIsPressed(); });
+        const Answer answer = co_await question.Answered();
+        question.Close();
         music.PlaySE(answer == Answer::Cancelled ? music.cancelSEClip : music.confirmSEClip);
         // The answering press must not reach the screen beneath.
         co_await NextFrame();

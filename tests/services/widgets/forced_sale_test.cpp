@@ -90,6 +90,26 @@ TEST(ForcedSale, SubmitPressedWithCancelAsksEverywhereButOnTheMap) {
     }
 }
 
+TEST(ForcedSale, TheForgesAndTheBattlesQuestionWaitsForSubmitAndCancelToBeReleased) {
+    for (const SaleOptions options : {kSaleAtForge, kSaleInBattle}) {
+        SCOPED_TRACE(options.soundsCancel ? "battle" : "forge");
+        Rig rig;
+        InventoryManager& inventory = BeginCampaign(rig).TheGame().inventory;
+        inventory.inventoryList.clear();
+        Overfill(inventory, "w_001");
+        const SequenceHandle sale = rig.Start(DiscardFlow(rig.TheGame(), ItemType::Weapon, options));
+        rig.Step().Hold(Key::Escape).Step().Submit();
+        ASSERT_TRUE(rig.IsVisible("KakuninPanel"));
+        rig.Submit();
+        EXPECT_TRUE(sale.IsRunning()) << "Submit while Cancel is still held from the list";
+
+        rig.Hold(Key::Enter).Release(Key::Escape).Step().Cancel().Release(Key::Enter).Step();
+        EXPECT_TRUE(rig.IsVisible("KakuninPanel")) << "Cancel while Submit is still held";
+        rig.Submit();
+        EXPECT_FALSE(sale.IsRunning());
+    }
+}
+
 TEST(ForcedSale, NamesTheCursorsItemInYellowAndAWornOneInRed) {
     Rig rig;
     InventoryManager& inventory = BeginCampaign(rig).TheGame().inventory;
