@@ -41,6 +41,18 @@ TEST_F(TownMenu, NamesThePlaceAndCountsTheCompanionsByWeapon) {
     EXPECT_FALSE(player.IsVisible("townOverlayImage1"));
 }
 
+TEST_F(TownMenu, ACollectionShareHalfwayBetweenTenthsRoundsUp) {
+    // Twelve of the ninety-six ranged officers give 6.25 per cent exactly.
+    auto& rows = game.masterData.allyDataList;
+    const auto ranged = [](const AllyData& row) { return row.nakama_flag == 1 && row.weapon_type == 1; };
+    for (int id = 20001; std::ranges::count_if(rows, ranged) < 12; ++id) {
+        rows.push_back({.chara_id = id, .weapon_type = 1, .nakama_flag = 1});
+    }
+    player.Open("Town");
+    EXPECT_EQ(player.Text("rangedBushoText"), "12 / 96");
+    EXPECT_EQ(player.Text("rangedBonusText"), "6.3%");
+}
+
 TEST_F(TownMenu, ARowActsWhenSubmitIsReleased) {
     player.Open("Town").Up(2).Hold(Key::Enter).Wait(1);
     EXPECT_EQ(player.Scene(), "Town");

@@ -1,5 +1,7 @@
 #include "town/menu/town_manager.h"
 
+#include <cmath>
+
 #include "core/state/collections.h"
 #include "town/message_wait.h"
 
@@ -8,6 +10,12 @@ namespace {
 
 /// What the labels of each of `kCollections` are named after.
 constexpr std::array<std::string_view, kCollections.size()> kCollectionNames{"ranged", "spear", "cavalry", "other"};
+
+/// One decimal, a share exactly halfway between two tenths going up: 6.25 gives "6.3%".
+std::string PerCent(float share) {
+    const double tenths = std::round(static_cast<double>(share * 100) * 10);
+    return fmt::format("{:.1f}%", tenths / 10);
+}
 
 }  // namespace
 
@@ -91,7 +99,7 @@ void TownManager::UpdateWeaponTypeCollectionUI() {
         });
         const std::string name(kCollectionNames[i]);
         Find<ui::Label>(name + "BushoText")->SetText(fmt::format("{} / {}", recruited, collection.officers));
-        Find<ui::Label>(name + "BonusText")->SetText(fmt::format("{:.1f}%", data.*collection.bonus * 100));
+        Find<ui::Label>(name + "BonusText")->SetText(PerCent(data.*collection.bonus));
     }
 }
 
