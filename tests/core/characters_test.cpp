@@ -74,6 +74,16 @@ TEST_F(Characters, FarmingHelpsOnlyThePartyAndPoolsShrinkWithTheirMaxima) {
     EXPECT_THAT(std::tie(ally.current_maxHP, ally.currentHP, ally.currentMP), FieldsAre(95, 95, 30));
 }
 
+TEST_F(Characters, FarmingAddsItsWholePerCentWithoutAStrayPoint) {
+    AllyStatus& ally = Ally(kKatsuie);
+    world->gameData.agriBonus = 20;
+    for (const auto& [base, raised] : {std::pair{25, 30}, {500, 600}, {95, 114}, {7, 9}}) {
+        ally.base_maxHP = base;
+        world->roster.Refresh(ally);
+        EXPECT_EQ(ally.current_maxHP, raised) << base;
+    }
+}
+
 TEST_F(Characters, ExperienceRaisesSeveralLevelsAtOnce) {
     AllyStatus& ally = Ally(kKatsuie);
     ally.currentHP = 1;

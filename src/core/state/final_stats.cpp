@@ -93,6 +93,13 @@ int RaisedBy(float ratio, std::int64_t value) {
     return CeilToInt((1.0f + ratio) * static_cast<float>(value));
 }
 
+/// A whole per cent more, rounded up, in whole numbers: 20 per cent on 95 is 114, where 1.2 in single precision
+/// made it 115.
+int RaisedByPerCent(int perCent, std::int64_t value) {
+    const std::int64_t hundredths = value * (100 + std::int64_t{perCent});
+    return Saturate(hundredths >= 0 ? (hundredths + 99) / 100 : -(-hundredths / 100));
+}
+
 }  // namespace
 
 void AllyStatus::RecalculateFinalStats(const StatSources& sources) {
@@ -120,7 +127,7 @@ void AllyStatus::RecalculateFinalStats(const StatSources& sources) {
     int maxHP = Saturate(base_maxHP + gear.maxHP);
     int maxMP = Saturate(base_maxMP + gear.maxMP);
     if (party_flag == AllyJob::Party && campaign.agriBonus > 0) {
-        maxHP = RaisedBy(static_cast<float>(campaign.agriBonus) / 100.0f, maxHP);
+        maxHP = RaisedByPerCent(campaign.agriBonus, maxHP);
     }
     if (campaign.otherMaxMPBonus > 0) maxMP = RaisedBy(campaign.otherMaxMPBonus, maxMP);
     current_maxHP = std::max(1, maxHP);
