@@ -129,6 +129,23 @@ TEST(Creator, AGamepadAloneGetsPastTheName) {
     EXPECT_EQ(player.TheGame().masterData.FindAlly(kFirstHero)->chara_name, "New Hero");
 }
 
+TEST(Creator, ThePhonesOwnButtonsAnswerTheNameAsTheyAreMeant) {
+    for (const bool keyboardShown : {false, true}) {
+        SCOPED_TRACE(keyboardShown);
+        Player player({.phone = true});
+        player.Device().input.hasScreenKeyboard = keyboardShown;
+        UntilThePictures(player.Open("NewBusho")).Submit().Type("Nobu");
+        player.Tap(player.CentreOf("touchCancel"));
+        EXPECT_TRUE(player.IsVisible("picturePage"));
+        EXPECT_EQ(player.Text("heroNameText"), "");
+
+        player.Submit().Type("Ken");
+        player.Tap(player.CentreOf("touchSubmit"));
+        EXPECT_TRUE(player.IsVisible("finalPage"));
+        EXPECT_EQ(player.Text("heroNameText"), "Ken");
+    }
+}
+
 TEST(Creator, AHeroWhoCannotBeStoredChangesNothing) {
     Player player;
     Name(UntilThePictures(BeginCampaign(player).Open("NewBusho")).Submit(), "Ken").Device().disk.full = true;

@@ -86,6 +86,7 @@ bool Node::Apply(const Attribute& a) {
     else if (a.Is("clip")) clips = a.Flag();
     else if (a.Is("blocks")) blocksPointer = a.Flag();
     else if (a.Is("pointer")) pointerEnabled = a.Flag();
+    else if (a.Is("keepsField")) keepsField = a.Flag();
     else return false;
     // clang-format on
     return true;

@@ -196,6 +196,8 @@ private:
     bool clips = false;
     bool blocksPointer = false;
     bool pointerEnabled = true;
+    /// A press here leaves the text being typed as it is.
+    bool keepsField = false;
     bool childrenPlaced = false;
     bool destroyed = false;
 };

@@ -47,7 +47,9 @@ void PointerRouter::Press(const Pointer& pointer) {
     }
     const Ref<> node = ReceiverAt(pointer.position);
     grips[pointer.id] = {node, pointer.position};
-    if (const auto field = stage.ActiveField().Lock(); field && node.Lock() != field) field->Finish(field->onEndEdit);
+    if (const auto field = stage.ActiveField().Lock(); field && node.Lock() != field && !KeepsField(node)) {
+        field->Finish(field->onEndEdit);
+    }
     Send(node, Kind::Down, pointer);
 }
 
@@ -57,6 +59,11 @@ void PointerRouter::Drag(const Pointer& pointer, Grip& grip) {
         Send(std::exchange(grip.node, view), Kind::Up, pointer);
     }
     Send(grip.node, Kind::Drag, pointer);
+}
+
+bool PointerRouter::KeepsField(Ref<> node) {
+    while (node && !node->keepsField) node = node->Parent();
+    return static_cast<bool>(node);
 }
 
 void PointerRouter::Hover(const Pointer& mouse) {

@@ -26,6 +26,7 @@ private:
     void Drag(const Pointer& pointer, Grip& grip);
     void Hover(const Pointer& mouse);
     Ref<> ReceiverAt(Vec2 point) const;
+    static bool KeepsField(Ref<> node);
     static void Send(const Ref<>& receiver, PointerEvent::Kind kind, const Pointer& pointer);
 
     Stage& stage;
