@@ -12,7 +12,6 @@ namespace gorvane {
 namespace {
 
 constexpr float kRecruitLevelShare = 0.9f;
-constexpr int kRecruitCostPerLevel = 50;
 constexpr float kDomesticShare = 0.125f;
 constexpr float kIdleShare = 0.0625f;
 constexpr float kTraineeShare = 0.25f;
@@ -65,7 +64,7 @@ void RollRecruitOffer(const Battlefield& field, const MasterTables& tables, cons
     if (random.Value() >= Clamp01(chance)) return;
     data.pendingBushoCharaId = officer.enemy_id;
     data.pendingBushoLevel = ScaleUp(officer.level, kRecruitLevelShare);
-    data.pendingBushoCost = data.pendingBushoLevel * kRecruitCostPerLevel;
+    data.pendingBushoCost = RecruitPrice(data.pendingBushoLevel);
 }
 
 std::optional<Drop> RollDrop(const Battlefield& field, const MasterTables& tables, const BattleTuning& tuning,

@@ -6,6 +6,7 @@
 
 #include "core/masterdata/strategy_tables.h"
 #include "core/state/special_battle_types.h"
+#include "platform/base/numbers.h"
 
 namespace gorvane {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 constexpr float kHardModeChanceBonus = 0.05f;
 constexpr float kChanceBonusPerLandmark = 0.01f;
 constexpr int kFallbackHomeCastleId = 1;
+constexpr int kRecruitPricePerLevel = 50;
 constexpr std::array kSpecialBattleTypes{kUprising, kRestoration, kEncirclement, kRebellion, kFinalBattle};
 
 float LandmarkBonus(const std::set<int>& visited) {
@@ -103,6 +105,10 @@ void GameData::AddPartyDisplayOrderFromBar(int charaId) {
 
 void GameData::RemovePartyDisplayOrder(int charaId) {
     std::erase(partyDisplayOrderNonHero, charaId);
+}
+
+int RecruitPrice(int level) {
+    return SaturatingMultiply(std::max(0, level), kRecruitPricePerLevel);
 }
 
 }  // namespace gorvane

@@ -154,4 +154,8 @@ struct GameData {
     bool operator==(const GameData&) const = default;
 };
 
+/// The gold an officer asks for joining at `level`: what the battle writes into `pendingBushoCost` and the map
+/// charges.
+int RecruitPrice(int level);
+
 }  // namespace gorvane

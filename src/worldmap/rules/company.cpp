@@ -8,8 +8,6 @@
 namespace gorvane {
 namespace {
 
-constexpr int kRecruitPricePerLevel = 50;
-
 int ExpAtLevel(const MasterTables& tables, int level) {
     if (const LevelUpData* row = FindRow(tables.levelUpDataList, &LevelUpData::level, level)) return row->sum_exp;
     int below = 0;
@@ -55,10 +53,6 @@ void BringToLevel(Core& core, AllyStatus& ally, int level) {
     ally.sum_exp = ExpAtLevel(core.masterData, ally.current_level);
     core.roster.Refresh(ally);
     ally.RestoreFully();
-}
-
-int RecruitPrice(int level) {
-    return SaturatingMultiply(std::max(0, level), kRecruitPricePerLevel);
 }
 
 HireResult Hire(Core& core, AllyData& row, int level) {

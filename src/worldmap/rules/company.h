@@ -23,8 +23,6 @@ AllyStatus& Enlist(Core& core, AllyData& row, AllyJob job);
 /// Raises him to `level` unless he is above it already, and leaves him rested.
 void BringToLevel(Core& core, AllyStatus& ally, int level);
 
-int RecruitPrice(int level);
-
 enum class HireResult { NoMoney, AddedToParty, SentToBarracks };
 /// Pays for an officer who offered his service after a battle, if the gold is there.
 HireResult Hire(Core& core, AllyData& row, int level);
