@@ -32,7 +32,7 @@ Sequence<> TitleSceneController::Run() {
         switch (co_await topMenu.Choose()) {
             case TopMenu::Choice::NewGame: co_await OfferNewGame(); break;
             case TopMenu::Choice::Continue: co_await OfferSlots(); break;
-            case TopMenu::Choice::Config: co_await OfferSettings(); break;
+            case TopMenu::Choice::Config: co_await settings.Run(); break;
         }
     }
 }
@@ -99,14 +99,6 @@ bool TitleSceneController::LoadGame(int slot) {
     // The player's own settings win over those the slot brought.
     LoadUserSettingsFromPrefsAndApply(game);
     return true;
-}
-
-Sequence<> TitleSceneController::OfferSettings() {
-    settings.Open();
-    while (settings.IsOpen()) {
-        co_await NextFrame();
-        settings.Update();
-    }
 }
 
 }  // namespace gorvane

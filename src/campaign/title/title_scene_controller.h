@@ -15,10 +15,9 @@ public:
 
 private:
     Sequence<> Run();
-    // Each of these three ends back on the top menu, or with the next scene on its way.
+    // Each of these two ends back on the top menu, or with the next scene on its way.
     Sequence<> OfferNewGame();
     Sequence<> OfferSlots();
-    Sequence<> OfferSettings();
     /// True when the slot under the cursor has been loaded.
     Sequence<bool> ConfirmAndLoad();
     Sequence<> ReadTheCountryAhead();

@@ -78,11 +78,7 @@ Sequence<> Menu1Manager::ChooseSkills() {
 }
 
 Sequence<> Menu1Manager::ShowMusicPanel() {
-    settings.Open();
-    while (settings.IsOpen()) {
-        co_await NextFrame();
-        settings.Update();
-    }
+    co_await settings.Run();
     music.PlaySelectSE();
 }
 

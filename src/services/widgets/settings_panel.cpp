@@ -37,6 +37,14 @@ void SettingsPanel::Open() {
     music.PlayEnterSE();
 }
 
+Sequence<> SettingsPanel::Run() {
+    Open();
+    while (IsOpen()) {
+        co_await NextFrame();
+        Update();
+    }
+}
+
 void SettingsPanel::Update() {
     if (!IsOpen()) return;
     if (input.CancelPressedThisFrame()) return Close();

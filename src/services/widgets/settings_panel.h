@@ -25,6 +25,8 @@ public:
     /// Call it in every frame while the panel is open. Cancel closes it, with the cancel sound.
     void Update();
     bool IsOpen() const { return root->IsShown(); }
+    /// Opens it, and calls `Update` from the next frame on until it has closed.
+    Sequence<> Run();
 
 private:
     enum Row { kMusic, kEffects, kBattleSpeed, kTypewriter, kRowCount };
