@@ -63,7 +63,7 @@ Sequence<> EndingPlayer::PlaySlide(const Slide& slide) {
 
     if (slide.autoNextSeconds > 0) co_return co_await Seconds(slide.autoNextSeconds);
     nextMark->Show();
-    co_await WaitForNewKeyPress();
+    co_await input.NewPressAndRelease();
     nextMark->Hide();
 }
 
@@ -87,7 +87,7 @@ Sequence<> EndingPlayer::PlayCredits() {
         co_await Seconds(Tuning("creditsPanelSeconds", 2.5f));
         panel->Hide();
     }
-    co_await WaitForNewKeyPress();
+    co_await input.NewPressAndRelease();
 }
 
 /// Fades the master volume, and puts it back once the music has stopped.
@@ -98,13 +98,6 @@ Sequence<> EndingPlayer::FadeOutMusic(float seconds) {
     music.StopBGM();
     co_await NextFrame();
     audio.SetMasterVolume(volume);
-}
-
-Sequence<> EndingPlayer::WaitForNewKeyPress() {
-    co_await NextFrame();
-    co_await input.AnyPress();
-    co_await input.EverythingReleased(PlayerInputFacade::kAtRest);
-    co_await NextFrame();
 }
 
 }  // namespace gorvane

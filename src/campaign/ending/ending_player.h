@@ -24,7 +24,6 @@ private:
     void ShowPicture(const Slide& slide);
     Sequence<> PlayCredits();
     Sequence<> FadeOutMusic(float seconds);
-    Sequence<> WaitForNewKeyPress();
 
     std::string selectedEndingId = Tuning<std::string>("selectedEndingId", "");
     ui::Ref<> slideShow = Find("slideShow");

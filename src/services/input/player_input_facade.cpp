@@ -107,6 +107,13 @@ Wait PlayerInputFacade::EverythingReleased(float deadzone) const {
     return Until([this, deadzone] { return AllReleased(deadzone); });
 }
 
+Sequence<> PlayerInputFacade::NewPressAndRelease() const {
+    co_await NextFrame();
+    co_await AnyPress();
+    co_await EverythingReleased(kAtRest);
+    co_await NextFrame();
+}
+
 void PlayerInputFacade::NavigateSelection() {
     if (std::exchange(directionFires, false) && direction) engine.stage.MoveSelection(*direction);
 }

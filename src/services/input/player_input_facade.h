@@ -46,6 +46,9 @@ public:
     Wait SubmitPress() const;
     Wait SubmitReleased() const;
     Wait EverythingReleased(float deadzone = kDeadzone) const;
+    /// From the next frame on: a press, then everything at rest, then one frame more, so that the press that moves
+    /// a page on is not heard by the next.
+    Sequence<> NewPressAndRelease() const;
 
     /// For a panel that leaves its cursor to the buttons' links. Call it in every frame in which the keys belong to
     /// that panel: it moves the stage's selection, repeating while a direction is held, and submits the selection.

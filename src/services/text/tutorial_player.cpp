@@ -51,10 +51,7 @@ Sequence<> TutorialPlayer::ShowPanel(ui::Ref<> panel) {
         co_await NextFrame();
     }
 
-    co_await NextFrame();
-    co_await input.AnyPress();
-    co_await input.EverythingReleased(PlayerInputFacade::kAtRest);
-    co_await NextFrame();
+    co_await input.NewPressAndRelease();
     panel->Hide();
 }
 
