@@ -1,10 +1,10 @@
 """Icons: an emblem on a tile (modifiers), a medal (arms and jobs), a lozenge (elements) or by itself (items)."""
 from interface import emblems
 from interface.sheet import Catalogue
-from kit.ink import box, corners, oval, polar
+from kit.ink import box
 from kit.palette import (BARK, GOLD, INDIGO, LACQUER, MADDER, PINE, PLUM, PRUSSIAN, SHELL, TEXT_CYAN,
                          TEXT_YELLOW, VERMILION, WASHI, dark, mix, pale)
-from kit.ui import blossom, leaf
+from kit.ui import leaf
 
 PICTURES = Catalogue("Images/Icons")
 SIZE = 64
@@ -80,12 +80,6 @@ def coin(p):
         emblems.koban(p)
 
 
-def cleared(p):
-    p.shape(corners([polar(0, 0, 26.5 if i % 2 else 31, i * 11.25) for i in range(32)]), leaf(p), 1.6)
-    p.shape(oval(0, 0, 22), enamel(p, VERMILION), 1.4)
-    blossom(p, 0, 0, 18, SHELL, VERMILION)
-
-
 def tick(p):
     p.brush("-21,0 -13,8 -7,18! 6,-4 23,-21", 11, SHELL, .45, .6, .25, key=1.6)
 
@@ -134,7 +128,7 @@ def enter_icons():
                                        ("ware", medal, WARES, 192)):
         for name, (emblem, ink) in table.items():
             icon(f"{family}_{name}", mount, emblem, ink, size=size)
-    for draw in (heart, coin, cleared, zoom):
+    for draw in (heart, coin, zoom):
         icon(draw.__name__, draw)
     icon("equipped", medal, tick, PINE)
     PICTURES.enter("option_add", 300, 400, option_card(INDIGO, "+"))
