@@ -11,7 +11,6 @@
 namespace gorvane {
 namespace {
 
-constexpr float kRecruitLevelShare = 0.9f;
 constexpr float kDomesticShare = 0.125f;
 constexpr float kIdleShare = 0.0625f;
 constexpr float kTraineeShare = 0.25f;
@@ -63,7 +62,7 @@ void RollRecruitOffer(const Battlefield& field, const MasterTables& tables, cons
         tuning.bushoRecruitProbability + data.MeishoRecruitBonus() + field.enemyAuraBonus + data.HardModeRecruitBonus();
     if (random.Value() >= Clamp01(chance)) return;
     data.pendingBushoCharaId = officer.enemy_id;
-    data.pendingBushoLevel = ScaleUp(officer.level, kRecruitLevelShare);
+    data.pendingBushoLevel = RecruitLevel(officer.level);
     data.pendingBushoCost = RecruitPrice(data.pendingBushoLevel);
 }
 

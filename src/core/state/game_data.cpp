@@ -14,6 +14,7 @@ namespace {
 constexpr float kHardModeChanceBonus = 0.05f;
 constexpr float kChanceBonusPerLandmark = 0.01f;
 constexpr int kFallbackHomeCastleId = 1;
+constexpr float kRecruitLevelShare = 0.9f;
 constexpr int kRecruitPricePerLevel = 50;
 constexpr std::array kSpecialBattleTypes{kUprising, kRestoration, kEncirclement, kRebellion, kFinalBattle};
 
@@ -105,6 +106,10 @@ void GameData::AddPartyDisplayOrderFromBar(int charaId) {
 
 void GameData::RemovePartyDisplayOrder(int charaId) {
     std::erase(partyDisplayOrderNonHero, charaId);
+}
+
+int RecruitLevel(int level) {
+    return CeilToInt(static_cast<float>(level) * kRecruitLevelShare);
 }
 
 int RecruitPrice(int level) {

@@ -154,6 +154,9 @@ struct GameData {
     bool operator==(const GameData&) const = default;
 };
 
+/// The level at which a newcomer joins: nine tenths of `level`, rounded up. The battle's offer takes the level of
+/// the officer beaten, an event's recruit the hero's.
+int RecruitLevel(int level);
 /// The gold an officer asks for joining at `level`: what the battle writes into `pendingBushoCost` and the map
 /// charges.
 int RecruitPrice(int level);

@@ -13,8 +13,6 @@ namespace gorvane {
 namespace {
 
 constexpr std::string_view kAddAlly = "add_ally:";
-/// An officer whom an event brings is nearly as seasoned as the hero.
-constexpr float kRecruitLevelShare = 0.9f;
 
 void Fill(PreparedEvent& event, std::string_view placeholder, std::string_view value) {
     event.text = ReplaceAll(event.text, placeholder, value);
@@ -85,7 +83,7 @@ void ApplyGoldEffect(Core& core, std::string_view expression) {
 
 AllyStatus& JoinFromEvent(Core& core, AllyData& row, AllyJob job, std::string_view logAs) {
     AllyStatus& ally = Enlist(core, row, job);
-    BringToLevel(core, ally, CeilToInt(static_cast<float>(HeroLevel(core)) * kRecruitLevelShare));
+    BringToLevel(core, ally, RecruitLevel(HeroLevel(core)));
     log::Info("[EventEffect] {} recruited: {} (ID={}, shikanID={}, party_flag={}, Lv={})", logAs, row.chara_name,
               row.chara_id, row.shikanID, static_cast<int>(job), ally.current_level);
     return ally;
