@@ -8,7 +8,6 @@ namespace gorvane::ui {
 namespace {
 
 constexpr std::string_view kSpriteFolder = "Images/Icons/";
-constexpr float kMaxFontSize = 400;
 
 }  // namespace
 
@@ -52,7 +51,7 @@ bool Label::Apply(const Attribute& a) {
 
 bool Label::ApplyStyle(const Attribute& a) {
     // clang-format off
-    if (a.Is("size")) style.size = std::clamp(a.Number(), 1.0f, kMaxFontSize);
+    if (a.Is("size")) style.size = std::clamp(a.Number(), 1.0f, kMaxTextSize);
     else if (a.Is("minSize")) style.minSize = a.Number();
     else if (a.Is("face")) style.face = a.Choice<Face>({"text", "heading"});
     else if (a.Is("align")) style.align.x = a.Alignment({"left", "center", "right"});

@@ -10,7 +10,6 @@ namespace {
 
 constexpr char32_t kWordJoiner = U'\u2060';
 constexpr char32_t kObjectReplacement = U'\uFFFC';
-constexpr float kMaxSize = 400;
 constexpr std::size_t kMaxTagLength = 96;
 constexpr std::size_t kMaxSprites = 1000;
 
@@ -32,7 +31,7 @@ std::optional<float> ParseSize(std::string_view value, float baseSize) {
     if (!size) return std::nullopt;
     if (percent) *size = *size * baseSize / 100;
     if (value.starts_with('+') || value.starts_with('-')) *size += baseSize;
-    return std::clamp(*size, 0.0f, kMaxSize);
+    return std::clamp(*size, 0.0f, kMaxTextSize);
 }
 
 /// The values of the open tags of one name, innermost last.

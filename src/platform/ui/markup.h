@@ -10,6 +10,9 @@
 
 namespace gorvane::ui {
 
+/// The largest size a text is set at, whether a layout or a size tag asks for more.
+inline constexpr float kMaxTextSize = 400;
+
 /// One character or inline sprite of a text, with the tags that are open around it.
 struct StyledCharacter {
     char32_t character = 0;
