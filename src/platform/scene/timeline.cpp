@@ -25,8 +25,7 @@ void Timeline::Stop() {
 
 Sequence<> Timeline::Run() {
     co_await Ramp(duration, TimeBase::Game, [this](float progress) {
-        time = duration * progress;
-        for (const auto& track : tracks) track->Sample(time);
+        for (const auto& track : tracks) track->Sample(duration * progress);
     });
     Stop();
 }

@@ -15,8 +15,6 @@ public:
     void Play();
     void Stop();
     bool IsPlaying() const { return playing; }
-    float Time() const { return time; }
-    float Duration() const { return duration; }
 
     /// It reached its end, or was stopped while playing.
     Signal<> stopped;
@@ -26,7 +24,6 @@ private:
 
     std::vector<ui::Ref<ui::Track>> tracks;
     float duration = 0;
-    float time = 0;
     bool playing = false;
     Sequences sequences;
 };
