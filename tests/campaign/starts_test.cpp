@@ -141,6 +141,25 @@ TEST(Starts, TheOfficerScreenStepsBackOneChoiceAtATime) {
     EXPECT_FALSE(player.Data().isIppanBushoStart);
 }
 
+TEST(Starts, TheHintNamesTheKeysOfTheOfficerAndTownQuestionsWhileTheyAreAsked) {
+    Player player;
+    OpenOfficerStart(player);
+    const std::string cards = player.Text("hint");
+    player.Submit();
+    EXPECT_EQ(player.Text("hint"), "←→ Choose    Enter / Z Confirm    Esc / X Back") << "no sorting in the question";
+    player.Cancel();
+    EXPECT_EQ(player.Text("hint"), cards);
+
+    player.Submit(2).Right().Submit();
+    EXPECT_EQ(player.Text("hint"), "←→ Choose    Enter / Z Confirm    Esc / X Back");
+    player.Submit().WaitForScene("TownSelect");
+    const std::string towns = player.Text("hint");
+    player.Submit();
+    EXPECT_EQ(player.Text("hint"), "←→ Choose    Enter / Z Confirm    Esc / X Back") << "Yes and No lie side by side";
+    player.Cancel();
+    EXPECT_EQ(player.Text("hint"), towns);
+}
+
 TEST(Starts, CancelPressedWithAShoulderLeavesTheOfficerCards) {
     Player player;
     OpenOfficerStart(player);

@@ -31,7 +31,11 @@ Sequence<> TownSelectManager::Run() {
         music.PlaySelectSE();
         log::Info("[TownSelect] 町{} を確認中… (Yes/No)", TownId());
         Find<ui::Label>("TownKakuninPanel/question")->SetText(Format(Tr("TownSelect_Confirm"), TownName(TownId())));
+        // Yes and No stand side by side, and Cancel answers No, so the hint says so while they are asked.
+        const ui::Ref<ui::Label> hint = Find<ui::Label>("hint");
+        hint->SetKey("TownSelect_QuestionHint");
         const Answer answer = co_await question.Ask();
+        hint->SetKey("TownSelect_Hint");
         if (answer == Answer::Yes && CommitStartTown(data, TownId())) break;
         // No is pressed like Yes, where Cancel presses nothing.
         if (answer == Answer::No) music.OnButtonConfirm();
