@@ -141,8 +141,15 @@ TEST(Starts, TheOfficerScreenStepsBackOneChoiceAtATime) {
     EXPECT_FALSE(player.Data().isIppanBushoStart);
 }
 
-TEST(Starts, TheHintNamesTheKeysOfTheOfficerAndTownQuestionsWhileTheyAreAsked) {
+TEST(Starts, TheHintNamesTheKeysOfEachQuestionOfTheStartsWhileItIsAsked) {
     Player player;
+    const std::string daimyo = NewGame(player).Text("hint");
+    player.Submit();
+    EXPECT_EQ(player.Text("hint"), "←→ Choose    Enter / Z Confirm    Esc / X Back")
+        << "Esc no longer leads to the title";
+    player.Cancel();
+    EXPECT_EQ(player.Text("hint"), daimyo);
+
     OpenOfficerStart(player);
     const std::string cards = player.Text("hint");
     player.Submit();

@@ -2,6 +2,7 @@
 
 #include "campaign/rules/campaign_starts.h"
 #include "core/state/ids.h"
+#include "platform/ui/label.h"
 
 namespace gorvane {
 
@@ -34,6 +35,9 @@ Sequence<> GorvaneStartController::ShowDaimyoConfirmation(DaimyoData daimyo) {
     using enum DaimyoConfirmation::Choice;
     selectedDaimyoId = daimyo.daimyo_id;
     confirmation.Show(daimyo);
+    // Enter now starts and Esc goes back to the list, not to the title.
+    const ui::Ref<ui::Label> hint = Find<ui::Label>("hint");
+    hint->SetKey("DaimyoSelect_ConfirmHint");
     // The cursor leaves the daimyo for the buttons, as it comes back to him when the question closes.
     music.PlaySelectOrEnterSE();
     game.engine.scenes.Foresee(daimyo.daimyo_id == kOrdinaryOfficerDaimyoId ? "IppanBusho"
@@ -44,6 +48,7 @@ Sequence<> GorvaneStartController::ShowDaimyoConfirmation(DaimyoData daimyo) {
     }
     selectedDaimyoId.reset();
     confirmation.Hide();
+    hint->SetKey("DaimyoSelect_Hint");
     music.PlaySelectOrEnterSE();
     co_await input.SubmitReleased();
 }
