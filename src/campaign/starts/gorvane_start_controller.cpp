@@ -37,7 +37,7 @@ Sequence<> GorvaneStartController::ShowDaimyoConfirmation(DaimyoData daimyo) {
     confirmation.Show(daimyo);
     // Enter now starts and Esc goes back to the list, not to the title.
     const ui::Ref<ui::Label> hint = Find<ui::Label>("hint");
-    hint->SetKey("DaimyoSelect_ConfirmHint");
+    hint->SetKey("Question_Hint");
     // The cursor leaves the daimyo for the buttons, as it comes back to him when the question closes.
     music.PlaySelectOrEnterSE();
     game.engine.scenes.Foresee(daimyo.daimyo_id == kOrdinaryOfficerDaimyoId ? "IppanBusho"

@@ -82,7 +82,7 @@ Sequence<bool> IppanBushoManager::Confirm(YesNoButtons& question, const AllyStat
     biography.Show(officer.chara_id);
     // While Yes and No are asked the cards neither move nor sort, so the hint names only the keys of the question.
     const ui::Ref<ui::Label> hint = Find<ui::Label>("hint");
-    hint->SetKey("IppanBusho_QuestionHint");
+    hint->SetKey("Question_Hint");
     const Answer answer = co_await question.Ask();
     hint->SetKey("IppanBusho_Hint");
     if (answer != Answer::Cancelled) music.PlayEnterSE();

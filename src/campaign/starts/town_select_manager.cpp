@@ -33,7 +33,7 @@ Sequence<> TownSelectManager::Run() {
         Find<ui::Label>("TownKakuninPanel/question")->SetText(Format(Tr("TownSelect_Confirm"), TownName(TownId())));
         // Yes and No stand side by side, and Cancel answers No, so the hint says so while they are asked.
         const ui::Ref<ui::Label> hint = Find<ui::Label>("hint");
-        hint->SetKey("TownSelect_QuestionHint");
+        hint->SetKey("Question_Hint");
         const Answer answer = co_await question.Ask();
         hint->SetKey("TownSelect_Hint");
         if (answer == Answer::Yes && CommitStartTown(data, TownId())) break;

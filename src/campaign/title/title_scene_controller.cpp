@@ -70,7 +70,7 @@ Sequence<> TitleSceneController::OfferSlots() {
 Sequence<bool> TitleSceneController::ConfirmAndLoad() {
     // Yes and No stand side by side, so the hint says so while they are asked.
     const ui::Ref<ui::Label> hint = loadDataPanel->Find<ui::Label>("hint");
-    hint->SetKey("Title_ConfirmHint");
+    hint->SetKey("Question_Hint");
     loadConfirm.Open();
     while (co_await loadConfirm.Answered() == Answer::Yes) {
         music.PlayConfirmSE();
