@@ -117,6 +117,14 @@ TEST_F(FieldEvents, TheDoctorRaisesTheWeakestToTheHerosLevel) {
     EXPECT_EQ(std::tuple(katsuie.raw_power, katsuie.raw_mag, katsuie.raw_agi), std::tuple(65, 50, 70));
 }
 
+TEST_F(FieldEvents, TheDoctorTreatsNoOfficerWhoFellInTheRebellion) {
+    AllyStatus& katsuie = *roster.Find(kKatsuie);
+    katsuie.party_flag = AllyJob::Fallen;
+    SetLevel(*world, *roster.Hero(), 9);
+    EXPECT_NE(Run("MAD_DOCTOR").value().at("ally"), "柴田勝家");
+    EXPECT_EQ(std::tuple(katsuie.current_level, katsuie.sessionBonusPower), std::tuple(1, 0));
+}
+
 TEST_F(FieldEvents, AWandererJoinsIdleWhenThePartyIsFull) {
     ASSERT_TRUE(Run("RECRUIT_WANDERER"));
     EXPECT_TRUE(roster.allyStatusList.back().IsInParty());

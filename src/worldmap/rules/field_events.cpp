@@ -43,9 +43,10 @@ std::vector<AllyData*> UnjoinedOfRegion(Core& core) {
     return unjoined;
 }
 
+/// An officer who fell in the rebellion is still on the roll, but no potion brings him back.
 std::vector<AllyStatus*> Patients(Core& core) {
     return RowsWhere(core.roster.allyStatusList, [](const AllyStatus& ally) {
-        return ally.IsCompanion() &&
+        return ally.IsCompanion() && ally.party_flag != AllyJob::Fallen &&
                std::max({ally.GetInitialPower(), ally.GetInitialMag(), ally.GetInitialAgi()}) <= kPatientStatLimit;
     });
 }
