@@ -69,6 +69,15 @@ TEST_F(Bar, APushThatChangesTheSwapOrSetChoiceTakesTheSubmitPressedWithIt) {
     EXPECT_EQ(Lit("BarAllyPanel", "SubText"), "(Maeda Keiji)");
 }
 
+TEST_F(Bar, TheHintNamesTheKeysOfTheSwapOrSetChoiceWhileItIsAsked) {
+    Enter("barButton", "Bar").Right();
+    const std::string list = player.Text("hint");
+    PickOfficer("Maeda Keiji");
+    EXPECT_EQ(player.Text("hint"), "←→ Choose    Enter / Z Confirm    Esc / X Back") << "no sorting behind the choice";
+    player.Cancel();
+    EXPECT_EQ(player.Text("hint"), list);
+}
+
 TEST_F(Bar, SubmitAndCancelTogetherOnTheSwapOrSetChoiceCancel) {
     Enter("barButton", "Bar").Right();
     PickOfficer("Maeda Keiji");

@@ -81,7 +81,11 @@ Sequence<bool> BarManager::ChooseCell(const AllyStatus* member) {
 }
 
 Sequence<bool> BarManager::SwapOrSet(AllyStatus& member, AllyStatus& officer) {
+    // Swap and Set stand side by side and nothing sorts behind them, so the hint names only the keys of the question.
+    const ui::Ref<ui::Label> hint = Find<ui::Label>("hint");
+    hint->SetKey("Question_Hint");
     const SwapChoice choice = co_await swapPanel.Ask(member, officer);
+    hint->SetKey("Bar_Hint");
     if (choice == SwapChoice::Cancelled) co_return false;
 
     music.PlayEnterSE();
