@@ -103,6 +103,16 @@ TEST_F(Training, RefusesTheHeroAndWhoeverHasReachedHisLevel) {
     EXPECT_EQ(game.roster.gold, 550);
 }
 
+TEST_F(Training, TheHintNamesTheKeysOfTheQuestionWhileItIsAsked) {
+    EnterByLevel("trainingButton", "Training").Right(2);
+    const std::string list = player.Text("hint");
+    player.Submit();
+    EXPECT_EQ(player.Text("hint"), "←→ Choose    Enter / Z Confirm    Esc / X Back")
+        << "no sorting behind the question";
+    player.Cancel();
+    EXPECT_EQ(player.Text("hint"), list);
+}
+
 TEST_F(Training, TheMessageOfTooLittleGoldWaitsForANewPress) {
     game.roster.gold = 199;
     EnterByLevel("trainingButton", "Training").Right().Submit().Heard();

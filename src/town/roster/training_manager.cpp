@@ -39,8 +39,13 @@ Sequence<> TrainingManager::Offer(AllyStatus& ally) {
     trainingText->SetText(
         Format(WithLineBreaks(Tr("Training_Question")), cost, Literal(ally.chara_name), level, level + 1));
 
+    // Yes and No stand side by side and nothing sorts behind them, so the hint names only the keys of the question.
+    const ui::Ref<ui::Label> hint = Find<ui::Label>("hint");
+    hint->SetKey("Question_Hint");
     answers.Open();
-    if (co_await answers.Answered() != Answer::Yes) {
+    const Answer answer = co_await answers.Answered();
+    hint->SetKey("Training_Hint");
+    if (answer != Answer::Yes) {
         music.PlayCancelSE();
     } else if (Train(game, ally, goldPerLevelMultiplier)) {
         UpdateGoldUI();
