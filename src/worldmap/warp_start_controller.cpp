@@ -24,7 +24,12 @@ Sequence<> WarpStartController::ShowWarpConfirmation(int shiroId) {
     question->SetText(Format(Tr("Warp_Confirm"), name));
     // The cursor goes from the castle to the answers and, unless the warp begins, back again; both moves are heard.
     music.PlaySelectOrEnterSE();
-    if (co_await confirmation.Ask() == Answer::Yes) co_return co_await Warp(shiroId);
+    // Yes and No stand side by side, so the hint says so while they are asked.
+    const ui::Ref<ui::Label> hint = Find<ui::Label>("hint");
+    hint->SetKey("Question_Hint");
+    const Answer answer = co_await confirmation.Ask();
+    hint->SetKey("Warp_Hint");
+    if (answer == Answer::Yes) co_return co_await Warp(shiroId);
     music.PlaySelectOrEnterSE();
 }
 

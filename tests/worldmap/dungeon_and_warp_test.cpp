@@ -87,6 +87,16 @@ TEST(Warp, TheQuestionTakesTheCursorFromTheCastlesAndGivesItBackAudibly) {
     EXPECT_FALSE(player.IsVisible("WarpKakuninPanel"));
 }
 
+TEST(Warp, TheHintNamesTheKeysOfTheQuestionWhileItIsAsked) {
+    Traveller player;
+    player.Data().playerCastleIds = {3, 1};
+    const std::string castles = player.Open("Warp").Text("hint");
+    player.Submit();
+    EXPECT_EQ(player.Text("hint"), "←→ Choose    Enter / Z Confirm    Esc / X Back") << "Yes and No lie side by side";
+    player.Cancel();
+    EXPECT_EQ(player.Text("hint"), castles);
+}
+
 TEST(Warp, WithNoCastleItCanOnlyBeLeft) {
     Traveller player;
     player.Data().playerCastleIds.clear();
