@@ -174,6 +174,15 @@ TEST_F(EquipmentScreen, OnlyWhatTheHeroWearsIsCarriedOver) {
     EXPECT_TRUE(Ally(kShingen).IsInParty());
 }
 
+TEST_F(EquipmentScreen, WhileTheCarryOverAsksToSetOutTheHintNamesTheKeysOfTheQuestion) {
+    BeginNextPlaythrough();
+    const std::string slots = player.Open("ItemTransfer").Text("hint");
+    player.Cancel();
+    EXPECT_EQ(player.Text("hint"), "←→ Choose    Enter / Z Confirm    Esc / X Back") << "Esc no longer sets out";
+    player.Cancel();
+    EXPECT_EQ(player.Text("hint"), slots);
+}
+
 TEST_F(EquipmentScreen, ANewGameAfterAnEndingOffersThePoolToTheHeroAlone) {
     TheGame().saves.progress.TryUpdateMasterLap(1);
     ASSERT_TRUE(TheGame().saves.carryover.SaveCarryoverPoolFromCurrentInventory());

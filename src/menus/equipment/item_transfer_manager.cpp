@@ -13,6 +13,8 @@ void ItemTransferManager::OnBeforeInit() {
 void ItemTransferManager::OnRequestExit() {
     Find<ui::Label>("kakuninText")
         ->SetText(IsEnglish() ? "Do you start with these items ?" : "この装備を引き継いで開始しますか？");
+    // While Yes and No are asked, Esc answers No instead of setting out, so the hint names the keys of the question.
+    Find<ui::Label>("hint")->SetKey("Question_Hint");
     confirmation.Open();
 }
 
@@ -20,6 +22,7 @@ void ItemTransferManager::TickModal() {
     const std::optional<Answer> answer = confirmation.Update();
     if (!answer) return;
     confirmation.Close();
+    Find<ui::Label>("hint")->SetKey("Transfer_Hint");
     if (answer != Answer::Yes) return;
     KeepOnlyHeroEquipment(game);
     LoadScene("Tutorial");
