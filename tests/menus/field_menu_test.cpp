@@ -192,6 +192,14 @@ TEST_F(FieldMenu, QuittingTakesADeliberateYes) {
     EXPECT_TRUE(player.HasQuit());
 }
 
+TEST_F(FieldMenu, TheHintNamesTheKeysOfTheQuitQuestionWhileItIsAsked) {
+    const std::string commands = player.Open("Menu1").Text("hint");
+    player.Choose("quitButton");
+    EXPECT_EQ(player.Text("hint"), "←→ Choose    Enter / Z Confirm    Esc / X Back") << "Yes and No lie side by side";
+    player.Cancel();
+    EXPECT_EQ(player.Text("hint"), commands);
+}
+
 TEST_F(FieldMenu, APushPressedWithSubmitOnlyMovesTheQuitQuestion) {
     player.Open("Menu1").Choose("quitButton", Key::Up);
     player.Hold(Key::Left).Hold(Key::Enter).Step().Release(Key::Left).Release(Key::Enter).Step(2);

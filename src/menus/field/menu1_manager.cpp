@@ -85,11 +85,15 @@ Sequence<> Menu1Manager::ShowMusicPanel() {
 Sequence<> Menu1Manager::ConfirmQuit() {
     YesNoText question(game, menuText, kMenuYesNo, pushes);
     question.Open(Tr("Quit_Confirm_Title") + "\n　", Answer::No);
+    // Yes and No stand side by side, so the hint says so while they are asked.
+    const ui::Ref<ui::Label> hint = Find<ui::Label>("hint");
+    hint->SetKey("Question_Hint");
     std::optional<Answer> answer;
     while (!answer) {
         co_await NextFrame();
         answer = question.Update();
     }
+    hint->SetKey("Menu_Hint");
     menuText->SetText({});
     if (answer == Answer::Yes) game.engine.Quit();
 }
