@@ -200,6 +200,20 @@ TEST_F(FieldMenu, TheHintNamesTheKeysOfTheQuitQuestionWhileItIsAsked) {
     EXPECT_EQ(player.Text("hint"), commands);
 }
 
+TEST_F(FieldMenu, TheHintNamesTheKeysOfTheSlotsAndOfTheirQuestion) {
+    const std::string commands = player.Open("Menu1").Text("hint");
+    for (const std::string_view command : {"saveButton", "loadButton"}) {
+        player.Choose(command);
+        EXPECT_EQ(player.Text("hint"), "↑↓ Choose    Enter / Z Confirm    Esc / X Back") << command << ": one column";
+        player.Submit();
+        EXPECT_EQ(player.Text("hint"), "←→ Choose    Enter / Z Confirm    Esc / X Back") << command;
+        player.Cancel();
+        EXPECT_EQ(player.Text("hint"), "↑↓ Choose    Enter / Z Confirm    Esc / X Back") << command;
+        player.Cancel();
+        EXPECT_EQ(player.Text("hint"), commands) << command;
+    }
+}
+
 TEST_F(FieldMenu, APushPressedWithSubmitOnlyMovesTheQuitQuestion) {
     player.Open("Menu1").Choose("quitButton", Key::Up);
     player.Hold(Key::Left).Hold(Key::Enter).Step().Release(Key::Left).Release(Key::Enter).Step(2);

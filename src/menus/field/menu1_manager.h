@@ -37,7 +37,7 @@ private:
     ui::Ref<ui::Label> menuText = Find<ui::Label>("menuText");
     PartyCards cards{game, Find("allyStatusPanel"), pushes};
     FieldSkills skills{game, Find("skillListPanel"), cards, menuText, pushes};
-    SaveLoadPanel savePanel{game, Find("saveDataPanel"), pushes};
+    SaveLoadPanel savePanel{game, Find("saveDataPanel"), Find<ui::Label>("hint"), pushes};
     SettingsPanel settings{game, Find("musicPanel")};
 };
 

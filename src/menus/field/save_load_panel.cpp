@@ -2,17 +2,21 @@
 
 namespace gorvane {
 
-SaveLoadPanel::SaveLoadPanel(Game& owner, ui::Ref<> saveDataPanel, PushRules pushes)
+SaveLoadPanel::SaveLoadPanel(Game& owner, ui::Ref<> saveDataPanel, ui::Ref<ui::Label> screenHint, PushRules pushes)
     : Presenter(owner, std::move(saveDataPanel)),
       slots(owner, root, {.pushes = pushes, .maxSaveSlots = Tuning("maxSaveSlots", 10), .cancel = CancelOrder::Last}),
       confirmation(owner, Find("confirmPanel"),
-                   {.pushes = pushes, .pushSound = music.selectSEClip, .pushEndsFrame = true}) {
+                   {.pushes = pushes, .pushSound = music.selectSEClip, .pushEndsFrame = true}),
+      hint(std::move(screenHint)) {
     root->Hide();
     for (const auto& button : {confirmation.YesButton(), confirmation.NoButton()}) button->SetPointerEnabled(false);
 }
 
 Sequence<bool> SaveLoadPanel::ShowSaveLoadMenu(Mode mode) {
     const bool saving = mode == Mode::Save;
+    // The slots lie in one column, and Yes and No side by side.
+    const std::string screenHint = hint->Key();
+    hint->SetKey("Title_LoadHint");
     root->Show();
     slots.Open();
     music.PlaySelectSE();
@@ -25,17 +29,25 @@ Sequence<bool> SaveLoadPanel::ShowSaveLoadMenu(Mode mode) {
         music.PlayEnterSE();
         ShowPrompt({});
         if (answer == Answer::No) continue;
-        if (!saving) co_return Load();
+        if (!saving) {
+            const bool loaded = Load();
+            if (!loaded) hint->SetKey(screenHint);
+            co_return loaded;
+        }
         Save();
     }
     root->Hide();
+    hint->SetKey(screenHint);
     co_return false;
 }
 
 Sequence<Answer> SaveLoadPanel::Confirm(std::string_view questionKey) {
     saveLoadKakunin->SetKey(questionKey);
     music.PlayEnterSE();
-    return confirmation.Ask();
+    hint->SetKey("Question_Hint");
+    const Answer answer = co_await confirmation.Ask();
+    hint->SetKey("Title_LoadHint");
+    co_return answer;
 }
 
 void SaveLoadPanel::ShowPrompt(std::string_view text, std::string_view state) {

@@ -10,7 +10,9 @@ class SaveLoadPanel : public Presenter {
 public:
     enum class Mode { Save, Load };
 
-    SaveLoadPanel(Game& owner, ui::Ref<> saveDataPanel, PushRules pushes);
+    /// `screenHint` is the hint at the foot of the screen, which names the keys of the slots and of the question
+    /// while they are shown.
+    SaveLoadPanel(Game& owner, ui::Ref<> saveDataPanel, ui::Ref<ui::Label> screenHint, PushRules pushes);
 
     /// Runs until it is cancelled or a load has been tried. True when a campaign was loaded: the roster is then a
     /// new one, and the caller must leave.
@@ -27,6 +29,7 @@ private:
     ui::Ref<ui::Label> panelTitle = Find<ui::Label>("panelTitle");
     ui::Ref<ui::Label> saveLoadText = Find<ui::Label>("saveLoadText");
     ui::Ref<ui::Label> saveLoadKakunin = Find<ui::Label>("confirmPanel/question");
+    ui::Ref<ui::Label> hint;
 };
 
 }  // namespace gorvane
