@@ -62,6 +62,24 @@ TEST(Creator, CancelLeavesAReelButNotAQuestion) {
     EXPECT_FALSE(player.Node("skillReel")->IsLit());
 }
 
+TEST(Creator, WhileAQuestionIsAskedTheHintNamesItsKeys) {
+    Player player;
+    const std::string stats = player.Open("NewBusho").Text("statPage/hint");
+    player.Submit(4);
+    ASSERT_TRUE(player.IsVisible("statusKakuninPanel"));
+    EXPECT_EQ(player.Text("statPage/hint"), "←→ Choose    Enter / Z Confirm") << "nothing spins, and Esc does nothing";
+    player.Right().Submit();
+    EXPECT_EQ(player.Text("statPage/hint"), stats);
+
+    player.Submit(5);
+    const std::string weapons = player.Text("weaponPage/hint");
+    player.Submit(2);
+    ASSERT_TRUE(player.IsVisible("skillKakuninPanel"));
+    EXPECT_EQ(player.Text("weaponPage/hint"), "←→ Choose    Enter / Z Confirm");
+    player.Right().Submit();
+    EXPECT_EQ(player.Text("weaponPage/hint"), weapons);
+}
+
 TEST(Creator, EveryMoveOfTheCursorIsHeardAsTheSelectionMoving) {
     Player player;
     player.Open("NewBusho").Heard();

@@ -10,12 +10,15 @@ Sequence<int> AwaitChoice(GridCursor& cursor, std::function<void(int)> onMove) {
     co_return cursor.Index();
 }
 
-Sequence<bool> AwaitYesOrNo(YesNoButtons& question, ui::Ref<> help) {
+Sequence<bool> AwaitYesOrNo(YesNoButtons& question, ui::Ref<> help, ui::Ref<ui::Label> hint) {
+    const std::string pageHint = hint->Key();
     help->Hide();
+    hint->SetKey("NewBusho_AnswerHint");
     question.Open();
     Answer answer = Answer::Cancelled;
     while (answer == Answer::Cancelled) answer = co_await question.Answered();
     question.Close();
+    hint->SetKey(pageHint);
     help->Show();
     co_return answer == Answer::Yes;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/scene/sequence.h"
+#include "platform/ui/label.h"
 #include "services/widgets/grid_cursor.h"
 #include "services/widgets/yes_no_buttons.h"
 
@@ -12,7 +13,8 @@ namespace gorvane {
 /// its index. Each move is sounded and reported.
 Sequence<int> AwaitChoice(GridCursor& cursor, std::function<void(int)> onMove = {});
 
-/// Asks a question that only its two buttons answer, in the place of a help text; true for Yes.
-Sequence<bool> AwaitYesOrNo(YesNoButtons& question, ui::Ref<> help);
+/// Asks a question that only its two buttons answer, in the place of a help text; true for Yes. Meanwhile the page's
+/// hint names the keys of the question, which neither spins nor goes back.
+Sequence<bool> AwaitYesOrNo(YesNoButtons& question, ui::Ref<> help, ui::Ref<ui::Label> hint);
 
 }  // namespace gorvane

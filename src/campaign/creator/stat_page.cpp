@@ -30,7 +30,7 @@ Sequence<> StatPage::Choose() {
         if (co_await Roll(static_cast<BushoType>(type))) {
             // The cursor leaves the type for the question.
             music.PlaySelectOrEnterSE();
-            if (co_await AwaitYesOrNo(confirm, Find("typeHelp"))) break;
+            if (co_await AwaitYesOrNo(confirm, Find("typeHelp"), Find<ui::Label>("hint"))) break;
         }
         music.PlayCancelSE();
     }

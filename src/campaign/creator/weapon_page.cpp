@@ -55,7 +55,7 @@ Sequence<bool> WeaponPage::ChooseSkill6(WeaponType weapon) {
         music.PlaySelectSE();
         const std::string note = currentSkill ? game.localization.Pick(currentSkill->note, currentSkill->note_en) : "";
         Find<ui::Label>("skillEffect")->SetText(WithLineBreaks(note));
-        if (co_await AwaitYesOrNo(confirm, Find("weaponHelp"))) break;
+        if (co_await AwaitYesOrNo(confirm, Find("weaponHelp"), Find<ui::Label>("hint"))) break;
         music.PlayCancelSE();
     }
     data.newBushoSkill6Id = currentSkill ? currentSkill->skill_id : -1;
