@@ -69,13 +69,21 @@ TEST_F(Bar, APushThatChangesTheSwapOrSetChoiceTakesTheSubmitPressedWithIt) {
     EXPECT_EQ(Lit("BarAllyPanel", "SubText"), "(Maeda Keiji)");
 }
 
+TEST_F(Bar, TheHintNamesOnlyTheKeysOfThePartyRowUntilAPlaceIsChosen) {
+    Enter("barButton", "Bar");
+    EXPECT_EQ(player.Text("hint"), "←→ Choose    Enter / Z Confirm    Esc / X Back") << "one row, nothing to sort";
+    player.Submit();
+    EXPECT_EQ(player.Text("hint"), "↑↓←→ Choose    Enter / Z Confirm    Q / E Sort    Esc / X Back");
+    player.Cancel();
+    EXPECT_EQ(player.Text("hint"), "←→ Choose    Enter / Z Confirm    Esc / X Back");
+}
+
 TEST_F(Bar, TheHintNamesTheKeysOfTheSwapOrSetChoiceWhileItIsAsked) {
     Enter("barButton", "Bar").Right();
-    const std::string list = player.Text("hint");
     PickOfficer("Maeda Keiji");
     EXPECT_EQ(player.Text("hint"), "←→ Choose    Enter / Z Confirm    Esc / X Back") << "no sorting behind the choice";
-    player.Cancel();
-    EXPECT_EQ(player.Text("hint"), list);
+    player.Cancel().Submit();
+    EXPECT_EQ(player.Text("hint"), "↑↓←→ Choose    Enter / Z Confirm    Q / E Sort    Esc / X Back");
 }
 
 TEST_F(Bar, SubmitAndCancelTogetherOnTheSwapOrSetChoiceCancel) {

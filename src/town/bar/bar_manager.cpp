@@ -114,6 +114,8 @@ BarManager::Next BarManager::CancelToPartyRow() {
 }
 
 void BarManager::SetRosterActive(bool active) {
+    // The party row is one row and has nothing to sort, so its hint names left and right alone.
+    Find<ui::Label>("hint")->SetKey(active ? "Bar_Hint" : "Question_Hint");
     partyCursor.SetParked(active);
     rosterCursor.SetShown(active);
     for (const ui::Ref<>& part : {cells, Find("sortBar")}) part->SetPointerEnabled(active);
