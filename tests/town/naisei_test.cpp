@@ -67,6 +67,15 @@ TEST_F(Naisei, AShoulderInTheStripComesBeforeEverythingPressedWithIt) {
     EXPECT_EQ(player.Text("slot0"), vacant);
 }
 
+TEST_F(Naisei, TheHintOffersSortingInTheStripAlone) {
+    Enter("naiseiButton", "Naisei");
+    EXPECT_EQ(player.Text("hint"), "↑↓←→ Choose    Enter / Z Confirm    Esc / X Back") << "the board does not sort";
+    player.Submit();
+    EXPECT_EQ(player.Text("hint"), "←→ Choose    Enter / Z Confirm    Q / E Sort    Esc / X Back") << "one row";
+    player.Cancel();
+    EXPECT_EQ(player.Text("hint"), "↑↓←→ Choose    Enter / Z Confirm    Esc / X Back");
+}
+
 TEST_F(Naisei, DismissingTheFirstOfAPairMovesTheSecondUp) {
     Ally(kKeiji).party_flag = Ally(kOkuni).party_flag = AllyJob::Business;
     Enter("naiseiButton", "Naisei");

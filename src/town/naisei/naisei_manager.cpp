@@ -31,9 +31,13 @@ Sequence<bool> NaiseiManager::ChooseSlot() {
 }
 
 Sequence<> NaiseiManager::EnterBushoSelect(int slot) {
+    // Only the strip sorts, and it is a single row.
+    const ui::Ref<ui::Label> hint = Find<ui::Label>("hint");
+    hint->SetKey("Naisei_StripHint");
     cursor.SetParked(true);
     if (const std::optional<AllyStatus*> chosen = co_await strip.Choose()) DecideBusho(slot, *chosen);
     cursor.SetParked(false);
+    hint->SetKey("Naisei_Hint");
 }
 
 void NaiseiManager::DecideBusho(int slot, AllyStatus* officer) {
