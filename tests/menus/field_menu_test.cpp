@@ -184,6 +184,12 @@ TEST_F(FieldMenu, ALanguageChoiceLeavesForTheMap) {
     EXPECT_TRUE(player.Data().continueBGMFromMenu1);
 }
 
+TEST_F(FieldMenu, WhileTheLanguageIsAskedTheHintOffersNoWayBack) {
+    player.Open("Menu1").Choose("languageButton").Wait(1);
+    EXPECT_EQ(player.Text("hint"), "←→ Choose    Enter / Z Confirm") << "Cancel is not read";
+    EXPECT_EQ(player.Cancel().Wait(1).Scene(), "Menu1");
+}
+
 TEST_F(FieldMenu, QuittingTakesADeliberateYes) {
     player.Open("Menu1").Choose("quitButton").Submit(2).Left().Cancel();
     EXPECT_FALSE(player.HasQuit());

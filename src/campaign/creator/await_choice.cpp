@@ -13,7 +13,7 @@ Sequence<int> AwaitChoice(GridCursor& cursor, std::function<void(int)> onMove) {
 Sequence<bool> AwaitYesOrNo(YesNoButtons& question, ui::Ref<> help, ui::Ref<ui::Label> hint) {
     const std::string pageHint = hint->Key();
     help->Hide();
-    hint->SetKey("NewBusho_AnswerHint");
+    hint->SetKey("Choice_Hint");
     question.Open();
     Answer answer = Answer::Cancelled;
     while (answer == Answer::Cancelled) answer = co_await question.Answered();

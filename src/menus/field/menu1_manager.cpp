@@ -45,6 +45,8 @@ Sequence<> Menu1Manager::ActivateCommand(Command command) {
             break;
         case Command::Music: co_await ShowMusicPanel(); break;
         case Command::Language:
+            // The two languages stand side by side, and only a choice leaves them.
+            Find<ui::Label>("hint")->SetKey("Choice_Hint");
             game.localization.SetLanguage(co_await AskLanguage(game, game.localization.Current()));
             ReturnToMap();
             break;
