@@ -178,6 +178,13 @@ TEST_F(FieldMenu, SettingsChangeTheCampaignButNotTheTitlesStoredChoices) {
     EXPECT_TRUE(player.Down().Node("languageButton")->IsLit());
 }
 
+TEST_F(FieldMenu, TheSettingsHintAloneNamesTheKeysOfTheSettings) {
+    player.Open("Menu1").Choose("musicButton");
+    EXPECT_TRUE(player.Sees("↑↓ Choose    ←→ Change    Esc / X Back"));
+    EXPECT_FALSE(player.IsVisible("hint")) << "the menu's Enter does nothing here";
+    EXPECT_TRUE(player.Cancel().IsVisible("hint"));
+}
+
 TEST_F(FieldMenu, ALanguageChoiceLeavesForTheMap) {
     player.Open("Menu1").Click("languageButton").Wait(1).Left().Submit().WaitForScene("MainMap");
     EXPECT_FALSE(player.TheGame().localization.IsEnglish());

@@ -80,7 +80,11 @@ Sequence<> Menu1Manager::ChooseSkills() {
 }
 
 Sequence<> Menu1Manager::ShowMusicPanel() {
+    // The panel names its own keys, among which Enter is not.
+    const ui::Ref<> hint = Find("hint");
+    hint->Hide();
     co_await settings.Run();
+    hint->Show();
     music.PlaySelectSE();
 }
 
