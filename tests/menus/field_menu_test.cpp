@@ -78,6 +78,22 @@ TEST_F(FieldMenu, EquipAsksForAMemberAndCancelGoesBackOneStep) {
     EXPECT_EQ(player.Data().selectedAllyID, kHideyoshi);
 }
 
+TEST_F(FieldMenu, WhileACardIsChosenTheHintNamesLeftAndRightAlone) {
+    constexpr std::string_view kRow = "←→ Choose    Enter / Z Confirm    Esc / X Back";
+    const std::string commands = player.Open("Menu1").Text("hint");
+    player.Submit();
+    EXPECT_EQ(player.Text("hint"), kRow) << "the cards lie in one row";
+    player.Cancel();
+    EXPECT_EQ(player.Text("hint"), commands);
+
+    OpenHealersSkills();
+    EXPECT_EQ(player.Text("hint"), commands) << "the skills lie in a grid";
+    player.Submit();
+    EXPECT_EQ(player.Text("hint"), kRow) << "the patient";
+    player.Cancel();
+    EXPECT_EQ(player.Text("hint"), commands);
+}
+
 TEST_F(FieldMenu, ACardShowsRaisedStatsInBlueAndTheSubCommander) {
     Ally(kNobunaga).subCommanderId = kKeiji;
     Ally(kNobunaga).subBonusPower = 2;

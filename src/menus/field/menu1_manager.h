@@ -35,7 +35,7 @@ private:
     GridCursor commands{game, menuButtons, {.columns = 1, .pushes = pushes, .submitsOnFirstClick = true}};
     ui::Ref<ui::Label> commandHelp = Find<ui::Label>("commandHelp");
     ui::Ref<ui::Label> menuText = Find<ui::Label>("menuText");
-    PartyCards cards{game, Find("allyStatusPanel"), pushes};
+    PartyCards cards{game, Find("allyStatusPanel"), Find<ui::Label>("hint"), pushes};
     FieldSkills skills{game, Find("skillListPanel"), cards, menuText, pushes};
     SaveLoadPanel savePanel{game, Find("saveDataPanel"), Find<ui::Label>("hint"), pushes};
     SettingsPanel settings{game, Find("musicPanel")};

@@ -6,10 +6,11 @@
 
 namespace gorvane {
 
-PartyCards::PartyCards(Game& owner, ui::Ref<> allyStatusPanel, PushRules pushes)
+PartyCards::PartyCards(Game& owner, ui::Ref<> allyStatusPanel, ui::Ref<ui::Label> screenHint, PushRules pushes)
     : Presenter(owner, std::move(allyStatusPanel)),
       cursor(owner, root, {.columns = CursorOptions::kOneRow, .pushes = pushes, .submitsOnFirstClick = true}),
-      targetLatch(pushes) {
+      targetLatch(pushes),
+      hint(std::move(screenHint)) {
     if (game.roster.allyStatusList.empty()) {
         game.roster.InitializeAllyStatus();
     } else {
@@ -21,6 +22,7 @@ PartyCards::PartyCards(Game& owner, ui::Ref<> allyStatusPanel, PushRules pushes)
 }
 
 Sequence<std::optional<int>> PartyCards::ChooseAlly(int first) {
+    const std::string screenHint = NameRowKeys();
     cursor.Open(first);
     UpdateAllyFrameHighlight(first);
     root->SetPointerEnabled(true);
@@ -28,11 +30,13 @@ Sequence<std::optional<int>> PartyCards::ChooseAlly(int first) {
         if (event != CursorEvent::None) UpdateAllyFrameHighlight(cursor.Index());
     });
     root->SetPointerEnabled(false);
+    hint->SetKey(screenHint);
     ShowFrames(chosen ? std::vector{cursor.Index()} : std::vector<int>());
     co_return chosen ? std::optional(cursor.Index()) : std::nullopt;
 }
 
 Sequence<std::optional<int>> PartyCards::ChooseHealTarget() {
+    const std::string screenHint = NameRowKeys();
     std::optional<int> target = 0;
     ShowFrames({*target});
     root->SetPointerEnabled(true);
@@ -53,8 +57,15 @@ Sequence<std::optional<int>> PartyCards::ChooseHealTarget() {
         }
     }
     root->SetPointerEnabled(false);
+    hint->SetKey(screenHint);
     HideAllyFrames();
     co_return target;
+}
+
+std::string PartyCards::NameRowKeys() {
+    std::string before = hint->Key();
+    hint->SetKey("Question_Hint");
+    return before;
 }
 
 Sequence<bool> PartyCards::ConfirmEveryone() {

@@ -10,7 +10,8 @@ namespace gorvane {
 /// The field menu's row of cards, the hero first, and the two ways of choosing one.
 class PartyCards : public Presenter {
 public:
-    PartyCards(Game& owner, ui::Ref<> allyStatusPanel, PushRules pushes);
+    /// While a card is chosen, `screenHint` names left and right alone: the cards lie in one row.
+    PartyCards(Game& owner, ui::Ref<> allyStatusPanel, ui::Ref<ui::Label> screenHint, PushRules pushes);
 
     const std::vector<AllyStatus*>& Party() const { return party; }
     void Redraw(int card) { allyDisplays[card].Setup(*party[card]); }
@@ -33,12 +34,15 @@ public:
 private:
     void UpdateAllyFrameHighlight(int card);
     std::optional<int> ClickedCard() const;
+    /// Until the returned key is given back.
+    std::string NameRowKeys();
 
     std::vector<AllyStatus*> party;
     std::deque<AllyMenuDisplay> allyDisplays;
     GridCursor cursor;
     AxisLatch targetLatch;
     ClickWatch clicks{game.engine};
+    ui::Ref<ui::Label> hint;
 };
 
 }  // namespace gorvane
