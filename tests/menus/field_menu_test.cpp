@@ -90,6 +90,8 @@ TEST_F(FieldMenu, WhileACardIsChosenTheHintNamesLeftAndRightAlone) {
     EXPECT_EQ(player.Text("hint"), commands) << "the skills lie in a grid";
     player.Submit();
     EXPECT_EQ(player.Text("hint"), kRow) << "the patient";
+    player.Cancel().Right().Submit();
+    EXPECT_EQ(player.Text("hint"), "Enter / Z Confirm    Esc / X Back") << "the whole party";
     player.Cancel();
     EXPECT_EQ(player.Text("hint"), commands);
 }

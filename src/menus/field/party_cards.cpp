@@ -69,12 +69,16 @@ std::string PartyCards::NameRowKeys() {
 }
 
 Sequence<bool> PartyCards::ConfirmEveryone() {
+    // Everyone is chosen at once, so there is nothing to move.
+    const std::string screenHint = hint->Key();
+    hint->SetKey("Menu_EveryoneHint");
     ShowFrames(Everyone());
     root->SetPointerEnabled(true);
     co_await NextFrame();
     co_await Until(
         [this] { return input.CancelPressedThisFrame() || input.SubmitPressedThisFrame() || ClickedCard(); });
     root->SetPointerEnabled(false);
+    hint->SetKey(screenHint);
     HideAllyFrames();
     co_return !input.CancelPressedThisFrame();
 }

@@ -10,7 +10,8 @@ namespace gorvane {
 /// The field menu's row of cards, the hero first, and the two ways of choosing one.
 class PartyCards : public Presenter {
 public:
-    /// While a card is chosen, `screenHint` names left and right alone: the cards lie in one row.
+    /// While a card is chosen, `screenHint` names left and right alone: the cards lie in one row. While everyone
+    /// is, it names no direction.
     PartyCards(Game& owner, ui::Ref<> allyStatusPanel, ui::Ref<ui::Label> screenHint, PushRules pushes);
 
     const std::vector<AllyStatus*>& Party() const { return party; }
