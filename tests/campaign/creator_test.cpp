@@ -62,6 +62,23 @@ TEST(Creator, CancelLeavesAReelButNotAQuestion) {
     EXPECT_FALSE(player.Node("skillReel")->IsLit());
 }
 
+TEST(Creator, TheHintOffersCancelWhileAReelSpinsAndNotBefore) {
+    Player player;
+    player.Open("NewBusho");
+    EXPECT_EQ(player.Text("statPage/hint"), "←→ Choose    Enter / Z Spin") << "Cancel does nothing on the types";
+    player.Submit();
+    EXPECT_EQ(player.Text("statPage/hint"), "Enter / Z Stop    Esc / X Choose again");
+    player.Cancel();
+    EXPECT_EQ(player.Text("statPage/hint"), "←→ Choose    Enter / Z Spin");
+
+    player.Submit(5);
+    EXPECT_EQ(player.Text("weaponPage/hint"), "↑↓←→ Choose    Enter / Z Spin") << "nor on the weapons";
+    player.Submit();
+    EXPECT_EQ(player.Text("weaponPage/hint"), "Enter / Z Stop    Esc / X Choose again");
+    player.Cancel();
+    EXPECT_EQ(player.Text("weaponPage/hint"), "↑↓←→ Choose    Enter / Z Spin");
+}
+
 TEST(Creator, WhileAQuestionIsAskedTheHintNamesItsKeys) {
     Player player;
     const std::string stats = player.Open("NewBusho").Text("statPage/hint");
@@ -71,13 +88,11 @@ TEST(Creator, WhileAQuestionIsAskedTheHintNamesItsKeys) {
     player.Right().Submit();
     EXPECT_EQ(player.Text("statPage/hint"), stats);
 
-    player.Submit(5);
-    const std::string weapons = player.Text("weaponPage/hint");
-    player.Submit(2);
+    player.Submit(7);
     ASSERT_TRUE(player.IsVisible("skillKakuninPanel"));
     EXPECT_EQ(player.Text("weaponPage/hint"), "←→ Choose    Enter / Z Confirm");
     player.Right().Submit();
-    EXPECT_EQ(player.Text("weaponPage/hint"), weapons);
+    EXPECT_EQ(player.Text("weaponPage/hint"), "Enter / Z Stop    Esc / X Choose again") << "No spins again";
 }
 
 TEST(Creator, EveryMoveOfTheCursorIsHeardAsTheSelectionMoving) {

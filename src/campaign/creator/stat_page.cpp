@@ -27,10 +27,14 @@ Sequence<> StatPage::Choose() {
         const int type = co_await AwaitChoice(types, [this](int index) { SetType(static_cast<BushoType>(index)); });
         choosingType = false;
         music.PlaySelectSE();
-        if (co_await Roll(static_cast<BushoType>(type))) {
+        // While the reels spin the type stays, and Cancel goes back to it.
+        hint->SetKey("NewBusho_ReelHint");
+        const bool rolled = co_await Roll(static_cast<BushoType>(type));
+        hint->SetKey("NewBusho_StatHint");
+        if (rolled) {
             // The cursor leaves the type for the question.
             music.PlaySelectOrEnterSE();
-            if (co_await AwaitYesOrNo(confirm, Find("typeHelp"), Find<ui::Label>("hint"))) break;
+            if (co_await AwaitYesOrNo(confirm, Find("typeHelp"), hint)) break;
         }
         music.PlayCancelSE();
     }

@@ -24,6 +24,7 @@ private:
 
     bool choosingType = false;
     ui::Ref<> reels = Find("reels");
+    ui::Ref<ui::Label> hint = Find<ui::Label>("hint");
     GridCursor types;
     YesNoButtons confirm{game, Find("statusKakuninPanel")};
 };

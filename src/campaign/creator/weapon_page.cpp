@@ -48,14 +48,17 @@ Sequence<bool> WeaponPage::ChooseSkill6(WeaponType weapon) {
         skillName->SetText("-");
         skillReel->SetLit(true);
         spin();
+        // While the reel spins the weapon stays, and Cancel goes back to it.
+        hint->SetKey("NewBusho_ReelHint");
         const bool stopped = co_await SpinReel(game, kSkillReelTick, spin);
+        hint->SetKey("NewBusho_WeaponHint");
         skillReel->SetLit(false);
         if (!stopped) co_return false;
 
         music.PlaySelectSE();
         const std::string note = currentSkill ? game.localization.Pick(currentSkill->note, currentSkill->note_en) : "";
         Find<ui::Label>("skillEffect")->SetText(WithLineBreaks(note));
-        if (co_await AwaitYesOrNo(confirm, Find("weaponHelp"), Find<ui::Label>("hint"))) break;
+        if (co_await AwaitYesOrNo(confirm, Find("weaponHelp"), hint)) break;
         music.PlayCancelSE();
     }
     data.newBushoSkill6Id = currentSkill ? currentSkill->skill_id : -1;

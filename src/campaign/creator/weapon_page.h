@@ -26,6 +26,7 @@ private:
     const SkillData* currentSkill = nullptr;
     ui::Ref<> skillReel = Find("skillReel");
     ui::Ref<ui::Label> skillName = Find<ui::Label>("skillName");
+    ui::Ref<ui::Label> hint = Find<ui::Label>("hint");
     GridCursor weapons{
         game, Find("weaponButtons"), {.rowEnd = RowEnd::Stop, .columnEnd = ColumnEnd::Stop, .movesSelection = true}};
     YesNoButtons confirm{game, Find("skillKakuninPanel")};
