@@ -95,6 +95,7 @@ TEST_F(Training, RefusesTheHeroAndWhoeverHasReachedHisLevel) {
     SetLevel(game, Ally(kKatsuie), 9);
     EnterByLevel("trainingButton", "Training").Submit();
     EXPECT_EQ(player.Text("trainingPanel"), "The daimyo cannot be trained.");
+    EXPECT_FALSE(player.IsVisible("hint")) << "Enter does not train here, nor Q sort";
 
     player.Cancel().Right().Submit().Right().Submit();
     EXPECT_EQ(game.roster.gold, 1000);
@@ -119,8 +120,10 @@ TEST_F(Training, TheMessageOfTooLittleGoldWaitsForANewPress) {
     player.Submit().Wait(2);
     EXPECT_EQ(player.Text("trainingText"), "Not enough gold.");
     EXPECT_THAT(player.Heard(), ElementsAre("cancel"));
+    EXPECT_FALSE(player.IsVisible("hint"));
 
     EXPECT_FALSE(player.Submit().IsVisible("trainingPanel"));
+    EXPECT_TRUE(player.IsVisible("hint"));
     EXPECT_EQ(Ally(kKatsuie).current_level, 4);
     EXPECT_EQ(game.roster.gold, 199);
 }

@@ -58,12 +58,16 @@ Sequence<> TrainingManager::Offer(AllyStatus& ally) {
 }
 
 Sequence<> TrainingManager::ShowMessage(std::string_view key) {
+    // Any press only dismisses it, which its mark says; the list's keys are not for now.
+    const ui::Ref<> hint = Find("hint");
     trainingText->SetText(Tr(key));
     nextMark->Show();
+    hint->Hide();
     co_await NextFrame();
     co_await input.EverythingReleased();
     co_await MessageDismissed(input);
     nextMark->Hide();
+    hint->Show();
 }
 
 void TrainingManager::UpdateGoldUI() {
