@@ -101,8 +101,10 @@ TEST_F(Bar, TheHeroStaysAndOnlyLosesHisSubCommander) {
     EXPECT_EQ(Ally(kNobunaga).subCommanderId, kMusashi);
 
     EXPECT_TRUE(player.Submit(2).IsVisible("HeroRemovePanel"));
+    EXPECT_FALSE(player.IsVisible("hint")) << "a press only dismisses the message";
     EXPECT_EQ(Ally(kMusashi).party_flag, AllyJob::None);
     EXPECT_FALSE(player.Submit().IsVisible("HeroRemovePanel"));
+    EXPECT_TRUE(player.IsVisible("hint"));
     EXPECT_EQ(Lit("BarAllyPanel"), "Oda Nobunaga");
 
     player.Submit(2);

@@ -100,9 +100,13 @@ Sequence<bool> BarManager::SwapOrSet(AllyStatus& member, AllyStatus& officer) {
 Sequence<BarManager::Next> BarManager::ShowHeroRemoveMessage(AllyStatus& hero) {
     DismissHerosSubCommander(game, hero);
     LoadAllyDataAndSetupUI();
+    // Any press only dismisses it, which its mark says; the roster's keys are not for now.
+    const ui::Ref<> hint = Find("hint");
     heroRemovePanel->Show();
+    hint->Hide();
     co_await NextFrame();
     co_await MessageDismissed(input);
+    hint->Show();
     heroRemovePanel->Hide();
     co_return input.CancelPressedThisFrame() ? Next::Town : Next::PartyRow;
 }
