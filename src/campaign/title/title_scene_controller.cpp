@@ -77,7 +77,7 @@ Sequence<bool> TitleSceneController::ConfirmAndLoad() {
         if (LoadGame(slots.Slot())) co_return true;
     }
     loadConfirm.Close();
-    hint->SetKey("Title_LoadHint");
+    hint->SetKey("SaveSlots_Hint");
     // The cursor goes back to its slot, and is heard doing so.
     music.PlaySelectOrEnterSE();
     co_return false;

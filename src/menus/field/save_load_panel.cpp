@@ -16,7 +16,7 @@ Sequence<bool> SaveLoadPanel::ShowSaveLoadMenu(Mode mode) {
     const bool saving = mode == Mode::Save;
     // The slots lie in one column, and Yes and No side by side.
     const std::string screenHint = hint->Key();
-    hint->SetKey("Title_LoadHint");
+    hint->SetKey("SaveSlots_Hint");
     root->Show();
     slots.Open();
     music.PlaySelectSE();
@@ -46,7 +46,7 @@ Sequence<Answer> SaveLoadPanel::Confirm(std::string_view questionKey) {
     music.PlayEnterSE();
     hint->SetKey("Question_Hint");
     const Answer answer = co_await confirmation.Ask();
-    hint->SetKey("Title_LoadHint");
+    hint->SetKey("SaveSlots_Hint");
     co_return answer;
 }
 
