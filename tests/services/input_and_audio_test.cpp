@@ -39,6 +39,24 @@ TEST_F(Services, APressShorterThanAFrameIsSeenOnceUnlessTheMouseWentDownWithIt) 
     EXPECT_TRUE(game.input.CancelPressedThisFrame());
 }
 
+TEST_F(Services, AKeyGoingDownWhileAnotherKeyOfItsActionIsHeldPressesNothing) {
+    using Read = bool (PlayerInputFacade::*)() const;
+    const std::tuple<Key, Key, Read> cases[] = {
+        {Key::Enter, Key::Space, &PlayerInputFacade::SubmitPressedThisFrame},
+        {Key::PadSouth, Key::Z, &PlayerInputFacade::SubmitPressedThisFrame},
+        {Key::Escape, Key::X, &PlayerInputFacade::CancelPressedThisFrame},
+        {Key::Q, Key::PadLeftShoulder, &PlayerInputFacade::LeftShoulderPressedThisFrame},
+        {Key::PadRightShoulder, Key::E, &PlayerInputFacade::RightShoulderPressedThisFrame},
+    };
+    for (const auto& [first, second, pressed] : cases) {
+        player.Hold(first).Step().Hold(second).Step();
+        EXPECT_FALSE((game.input.*pressed)()) << static_cast<int>(second) << " joined a held action";
+        player.Release(first).Step().Release(second).Step().Hold(second).Step();
+        EXPECT_TRUE((game.input.*pressed)()) << static_cast<int>(second) << " alone";
+        player.Release(second).Step();
+    }
+}
+
 TEST_F(Services, InvertingTheMoveAxisFlipsOnlyTheStickAndIsRemembered) {
     game.input.SetInvertMoveY(true);
     PlayerInputFacade& input = player.Restart().TheGame().input;

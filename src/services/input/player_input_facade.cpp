@@ -20,6 +20,16 @@ KeySet KeysOf(PlayerInputFacade::Action action) {
     }
 }
 
+/// Whether a key of the set was already down before this frame: the action it belongs to is held, and another of its
+/// keys going down does not press it again.
+bool HeldBefore(const InputState& devices, KeySet keys) {
+    for (int each = 0; each <= static_cast<int>(Key::MouseMiddle); ++each) {
+        const auto key = static_cast<Key>(each);
+        if (keys.Has(key) && devices.held.Has(key) && !devices.pressed.Has(key)) return true;
+    }
+    return false;
+}
+
 /// Stretches the stick's useful travel over 0..1.
 Vec2 WithStickDeadzone(Vec2 stick) {
     constexpr float kInner = 0.125f;
@@ -43,7 +53,8 @@ void PlayerInputFacade::Update() {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         ButtonState& button = buttons[i];
         const KeySet keys = KeysOf(static_cast<Action>(i));
-        button.pressed = std::exchange(button.tapped, false) || Devices().pressed.HasAny(keys);
+        button.pressed =
+            std::exchange(button.tapped, false) || (Devices().pressed.HasAny(keys) && !HeldBefore(Devices(), keys));
         button.held = button.pressed || button.touched || Devices().held.HasAny(keys);
     }
 
