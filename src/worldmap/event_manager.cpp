@@ -34,8 +34,11 @@ Sequence<bool> EventManager::OnPlayerStep() {
     if (!CountEventStep(data)) co_return false;
     const bool fired = co_await FirePendingEvent();
     ClearPendingEvent(data);
-    if (fired) log::Info("[イベントデバッグ] 3歩目イベントが発生したため、エンカウントを抑制します。");
     co_return fired;
+}
+
+void EventManager::ReportFired() {
+    log::Info("[イベントデバッグ] 3歩目イベントが発生したため、エンカウントを抑制します。");
 }
 
 Sequence<bool> EventManager::FirePendingEvent() {
@@ -46,12 +49,14 @@ Sequence<bool> EventManager::FirePendingEvent() {
         co_return false;
     }
     if (event->id == kFinalSummonsEventId) {
+        ReportFired();
         co_await RunShiro999Sequence(*event);
         co_return true;
     }
     const std::optional<PreparedEvent> prepared = PrepareEvent(game, *event);
     if (!prepared) co_return false;
     data.pendingEventText = prepared->text;
+    ReportFired();
     co_await ShowEventSequence(*prepared);
     co_return true;
 }

@@ -21,6 +21,8 @@ public:
 
 private:
     Sequence<bool> FirePendingEvent();
+    /// Said as soon as the event is under way, before its text is read.
+    static void ReportFired();
     Sequence<> RunShiro999Sequence(const EventData& summons);
     Sequence<> RevealFinalCastle(PreparedEvent reveal);
     Sequence<> ShowEventSequence(PreparedEvent event, bool suppressOpenSE = false);

@@ -293,6 +293,21 @@ TEST(MainMap, ARebellionComesBeforeTheTownAndItsAftermathFollowsTheBattle) {
     EXPECT_EQ(player.TheGame().roster.GetOrderedPartyAllies().size(), 3u);
 }
 
+TEST(MainMap, TheStepLogsThatItHeldOffTheEncounterAsSoonAsTheEventBegins) {
+    Traveller player({kEvents});
+    MakeEventDue(player.Data(), 11);
+    player.StandAt({9, -1}).Walk(Key::Down).WaitFor("EventPanel/nextMark");
+    const auto lineOf = [&](std::string_view part) {
+        const std::vector<std::string>& lines = player.log.lines;
+        return std::ranges::find_if(lines, [&](const std::string& line) { return line.find(part) != line.npos; }) -
+               lines.begin();
+    };
+    EXPECT_LT(lineOf("エンカウントを抑制します"), Count(player.log.lines)) << "while the text is still being read";
+
+    player.Dismiss("EventPanel");
+    EXPECT_LT(lineOf("エンカウントを抑制します"), lineOf("[EventEffect] Gold"));
+}
+
 TEST(MainMap, TheFinalOpponentClosesTheOtherCastlesAndOpensHisOwn) {
     Traveller player({kEvents});
     GameData& data = player.Data();
