@@ -22,7 +22,7 @@ void BattleManager::Start() {
 
 void BattleManager::Update() {
     Orders& orders = battle.orders;
-    if (roundUnderOrders && !orders.autoBattleEnabled) {
+    if (autoButtonsOffered) {
         if (clicks.Was(autoButton)) orders.EnableAuto(false);
         if (clicks.Was(fullPowerAutoButton)) orders.EnableAuto(true);
     }
@@ -60,10 +60,8 @@ void BattleManager::Muster() {
 Sequence<> BattleManager::BattleFlow() {
     Orders& orders = battle.orders;
     do {
-        if (!orders.autoBattleEnabled) {
-            co_await inputHandler.CollectOrders();
-            OfferAutoDuringRound(!orders.autoBattleEnabled);
-        }
+        if (!orders.autoBattleEnabled) co_await inputHandler.CollectOrders();
+        OfferAutoDuringRound(true);
         const std::optional<Unit> runner = co_await actionExecutor.ExecuteTurn();
         OfferAutoDuringRound(false);
         if (runner) co_return co_await exits.HandleRunCommand(*runner);
@@ -74,7 +72,7 @@ Sequence<> BattleManager::BattleFlow() {
 }
 
 void BattleManager::OfferAutoDuringRound(bool offered) {
-    roundUnderOrders = offered;
+    autoButtonsOffered = offered;
     commandArea->SetPointerEnabled(offered);
     for (const ui::Ref<>& button : commandArea->Children()) {
         button->SetPointerEnabled(!offered || button == autoButton || button == fullPowerAutoButton);

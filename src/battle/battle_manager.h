@@ -30,8 +30,8 @@ private:
     Sequence<> BattleFlow();
     Sequence<> EndBattle();
     bool AsksToTakeCommand() const;
-    /// While a round plays out under orders, the two auto buttons alone answer a click, and hand the rest of the
-    /// round and those after it to auto battle.
+    /// While a round plays out, the two auto buttons alone answer a click: they hand the rest of the round and those
+    /// after it to auto battle, or switch it to the other mode.
     void OfferAutoDuringRound(bool offered);
 
     Battle battle{game, root};
@@ -44,7 +44,7 @@ private:
     ui::Ref<> commandArea = Find("commandArea");
     ui::Ref<> autoButton = Find("autoButton");
     ui::Ref<> fullPowerAutoButton = Find("fullPowerAutoButton");
-    bool roundUnderOrders = false;
+    bool autoButtonsOffered = false;
     ClickWatch clicks{game.engine};
 };
 

@@ -135,5 +135,25 @@ TEST(CommandInput, DuringARoundUnderOrdersOnlyTheAutoButtonsAnswerAClick) {
     }
 }
 
+TEST(CommandInput, DuringAutoBattleTheAutoButtonsSwitchItsModeAndAClickElsewhereTakesCommand) {
+    const struct {
+        const char* clicked;
+        bool staysAuto, rallies;
+    } cases[] = {{"autoButton", true, true},
+                 {"fullPowerAutoButton", true, false},
+                 {"attackButton", false, false},
+                 {"enemy0", false, false}};
+    for (const auto& [clicked, staysAuto, rallies] : cases) {
+        SCOPED_TRACE(clicked);
+        Fighter player(5);
+        player.Meet("1").Enemy(0).currentHP = 100000;
+        player.Choose("fullPowerAutoButton").Wait(0.3f);
+        player.Click(clicked).Wait(20);
+        EXPECT_EQ(player.log.Has("uses Rally"), rallies);
+        EXPECT_EQ(player.IsVisible("autoNotice"), staysAuto);
+        EXPECT_EQ(player.IsVisible("commandHint"), !staysAuto);
+    }
+}
+
 }  // namespace
 }  // namespace gorvane::testing
