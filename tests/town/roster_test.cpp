@@ -47,6 +47,15 @@ TEST_F(Roster, SkillModeDescribesOnlyTheSkillsThatTheTableKnows) {
     EXPECT_THAT(player.Heard(), IsEmpty());
 }
 
+TEST_F(Roster, APushStillHeldFromTheGridMovesNoSkill) {
+    EnterByLevel("bushoListButton", "BushoList").Down();
+    player.Hold(Key::Up).Step().Hold(Key::Enter).Step().Release(Key::Enter).Step(2);
+    EXPECT_EQ(Lit("statusSkills", "skill"), "1. Heavy Blow");
+
+    player.Release(Key::Up).Step().Up();
+    EXPECT_EQ(Lit("statusSkills", "skill"), "3. Volley");
+}
+
 TEST_F(Roster, SubmitPressedWithAPushIsForTheCardUnderTheCursor) {
     EnterByLevel("bushoListButton", "BushoList");
     player.Hold(Key::Right).Hold(Key::Enter).Step().Release(Key::Right).Release(Key::Enter).Step(2);

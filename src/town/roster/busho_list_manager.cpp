@@ -42,7 +42,9 @@ Sequence<> BushoListManager::BrowseSkills(const AllyStatus& ally) {
     biography.Show(ally.chara_id);
     show(skills.front());
 
+    // The push that may still be held from the grid chooses no skill.
     AxisLatch vertical;
+    vertical.Lock();
     int index = 0;
     for (co_await NextFrame(); !input.CancelPressedThisFrame(); co_await NextFrame()) {
         const int up = vertical.Push(input.ReadNavigate().y);
