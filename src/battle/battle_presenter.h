@@ -53,6 +53,8 @@ protected:
 
     Battle& battle;
     const BattleTuning& tuning = battle.tuning;
+    /// How long the effect of a blow or of a skill's element plays over its target's panel.
+    const float slashEffectDuration = Tuning("slashEffectDuration", 0.3f);
     Battlefield& field = battle.field;
     Orders& orders = battle.orders;
     BattlePanels& panels = battle.panels;

@@ -82,7 +82,7 @@ Sequence<> BattleActionExecutor::PerformAttack(Unit attacker, Unit target) {
         panels.Of(target).SpawnEffect("DamageEffect");
         panels.RefreshPortrait(target);
     } else {
-        panels.Of(target).SpawnEffect("SlashEffect", Tuning("slashEffectDuration", 0.3f));
+        panels.Of(target).SpawnEffect("SlashEffect", slashEffectDuration);
     }
     music.PlaySE(Sound(attacker.IsAlly() ? "AllyAttackSE" : "EnemyAttackSE"));
     battleLog.LogSecondLine(Line("Battle_SkillDamage", NameOf(target), taken));

@@ -35,7 +35,7 @@ void SkillPerformer::Hit(Unit target, int damage, const SkillData& skill) {
     if (HasEffect(skill)) ApplyTokens(target, ModType::Debuff, skill);
 
     const Element element = ElementOf(skill);
-    panels.Of(target).SpawnEffect(element.effectTemplate, Tuning("slashEffectDuration", 0.3f));
+    panels.Of(target).SpawnEffect(element.effectTemplate, slashEffectDuration);
     music.PlaySE(Sound(element.sound));
 }
 
