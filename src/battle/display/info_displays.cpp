@@ -1,6 +1,7 @@
 #include "battle/display/info_displays.h"
 
 #include "battle/rules/modifiers.h"
+#include "platform/ui/flipbook.h"
 #include "services/widgets/names.h"
 
 namespace gorvane {

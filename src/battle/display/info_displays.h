@@ -1,7 +1,6 @@
 #pragma once
 
 #include "battle/rules/battle_enemy.h"
-#include "platform/ui/flipbook.h"
 #include "services/screen.h"
 
 namespace gorvane {
