@@ -1,5 +1,7 @@
 #include "worldmap/warp_start_controller.h"
 
+#include "services/widgets/hint_bar.h"
+
 namespace gorvane {
 
 void WarpStartController::Start() {
@@ -25,10 +27,7 @@ Sequence<> WarpStartController::ShowWarpConfirmation(int shiroId) {
     // The cursor goes from the castle to the answers and, unless the warp begins, back again; both moves are heard.
     music.PlaySelectOrEnterSE();
     // Yes and No stand side by side, so the hint says so while they are asked.
-    const ui::Ref<ui::Label> hint = Find<ui::Label>("hint");
-    hint->SetKey("Question_Hint");
-    const Answer answer = co_await confirmation.Ask();
-    hint->SetKey("Warp_Hint");
+    const Answer answer = co_await WithHint(Find<ui::Label>("hint"), "Question_Hint", confirmation.Ask());
     if (answer == Answer::Yes) co_return co_await Warp(shiroId);
     music.PlaySelectOrEnterSE();
 }

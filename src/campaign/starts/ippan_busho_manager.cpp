@@ -3,6 +3,7 @@
 #include "campaign/rules/campaign_starts.h"
 #include "platform/base/log.h"
 #include "platform/ui/label.h"
+#include "services/widgets/hint_bar.h"
 #include "services/widgets/roster_cells.h"
 
 namespace gorvane {
@@ -81,10 +82,7 @@ Sequence<bool> IppanBushoManager::Confirm(YesNoButtons& question, const AllyStat
     cursor.SetShown(false);
     biography.Show(officer.chara_id);
     // While Yes and No are asked the cards neither move nor sort, so the hint names only the keys of the question.
-    const ui::Ref<ui::Label> hint = Find<ui::Label>("hint");
-    hint->SetKey("Question_Hint");
-    const Answer answer = co_await question.Ask();
-    hint->SetKey("IppanBusho_Hint");
+    const Answer answer = co_await WithHint(Find<ui::Label>("hint"), "Question_Hint", question.Ask());
     if (answer != Answer::Cancelled) music.PlayEnterSE();
     biography.Hide();
     cursor.SetShown(true);

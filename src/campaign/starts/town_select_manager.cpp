@@ -3,6 +3,7 @@
 #include "campaign/rules/campaign_starts.h"
 #include "platform/base/log.h"
 #include "platform/ui/label.h"
+#include "services/widgets/hint_bar.h"
 
 namespace gorvane {
 
@@ -32,10 +33,7 @@ Sequence<> TownSelectManager::Run() {
         log::Info("[TownSelect] 町{} を確認中… (Yes/No)", TownId());
         Find<ui::Label>("TownKakuninPanel/question")->SetText(Format(Tr("TownSelect_Confirm"), TownName(TownId())));
         // Yes and No stand side by side, and Cancel answers No, so the hint says so while they are asked.
-        const ui::Ref<ui::Label> hint = Find<ui::Label>("hint");
-        hint->SetKey("Question_Hint");
-        const Answer answer = co_await question.Ask();
-        hint->SetKey("TownSelect_Hint");
+        const Answer answer = co_await WithHint(Find<ui::Label>("hint"), "Question_Hint", question.Ask());
         if (answer == Answer::Yes && CommitStartTown(data, TownId())) break;
         // No is pressed like Yes, where Cancel presses nothing.
         if (answer == Answer::No) music.OnButtonConfirm();

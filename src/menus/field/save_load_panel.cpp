@@ -1,5 +1,7 @@
 #include "menus/field/save_load_panel.h"
 
+#include "services/widgets/hint_bar.h"
+
 namespace gorvane {
 
 SaveLoadPanel::SaveLoadPanel(Game& owner, ui::Ref<> saveDataPanel, ui::Ref<ui::Label> screenHint, PushRules pushes)
@@ -44,10 +46,7 @@ Sequence<bool> SaveLoadPanel::ShowSaveLoadMenu(Mode mode) {
 Sequence<Answer> SaveLoadPanel::Confirm(std::string_view questionKey) {
     saveLoadKakunin->SetKey(questionKey);
     music.PlayEnterSE();
-    hint->SetKey("Question_Hint");
-    const Answer answer = co_await confirmation.Ask();
-    hint->SetKey("SaveSlots_Hint");
-    co_return answer;
+    co_return co_await WithHint(hint, "Question_Hint", confirmation.Ask());
 }
 
 void SaveLoadPanel::ShowPrompt(std::string_view text, std::string_view state) {

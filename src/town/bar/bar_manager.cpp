@@ -1,5 +1,6 @@
 #include "town/bar/bar_manager.h"
 
+#include "services/widgets/hint_bar.h"
 #include "services/widgets/roster_cells.h"
 #include "town/message_wait.h"
 #include "town/rules/party_edits.h"
@@ -82,10 +83,8 @@ Sequence<bool> BarManager::ChooseCell(const AllyStatus* member) {
 
 Sequence<bool> BarManager::SwapOrSet(AllyStatus& member, AllyStatus& officer) {
     // Swap and Set stand side by side and nothing sorts behind them, so the hint names only the keys of the question.
-    const ui::Ref<ui::Label> hint = Find<ui::Label>("hint");
-    hint->SetKey("Question_Hint");
-    const SwapChoice choice = co_await swapPanel.Ask(member, officer);
-    hint->SetKey("Bar_Hint");
+    const SwapChoice choice =
+        co_await WithHint(Find<ui::Label>("hint"), "Question_Hint", swapPanel.Ask(member, officer));
     if (choice == SwapChoice::Cancelled) co_return false;
 
     music.PlayEnterSE();

@@ -1,5 +1,6 @@
 #include "town/naisei/naisei_manager.h"
 
+#include "services/widgets/hint_bar.h"
 #include "town/naisei/busho_card.h"
 
 namespace gorvane {
@@ -31,13 +32,12 @@ Sequence<bool> NaiseiManager::ChooseSlot() {
 }
 
 Sequence<> NaiseiManager::EnterBushoSelect(int slot) {
-    // Only the strip sorts, and it is a single row.
-    const ui::Ref<ui::Label> hint = Find<ui::Label>("hint");
-    hint->SetKey("Naisei_StripHint");
     cursor.SetParked(true);
-    if (const std::optional<AllyStatus*> chosen = co_await strip.Choose()) DecideBusho(slot, *chosen);
+    // Only the strip sorts, and it is a single row.
+    const std::optional<AllyStatus*> chosen =
+        co_await WithHint(Find<ui::Label>("hint"), "Naisei_StripHint", strip.Choose());
+    if (chosen) DecideBusho(slot, *chosen);
     cursor.SetParked(false);
-    hint->SetKey("Naisei_Hint");
 }
 
 void NaiseiManager::DecideBusho(int slot, AllyStatus* officer) {

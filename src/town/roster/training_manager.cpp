@@ -1,5 +1,6 @@
 #include "town/roster/training_manager.h"
 
+#include "services/widgets/hint_bar.h"
 #include "town/message_wait.h"
 #include "town/rules/training.h"
 
@@ -40,11 +41,8 @@ Sequence<> TrainingManager::Offer(AllyStatus& ally) {
         Format(WithLineBreaks(Tr("Training_Question")), cost, Literal(ally.chara_name), level, level + 1));
 
     // Yes and No stand side by side and nothing sorts behind them, so the hint names only the keys of the question.
-    const ui::Ref<ui::Label> hint = Find<ui::Label>("hint");
-    hint->SetKey("Question_Hint");
     answers.Open();
-    const Answer answer = co_await answers.Answered();
-    hint->SetKey("Training_Hint");
+    const Answer answer = co_await WithHint(Find<ui::Label>("hint"), "Question_Hint", answers.Answered());
     if (answer != Answer::Yes) {
         music.PlayCancelSE();
     } else if (Train(game, ally, goldPerLevelMultiplier)) {
