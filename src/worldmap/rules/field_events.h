@@ -7,7 +7,8 @@
 #include "worldmap/rules/event_tables.h"
 #include "worldmap/rules/field_grammar.h"
 
-/// The small happenings of the road. Every draw here comes from `Core::fieldEventRandom`.
+/// The small happenings of the road. Every draw here comes from `Core::fieldEventRandom`, save the quality and the
+/// prefix of a merchant's item, which the inventory rolls from `Core::random`.
 namespace gorvane {
 
 struct FieldEventOdds {
