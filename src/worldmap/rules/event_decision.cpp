@@ -1,5 +1,7 @@
 #include "worldmap/rules/event_decision.h"
 
+#include <array>
+
 #include "core/masterdata/find_row.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
