@@ -23,7 +23,7 @@ private:
     Path eventImageResourcesFolder = Tuning<std::string>("eventImageResourcesFolder", "FieldEvent");
     Clip fieldEventSEClip = Tuning<Clip>("fieldEventSEClip", "");
     FieldEventOdds odds{Tuning("baseOccurProbability", FieldEventOdds().baseOccurProbability),
-                        Tuning("preventSameEventConsecutively", true)};
+                        Tuning("preventSameEventConsecutively", FieldEventOdds().preventSameEventConsecutively)};
     double suppressUntilTime = 0;
 };
 
