@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "menus/rules/healing.h"
+#include "services/widgets/hint_bar.h"
 
 namespace gorvane {
 
@@ -22,24 +23,28 @@ PartyCards::PartyCards(Game& owner, ui::Ref<> allyStatusPanel, ui::Ref<ui::Label
 }
 
 Sequence<std::optional<int>> PartyCards::ChooseAlly(int first) {
-    const std::string screenHint = NameRowKeys();
     cursor.Open(first);
     UpdateAllyFrameHighlight(first);
     root->SetPointerEnabled(true);
-    const bool chosen = co_await cursor.Choose([this](CursorEvent event) {
+    const bool chosen = co_await WithHint(hint, "Question_Hint", cursor.Choose([this](CursorEvent event) {
         if (event != CursorEvent::None) UpdateAllyFrameHighlight(cursor.Index());
-    });
+    }));
     root->SetPointerEnabled(false);
-    hint->SetKey(screenHint);
     ShowFrames(chosen ? std::vector{cursor.Index()} : std::vector<int>());
     co_return chosen ? std::optional(cursor.Index()) : std::nullopt;
 }
 
 Sequence<std::optional<int>> PartyCards::ChooseHealTarget() {
-    const std::string screenHint = NameRowKeys();
-    std::optional<int> target = 0;
-    ShowFrames({*target});
+    ShowFrames({0});
     root->SetPointerEnabled(true);
+    const std::optional<int> target = co_await WithHint(hint, "Question_Hint", PickHealTarget());
+    root->SetPointerEnabled(false);
+    HideAllyFrames();
+    co_return target;
+}
+
+Sequence<std::optional<int>> PartyCards::PickHealTarget() {
+    std::optional<int> target = 0;
     for (bool decided = false; !decided;) {
         co_await NextFrame();
         const std::optional<int> clicked = ClickedCard();
@@ -56,30 +61,23 @@ Sequence<std::optional<int>> PartyCards::ChooseHealTarget() {
             decided = input.SubmitPressedThisFrame();
         }
     }
-    root->SetPointerEnabled(false);
-    hint->SetKey(screenHint);
-    HideAllyFrames();
     co_return target;
 }
 
-std::string PartyCards::NameRowKeys() {
-    std::string before = hint->Key();
-    hint->SetKey("Question_Hint");
-    return before;
-}
-
 Sequence<bool> PartyCards::ConfirmEveryone() {
-    // Everyone is chosen at once, so there is nothing to move.
-    const std::string screenHint = hint->Key();
-    hint->SetKey("Menu_EveryoneHint");
     ShowFrames(Everyone());
     root->SetPointerEnabled(true);
+    // Everyone is chosen at once, so there is nothing to move.
+    const bool confirmed = co_await WithHint(hint, "Menu_EveryoneHint", AnswerForEveryone());
+    root->SetPointerEnabled(false);
+    HideAllyFrames();
+    co_return confirmed;
+}
+
+Sequence<bool> PartyCards::AnswerForEveryone() {
     co_await NextFrame();
     co_await Until(
         [this] { return input.CancelPressedThisFrame() || input.SubmitPressedThisFrame() || ClickedCard(); });
-    root->SetPointerEnabled(false);
-    hint->SetKey(screenHint);
-    HideAllyFrames();
     co_return !input.CancelPressedThisFrame();
 }
 

@@ -35,8 +35,10 @@ public:
 private:
     void UpdateAllyFrameHighlight(int card);
     std::optional<int> ClickedCard() const;
-    /// Until the returned key is given back.
-    std::string NameRowKeys();
+    /// The keys and the clicks of `ChooseHealTarget`, from the next frame on; none for Cancel.
+    Sequence<std::optional<int>> PickHealTarget();
+    /// Submit or a click on a card (true), or Cancel, from the next frame on.
+    Sequence<bool> AnswerForEveryone();
 
     std::vector<AllyStatus*> party;
     std::deque<AllyMenuDisplay> allyDisplays;
