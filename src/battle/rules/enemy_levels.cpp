@@ -22,14 +22,7 @@ int EncirclementStage(int turn) {
 PartyLevels MeasureParty(const AllyStatusManager& roster, int heroId) {
     const AllyStatus* hero = roster.Find(heroId);
     const int heroLevel = hero ? hero->current_level : 0;
-    double sum = 0;
-    int members = 0;
-    for (const AllyStatus& ally : roster.allyStatusList) {
-        if (ally.party_flag != AllyJob::Party) continue;
-        sum += ally.current_level;
-        ++members;
-    }
-    const int average = std::max(members > 0 ? RoundToInt(sum / members) : heroLevel, 1);
+    const int average = std::max(roster.AveragePartyLevel().value_or(heroLevel), 1);
     return {.hero = heroLevel > 0 ? heroLevel : average, .average = average};
 }
 

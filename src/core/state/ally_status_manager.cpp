@@ -106,6 +106,18 @@ std::vector<AllyStatus*> AllyStatusManager::GetOrderedPartyAllies() {
     return party;
 }
 
+std::optional<int> AllyStatusManager::AveragePartyLevel() const {
+    float levels = 0;
+    int members = 0;
+    for (const AllyStatus& ally : allyStatusList) {
+        if (ally.party_flag != AllyJob::Party) continue;
+        levels += static_cast<float>(ally.current_level);
+        ++members;
+    }
+    if (members == 0) return std::nullopt;
+    return RoundToInt(levels / static_cast<float>(members));
+}
+
 void AllyStatusManager::DetachSubCommander(AllyStatus& leader) {
     const auto unlink = [this](AllyStatus& ally) {
         ally.subCommanderId = ally.subBonusPower = ally.subBonusMag = ally.subBonusAgi = 0;

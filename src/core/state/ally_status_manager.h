@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "core/state/ally_status.h"
@@ -41,6 +42,8 @@ public:
 
     /// The whole party: the hero first, then the others in display order.
     std::vector<AllyStatus*> GetOrderedPartyAllies();
+    /// The party's mean level, to the nearest whole level with halves going to the even one; none without a member.
+    std::optional<int> AveragePartyLevel() const;
     /// Drops those who have left the party from the display order, and appends newcomers by ascending id.
     void NormalizePartyDisplayOrder();
 

@@ -19,14 +19,7 @@ int GetPlayerLevel(Core& core) {
 }
 
 int GetPartyAverageLevel(const AllyStatusManager& roster) {
-    float levels = 0;
-    float members = 0;
-    for (const AllyStatus& ally : roster.allyStatusList) {
-        if (ally.party_flag != AllyJob::Party) continue;
-        levels += static_cast<float>(ally.current_level);
-        ++members;
-    }
-    return members > 0 ? std::max(RoundToInt(levels / members), 1) : 1;
+    return std::max(roster.AveragePartyLevel().value_or(1), 1);
 }
 
 int CalcGenerateCostByLevel(int level, std::span<const LevelCostTier> tiers) {
