@@ -23,8 +23,7 @@ EventChances EventManager::Chances() const {
 
 void EventManager::OnDungeonReturn() {
     log::Info("[イベントデバッグ] OnDungeonReturn が呼ばれました。現在のターン: {}", data.turn);
-    const bool anyMasterless = std::ranges::any_of(
-        game.masterData.allyDataList, [](const AllyData& row) { return row.nakama_flag == 0 && row.shikanID == 0; });
+    const bool anyMasterless = std::ranges::any_of(game.masterData.allyDataList, IsMasterless);
     StartEventCountdown(data,
                         DecideEventForThisReturn(data.turn, tables.eventList, Chances(), anyMasterless, game.random));
     log::Info("[イベントデバッグ] イベントID決定完了。 pendingEventId = {}", data.pendingEventId);

@@ -53,7 +53,7 @@ void RollRecruitOffer(const Battlefield& field, const MasterTables& tables, cons
     Units candidates = OfficersAmongEnemies(field);
     std::erase_if(candidates, [&](Unit officer) {
         const AllyData* row = tables.FindAlly(field.battleEnemies[officer.index].enemy_id);
-        return !row || row->nakama_flag != 0 || row->shikanID != 0;
+        return !row || !IsMasterless(*row);
     });
     if (candidates.empty()) return;
 

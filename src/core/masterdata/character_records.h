@@ -41,6 +41,11 @@ struct AllyData {
     bool operator==(const AllyData&) const = default;
 };
 
+/// An officer who serves no lord and is not the player's companion: one who may offer his service.
+inline bool IsMasterless(const AllyData& row) {
+    return row.shikanID == 0 && row.nakama_flag == 0;
+}
+
 /// Leaves a table row, or a roster entry, with no lord and no place beside the player.
 template <class Character>
 void MakeRonin(Character& character) {

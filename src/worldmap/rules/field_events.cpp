@@ -37,7 +37,7 @@ std::vector<AllyData*> UnjoinedOfRegion(Core& core) {
         AllyData* row = core.masterData.FindAlly(charaId);
         const AllyStatus* known = core.roster.Find(charaId);
         const bool joined = known && known->IsCompanion();
-        const bool isFree = row && row->shikanID == 0 && row->nakama_flag == 0 && row->party_flag == AllyJob::None;
+        const bool isFree = row && IsMasterless(*row) && row->party_flag == AllyJob::None;
         if (isFree && !joined) unjoined.push_back(row);
     }
     return unjoined;

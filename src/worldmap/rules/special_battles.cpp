@@ -140,9 +140,8 @@ void SetPartyAside(Core& core) {
 }  // namespace
 
 std::vector<const AllyData*> UnboundOfficers(const MasterTables& tables) {
-    return RowsWhere(tables.allyDataList, [](const AllyData& row) {
-        return row.nakama_flag == 0 && row.shikanID == 0 && row.chara_id < kFirstCustomCharaId;
-    });
+    return RowsWhere(tables.allyDataList,
+                     [](const AllyData& row) { return IsMasterless(row) && row.chara_id < kFirstCustomCharaId; });
 }
 
 std::optional<SpecialBattle> PlanSpecialBattle(Core& core, std::string_view eventName) {
