@@ -30,7 +30,8 @@ struct PreparedEvent {
 /// An event's text in the current language, with the names of the hero and of the final opponent.
 std::string EventText(Core& core, const EventData& event);
 
-/// Makes the event's draws and changes nothing. None for a battle that finds nobody to fight.
+/// Makes the event's draws and changes nothing, save that the guard's event reads the ally table again when his row
+/// is missing. None for a battle that finds nobody to fight.
 std::optional<PreparedEvent> PrepareEvent(Core& core, const EventData& event);
 /// After an event with a `battle`, the caller loads the battle.
 void ApplyEventEffect(Core& core, const PreparedEvent& event);
