@@ -34,7 +34,8 @@ std::optional<SpecialBattle> PlanSpecialBattle(Core& core, std::string_view even
 /// Leaves the battle in `GameData`. For the rebellion it also sets the party aside: the hero fights alone.
 void StartSpecialBattle(Core& core, const SpecialBattle& battle);
 
-/// Draws the daimyo of the final battle and notes him in `GameData`. False when none is left standing.
+/// Draws the daimyo of the final battle and notes him in `GameData`. False when none is left standing, or when the
+/// campaign has been cleared already.
 bool ChooseFinalOpponent(Core& core);
 
 }  // namespace gorvane
