@@ -86,6 +86,14 @@ TEST(Ending, APushOrSubmitPressedWithCancelOrAnotherPushDoesNotCostTheSave) {
     EXPECT_TRUE(player.TheGame().saves.GetSaveDataSummary(2).value().isCleared);
 }
 
+TEST(Ending, TheHintNamesTheKeysOfTheSlotsAndThenOfTheQuestion) {
+    Player player(WithScript());
+    const std::string slots = UntilTheSavePanel(OpenEnding(player, "Short")).Text("hint");
+    EXPECT_EQ(slots, "↑↓ Choose    Enter / Z Save and quit    Esc / X Quit without saving");
+    EXPECT_THAT(player.Submit().Text("hint"), HasSubstr("Esc / X Back to the list"));
+    EXPECT_EQ(player.Cancel().Text("hint"), slots);
+}
+
 TEST(Ending, WithNothingToShowTheProgressIsStillRecorded) {
     struct Case {
         PlayerSetup setup;

@@ -1,6 +1,7 @@
 #include "campaign/ending/ending_save_panel.h"
 
 #include "platform/ui/label.h"
+#include "services/widgets/hint_bar.h"
 
 namespace gorvane {
 
@@ -15,13 +16,13 @@ EndingSavePanel::EndingSavePanel(Game& owner, ui::Ref<> panel, PushRules pushes)
 Sequence<> EndingSavePanel::Offer() {
     root->Show();
     slots.Open();
+    hint->SetKey("Ending_SaveHint");
     music.PlaySelectSE();
     while (true) {
-        hint->SetKey("Ending_SaveHint");
         co_await NextFrame();
         const CursorEvent event = slots.Update();
         if (event == CursorEvent::Cancelled) break;
-        if (event == CursorEvent::Submitted && co_await ConfirmAndSave()) break;
+        if (event == CursorEvent::Submitted && co_await WithHint(hint, "Ending_ConfirmHint", ConfirmAndSave())) break;
         if (event != CursorEvent::None) music.PlaySelectSE();
     }
     root->Hide();
@@ -30,7 +31,6 @@ Sequence<> EndingSavePanel::Offer() {
 Sequence<bool> EndingSavePanel::ConfirmAndSave() {
     music.PlayEnterSE();
     question->SetKey("Confirm_Save");
-    hint->SetKey("Ending_ConfirmHint");
     while (true) {
         const Answer answer = co_await confirm.Ask();
         if (answer == Answer::Cancelled) co_return false;
