@@ -1,6 +1,7 @@
 #include "worldmap/dungeon_message.h"
 
 #include "platform/base/unicode.h"
+#include "worldmap/map_panel.h"
 
 namespace gorvane {
 
@@ -9,7 +10,7 @@ Sequence<> DungeonMessage::DisplayTypewriterText(std::string message) {
     bool pressed = false;
     if (data.typewriterEnabled) pressed = co_await Type(message);
     eventText->Reveal(std::string::npos);
-    if (!pressed) co_await Press();
+    if (!pressed) co_await Beckon(nextMark, input.AnyPress());
     carryInputToNextWait = true;
 }
 
@@ -30,15 +31,7 @@ Sequence<bool> DungeonMessage::Type(std::string_view message) {
 Sequence<> DungeonMessage::WaitForAnyKey() {
     if (std::exchange(carryInputToNextWait, false)) co_return;
     co_await input.EverythingReleased(PlayerInputFacade::kAtRest);
-    co_await Press();
-}
-
-Sequence<> DungeonMessage::Press() {
-    nextMark->Show();
-    // A press of this frame was meant for whatever came before, such as the battle.
-    co_await NextFrame();
-    co_await input.AnyPress();
-    nextMark->Hide();
+    co_await Beckon(nextMark, input.AnyPress());
 }
 
 }  // namespace gorvane

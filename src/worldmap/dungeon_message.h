@@ -18,7 +18,6 @@ public:
 private:
     /// True when a press cut it short.
     Sequence<bool> Type(std::string_view message);
-    Sequence<> Press();
 
     ui::Ref<ui::Label> eventText = Find<ui::Label>("eventText");
     ui::Ref<> nextMark = Find("nextMark");

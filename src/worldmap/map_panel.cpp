@@ -9,6 +9,13 @@ Sequence<bool> SaysYes(YesNoText& choice) {
     }
 }
 
+Sequence<> Beckon(ui::Ref<> nextMark, Wait press) {
+    nextMark->Show();
+    co_await NextFrame();
+    co_await std::move(press);
+    nextMark->Hide();
+}
+
 MapPanel::MapPanel(Game& owner, ui::Ref<> panel, float inputDeadzone)
     : Presenter(owner, std::move(panel)), deadzone(inputDeadzone) {
     Hide();
@@ -17,23 +24,15 @@ MapPanel::MapPanel(Game& owner, ui::Ref<> panel, float inputDeadzone)
 
 Sequence<> MapPanel::FreshPress() {
     co_await AllReleased();
-    co_await Beckon(input.AnyPress());
+    co_await Beckon(nextMark, input.AnyPress());
 }
 
 Sequence<> MapPanel::ButtonPress() {
-    return Beckon(Until([this] { return input.SubmitPressedThisFrame() || input.CancelPressedThisFrame(); }));
+    return Beckon(nextMark, Until([this] { return input.SubmitPressedThisFrame() || input.CancelPressedThisFrame(); }));
 }
 
 Sequence<> MapPanel::SubmitPress() {
-    return Beckon(input.SubmitPress());
-}
-
-Sequence<> MapPanel::Beckon(Wait press) {
-    nextMark->Show();
-    // A press of this frame was meant for whatever came before.
-    co_await NextFrame();
-    co_await std::move(press);
-    nextMark->Hide();
+    return Beckon(nextMark, input.SubmitPress());
 }
 
 StoryPanel::StoryPanel(Game& owner, ui::Ref<> panel, float inputDeadzone, std::string_view imageName,

@@ -9,6 +9,10 @@ namespace gorvane {
 /// Waits for a Yes or a No. The map's questions cannot be cancelled.
 Sequence<bool> SaysYes(YesNoText& choice);
 
+/// Shows `nextMark` until `press`, which is looked for from the next frame on: a press of this frame was meant for
+/// whatever came before.
+Sequence<> Beckon(ui::Ref<> nextMark, Wait press);
+
 /// A panel over the map that waits to be read. It shows its "nextMark" while a press would move it on.
 class MapPanel : public Presenter {
 public:
@@ -26,8 +30,6 @@ public:
     Sequence<> SubmitPress();
 
 private:
-    Sequence<> Beckon(Wait press);
-
     float deadzone;
     ui::Ref<> nextMark = Find("nextMark");
 };
