@@ -13,7 +13,9 @@ TitleSceneController::TitleSceneController(Game& owner, ui::Ref<> sceneRoot)
           game, Find("modePanel"),
           {.pushes = pushes, .pushSound = music.selectSEClip, .yes = "normalModeButton", .no = "hardModeButton"}),
       slots(game, loadDataPanel,
-            {.emptyKey = "Title_Empty", .pushes = delayedPushes, .maxSaveSlots = Tuning("maxSaveSlots", 10)}),
+            {.emptyKey = "Title_Empty",
+             .pushes = delayedPushes,
+             .maxSaveSlots = Tuning("maxSaveSlots", SlotListOptions().maxSaveSlots)}),
       loadConfirm(game, Find("confirmPanel"), {.sideways = Sideways::Toggles, .pushes = delayedPushes}),
       settings(game, Find("configPanel"),
                {.soundsRows = true, .onChanged = [this] { SaveUserSettingsToPrefs(game); }}) {

@@ -6,7 +6,10 @@ namespace gorvane {
 
 SaveLoadPanel::SaveLoadPanel(Game& owner, ui::Ref<> saveDataPanel, ui::Ref<ui::Label> screenHint, PushRules pushes)
     : Presenter(owner, std::move(saveDataPanel)),
-      slots(owner, root, {.pushes = pushes, .maxSaveSlots = Tuning("maxSaveSlots", 10), .cancel = CancelOrder::Last}),
+      slots(owner, root,
+            {.pushes = pushes,
+             .maxSaveSlots = Tuning("maxSaveSlots", SlotListOptions().maxSaveSlots),
+             .cancel = CancelOrder::Last}),
       confirmation(owner, Find("confirmPanel"),
                    {.pushes = pushes, .pushSound = music.selectSEClip, .pushEndsFrame = true}),
       hint(std::move(screenHint)) {
