@@ -78,22 +78,26 @@ TEST_F(FieldMenu, EquipAsksForAMemberAndCancelGoesBackOneStep) {
     EXPECT_EQ(player.Data().selectedAllyID, kHideyoshi);
 }
 
-TEST_F(FieldMenu, WhileACardIsChosenTheHintNamesLeftAndRightAlone) {
+TEST_F(FieldMenu, TheHintNamesTheArrowsThatMoveWhatIsChosen) {
+    constexpr std::string_view kColumn = "↑↓ Choose    Enter / Z Confirm    Esc / X Back";
     constexpr std::string_view kRow = "←→ Choose    Enter / Z Confirm    Esc / X Back";
-    const std::string commands = player.Open("Menu1").Text("hint");
+    constexpr std::string_view kGrid = "↑↓←→ Choose    Enter / Z Confirm    Esc / X Back";
+    EXPECT_EQ(player.Open("Menu1").Text("hint"), kColumn) << "the commands lie in one column";
     player.Submit();
     EXPECT_EQ(player.Text("hint"), kRow) << "the cards lie in one row";
     player.Cancel();
-    EXPECT_EQ(player.Text("hint"), commands);
+    EXPECT_EQ(player.Text("hint"), kColumn);
 
     OpenHealersSkills();
-    EXPECT_EQ(player.Text("hint"), commands) << "the skills lie in a grid";
+    EXPECT_EQ(player.Text("hint"), kGrid) << "the skills lie in two columns";
     player.Submit();
     EXPECT_EQ(player.Text("hint"), kRow) << "the patient";
     player.Cancel().Right().Submit();
     EXPECT_EQ(player.Text("hint"), "Enter / Z Confirm    Esc / X Back") << "the whole party";
     player.Cancel();
-    EXPECT_EQ(player.Text("hint"), commands);
+    EXPECT_EQ(player.Text("hint"), kGrid);
+    player.Cancel(2);
+    EXPECT_EQ(player.Text("hint"), kColumn);
 }
 
 TEST_F(FieldMenu, ACardShowsRaisedStatsInBlueAndTheSubCommander) {

@@ -14,10 +14,11 @@ constexpr float kPartyResultSeconds = 0.4f;
 }  // namespace
 
 FieldSkills::FieldSkills(Game& owner, ui::Ref<> skillListPanel, PartyCards& partyCards, ui::Ref<ui::Label> messageLine,
-                         PushRules pushes)
+                         ui::Ref<ui::Label> screenHint, PushRules pushes)
     : Presenter(owner, std::move(skillListPanel)),
       cards(partyCards),
       menuText(std::move(messageLine)),
+      hint(std::move(screenHint)),
       cursor(owner, skillItems,
              {.rowEnd = RowEnd::Stop,
               .columnEnd = ColumnEnd::Clamp,
@@ -31,6 +32,8 @@ Sequence<bool> FieldSkills::EnterSkillSelect(int card) {
     skills = SkillsOf(Caster(), game.roster, game.masterData);
     if (skills.empty()) co_return false;
 
+    const std::string screenHint = hint->Key();
+    hint->SetKey("Menu_SkillsHint");
     root->Show();
     ShowSkillRows(game, skillItems, skills, SkillCost::Hidden, "FieldSkillRow");
     cards.HideAllyFrames();
@@ -40,6 +43,7 @@ Sequence<bool> FieldSkills::EnterSkillSelect(int card) {
     while (co_await ChooseSkill()) co_await Use(*skills[cursor.Index()].skill);
     cards.MarkCaster(card, false);
     root->Hide();
+    hint->SetKey(screenHint);
     co_return true;
 }
 

@@ -8,8 +8,9 @@ namespace gorvane {
 /// A member's skills outside battle: the list, their descriptions, and healing the party with them.
 class FieldSkills : public Presenter {
 public:
+    /// While the list is open, `screenHint` names the four arrows: the skills lie in two columns.
     FieldSkills(Game& owner, ui::Ref<> skillListPanel, PartyCards& partyCards, ui::Ref<ui::Label> messageLine,
-                PushRules pushes);
+                ui::Ref<ui::Label> screenHint, PushRules pushes);
 
     /// Runs the list of that card's member until it is cancelled. False at once when he has no skill.
     Sequence<bool> EnterSkillSelect(int card);
@@ -29,6 +30,7 @@ private:
 
     PartyCards& cards;
     ui::Ref<ui::Label> menuText;
+    ui::Ref<ui::Label> hint;
     ui::Ref<> skillItems = Find("skillItems");
     GridCursor cursor;
     const Clip healSEClip = Tuning<Clip>("healSEClip", "");

@@ -36,7 +36,7 @@ private:
     ui::Ref<ui::Label> commandHelp = Find<ui::Label>("commandHelp");
     ui::Ref<ui::Label> menuText = Find<ui::Label>("menuText");
     PartyCards cards{game, Find("allyStatusPanel"), Find<ui::Label>("hint"), pushes};
-    FieldSkills skills{game, Find("skillListPanel"), cards, menuText, pushes};
+    FieldSkills skills{game, Find("skillListPanel"), cards, menuText, Find<ui::Label>("hint"), pushes};
     SaveLoadPanel savePanel{game, Find("saveDataPanel"), Find<ui::Label>("hint"), pushes};
     SettingsPanel settings{game, Find("musicPanel")};
 };
