@@ -193,11 +193,23 @@ TEST_F(FieldMenu, NothingIsSavedWithoutYesAndAnEmptySlotLoadsNothing) {
     EXPECT_TRUE(player.Down().Node("musicButton")->IsLit());
 }
 
-TEST_F(FieldMenu, SettingsChangeTheCampaignButNotTheTitlesStoredChoices) {
+TEST_F(FieldMenu, TheBattleSpeedChosenHereGoesWithTheCampaignAlone) {
     player.Open("Menu1").Choose("musicButton").Down(2).Right().Cancel();
     EXPECT_EQ(player.Data().battleSpeedMode, 1);
     EXPECT_EQ(player.TheGame().settings.GetInt("UserSetting_BattleSpeedMode"), 0);
     EXPECT_TRUE(player.Down().Node("languageButton")->IsLit());
+}
+
+TEST_F(FieldMenu, VolumesChosenHereHoldAfterARestart) {
+    // As the title's settings leave them once they have been opened.
+    player.TheGame().settings.SetFloat("UserSetting_BgmVolume", 1);
+    player.TheGame().settings.SetFloat("UserSetting_SeVolume", 1);
+    player.TheGame().settings.Save();
+    player.Open("Menu1").Choose("musicButton").Left().Down().Left(2).Cancel();
+
+    player.Restart().Open("Title");
+    EXPECT_EQ(player.TheGame().music.BgmVolume(), 0.75f);
+    EXPECT_EQ(player.TheGame().music.SeVolume(), 0.5f);
 }
 
 TEST_F(FieldMenu, TheSettingsHintAloneNamesTheKeysOfTheSettings) {

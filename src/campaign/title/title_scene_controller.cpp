@@ -1,9 +1,9 @@
 #include "campaign/title/title_scene_controller.h"
 
 #include "campaign/rules/campaign_starts.h"
-#include "campaign/title/user_settings.h"
 #include "platform/base/log.h"
 #include "platform/ui/label.h"
+#include "services/widgets/user_settings.h"
 
 namespace gorvane {
 

@@ -3,6 +3,7 @@
 #include "menus/field/field_skills.h"
 #include "menus/field/save_load_panel.h"
 #include "services/widgets/settings_panel.h"
+#include "services/widgets/user_settings.h"
 
 namespace gorvane {
 
@@ -38,7 +39,7 @@ private:
     PartyCards cards{game, Find("allyStatusPanel"), Find<ui::Label>("hint"), pushes};
     FieldSkills skills{game, Find("skillListPanel"), cards, menuText, Find<ui::Label>("hint"), pushes};
     SaveLoadPanel savePanel{game, Find("saveDataPanel"), Find<ui::Label>("hint"), pushes};
-    SettingsPanel settings{game, Find("musicPanel")};
+    SettingsPanel settings{game, Find("musicPanel"), {.onChanged = [this] { SaveUserVolumesToPrefs(game); }}};
 };
 
 }  // namespace gorvane

@@ -1,4 +1,4 @@
-#include "campaign/title/user_settings.h"
+#include "services/widgets/user_settings.h"
 
 #include "services/game.h"
 
@@ -23,10 +23,15 @@ void LoadUserSettingsFromPrefsAndApply(Game& game) {
 
 void SaveUserSettingsToPrefs(Game& game) {
     SettingsStore& settings = game.settings;
-    settings.SetFloat(kPrefKeyBgm, game.music.BgmVolume());
-    settings.SetFloat(kPrefKeySe, game.music.SeVolume());
     settings.SetInt(kPrefKeyBattleSpeed, game.gameData.battleSpeedMode);
     settings.SetInt(kPrefKeyTypewriter, game.gameData.typewriterEnabled ? 1 : 0);
+    SaveUserVolumesToPrefs(game);
+}
+
+void SaveUserVolumesToPrefs(Game& game) {
+    SettingsStore& settings = game.settings;
+    settings.SetFloat(kPrefKeyBgm, game.music.BgmVolume());
+    settings.SetFloat(kPrefKeySe, game.music.SeVolume());
     settings.Save();
 }
 
