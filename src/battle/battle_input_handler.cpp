@@ -12,7 +12,7 @@ constexpr float kMenuPauseSeconds = 0.1f;
 
 BattleInputHandler::BattleInputHandler(Battle& shared) : BattlePresenter(shared) {
     commandCursor.SetShown(false);
-    commandArea->SetPointerEnabled(false);
+    SetClickableCommands(ClickableCommands::None);
 }
 
 Sequence<> BattleInputHandler::CollectOrders() {
@@ -45,6 +45,7 @@ Sequence<BattleInputHandler::Outcome> BattleInputHandler::HandleCommandInputForA
                 orders.EnableAuto(*command == CommandType::FullPowerAuto);
                 co_return Outcome::DecidedForAll;
         }
+        if (orders.autoBattleEnabled) co_return Outcome::DecidedForAll;
     }
     co_return Outcome::Back;
 }
@@ -63,9 +64,9 @@ Sequence<std::optional<CommandType>> BattleInputHandler::CommandInputPhase(Unit 
             shortcut = CommandType::FullPowerAuto;
         } else if (input.LeftShoulderPressedThisFrame()) {
             shortcut = CommandType::Auto;
-        } else if (clicks.Was(autoButton) || clicks.Was(fullPowerAutoButton)) {
+        } else if (const std::optional<CommandType> clicked = AutoClicked()) {
             // The two buttons switch auto battle on by themselves, as the shoulder buttons do: no row is chosen.
-            shortcut = clicks.Was(autoButton) ? CommandType::Auto : CommandType::FullPowerAuto;
+            shortcut = clicked;
         } else {
             event = commandCursor.Update();
             remembered = commandCursor.Index();
@@ -93,9 +94,11 @@ Sequence<bool> BattleInputHandler::ChooseSkill(Unit ally) {
     while (const SkillData* skill = co_await SkillSelectionPhase(ally)) {
         const std::optional<int> target = co_await SkillTargetSelectionPhase(ally, *skill);
         battleLog.ClearBattleLogIfSkillNote();
-        if (!target) continue;
-        orders.allyCommands[ally.index] = {CommandType::Skill, *target, skill->skill_id};
-        co_return true;
+        if (target) {
+            orders.allyCommands[ally.index] = {CommandType::Skill, *target, skill->skill_id};
+            co_return true;
+        }
+        if (orders.autoBattleEnabled) break;
     }
     battleLog.ClearBattleLogIfSkillNote();
     co_return false;
@@ -116,7 +119,7 @@ Sequence<const SkillData*> BattleInputHandler::SkillSelectionPhase(Unit ally) {
 }
 
 Sequence<const SkillData*> BattleInputHandler::BrowseSkills(Unit ally, const std::vector<MemberSkill>& skills) {
-    while (!GoesBack()) {
+    while (!GoesBack() && !HandedToAuto()) {
         const CursorEvent event = skillCursor.Update();
         const SkillData* skill = skills[skillCursor.Index()].skill;
         if (event != CursorEvent::None) MemoryOf(ally).skillIndex = skillCursor.Index();
@@ -160,7 +163,7 @@ Sequence<std::optional<int>> BattleInputHandler::TargetSelectionPhase(Side side,
     while (!chosen) {
         panels.HighlightTargets(side, {target});
         co_await NextFrame();
-        if (cancel == CancelOrder::First && GoesBack()) break;
+        if (HandedToAuto() || (cancel == CancelOrder::First && GoesBack())) break;
         if (const int direction = latch.Push(input.ReadNavigate().x)) {
             target = NextLiving(field, target, direction);
             remembered = target.index;
@@ -179,15 +182,36 @@ Sequence<bool> BattleInputHandler::ConfirmWholeSide(Side side) {
     const auto confirms = [&] { return input.SubmitPressedThisFrame() || ClickedUnit(side); };
     panels.HighlightTargets(side, field.Living(side));
     co_await NextFrame();
-    co_await Until([&] { return confirms() || GoesBack(); });
+    co_await Until([&] { return HandedToAuto() || confirms() || GoesBack(); });
     panels.HighlightTargets(side, {});
-    co_return confirms();
+    co_return !orders.autoBattleEnabled && confirms();
+}
+
+void BattleInputHandler::SetClickableCommands(ClickableCommands clickable) {
+    commandArea->SetPointerEnabled(clickable != ClickableCommands::None);
+    for (const ui::Ref<>& button : commandArea->Children()) {
+        button->SetPointerEnabled(clickable == ClickableCommands::All || button == autoButton ||
+                                  button == fullPowerAutoButton);
+    }
 }
 
 void BattleInputHandler::SetMenuActive(bool active) {
-    commandArea->SetPointerEnabled(active);
+    SetClickableCommands(active ? ClickableCommands::All : ClickableCommands::AutoOnly);
     commandHint->SetShown(active);
     backArea->SetShown(!active);
+}
+
+std::optional<CommandType> BattleInputHandler::AutoClicked() const {
+    if (clicks.Was(autoButton)) return CommandType::Auto;
+    if (clicks.Was(fullPowerAutoButton)) return CommandType::FullPowerAuto;
+    return std::nullopt;
+}
+
+bool BattleInputHandler::HandedToAuto() {
+    if (const std::optional<CommandType> clicked = AutoClicked()) {
+        orders.EnableAuto(*clicked == CommandType::FullPowerAuto);
+    }
+    return orders.autoBattleEnabled;
 }
 
 CursorMemory& BattleInputHandler::MemoryOf(Unit ally) const {

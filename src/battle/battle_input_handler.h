@@ -14,11 +14,16 @@ public:
     /// Until every living ally has a command, or the whole party has been told to flee or to fight by itself.
     Sequence<> CollectOrders();
 
+    /// Which of the command buttons answer a click, rather than letting it fall to the scenery behind them.
+    enum class ClickableCommands { All, AutoOnly, None };
+    void SetClickableCommands(ClickableCommands clickable);
+
 private:
     enum class Outcome { Decided, Back, DecidedForAll };
 
     Sequence<Outcome> HandleCommandInputForAlly(Unit ally);
-    /// Nothing when the player goes back; likewise below.
+    /// Nothing when the player goes back; likewise below, where a click that hands the party to auto battle also
+    /// gives nothing.
     Sequence<std::optional<CommandType>> CommandInputPhase(Unit ally);
     Sequence<bool> ChooseAttack(Unit ally);
     Sequence<bool> ChooseSkill(Unit ally);
@@ -32,7 +37,12 @@ private:
                                                       CancelOrder cancel = CancelOrder::First);
     Sequence<bool> ConfirmWholeSide(Side side);
 
+    /// Outside the menu itself the two auto buttons alone answer a click.
     void SetMenuActive(bool active);
+    std::optional<CommandType> AutoClicked() const;
+    /// Whether auto battle is on, switched on by a click on either auto button at any step of the orders, which then
+    /// end.
+    bool HandedToAuto();
     CursorMemory& MemoryOf(Unit ally) const;
     std::optional<Unit> ClickedUnit(Side side) const;
     bool GoesBack() const { return input.CancelPressedThisFrame() || clicks.Was(backArea); }

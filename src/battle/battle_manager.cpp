@@ -73,10 +73,8 @@ Sequence<> BattleManager::BattleFlow() {
 
 void BattleManager::OfferAutoDuringRound(bool offered) {
     autoButtonsOffered = offered;
-    commandArea->SetPointerEnabled(offered);
-    for (const ui::Ref<>& button : commandArea->Children()) {
-        button->SetPointerEnabled(!offered || button == autoButton || button == fullPowerAutoButton);
-    }
+    inputHandler.SetClickableCommands(offered ? BattleInputHandler::ClickableCommands::AutoOnly
+                                              : BattleInputHandler::ClickableCommands::None);
 }
 
 Sequence<> BattleManager::EndBattle() {

@@ -41,7 +41,6 @@ private:
     BattleExits exits{battle};
     /// Shown during auto battle; a click anywhere on it asks for the commands back.
     ui::Ref<> autoNotice = Find("autoNotice");
-    ui::Ref<> commandArea = Find("commandArea");
     ui::Ref<> autoButton = Find("autoButton");
     ui::Ref<> fullPowerAutoButton = Find("fullPowerAutoButton");
     bool autoButtonsOffered = false;

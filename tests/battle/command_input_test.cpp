@@ -135,6 +135,31 @@ TEST(CommandInput, DuringARoundUnderOrdersOnlyTheAutoButtonsAnswerAClick) {
     }
 }
 
+TEST(CommandInput, AnAutoButtonClickedWhileChoosingATargetOrASkillHandsThePartyToAutoBattle) {
+    const struct {
+        const char* step;
+        void (*reach)(Fighter&);
+    } steps[] = {
+        {"attack target", [](Fighter& player) { player.Choose("attackButton"); }},
+        {"skill list", [](Fighter& player) { player.Choose("skillButton"); }},
+        {"skill target", [](Fighter& player) { player.Choose("skillButton").Submit(); }},
+        {"whole side", [](Fighter& player) { player.Choose("skillButton").Down().Submit(); }},
+    };
+    for (const auto& [step, reach] : steps) {
+        for (const bool fullPower : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << step << (fullPower ? ", full power" : ""));
+            Fighter player(5);
+            player.Meet("1_1");
+            player.Enemy(0).currentHP = player.Enemy(1).currentHP = 100000;
+            reach(player);
+            player.Wait(0.3f).Click(fullPower ? "fullPowerAutoButton" : "autoButton").Wait(20);
+            EXPECT_TRUE(player.IsVisible("autoNotice"));
+            EXPECT_FALSE(player.IsVisible("commandHint") || player.IsVisible("skillCommandArea"));
+            EXPECT_EQ(player.log.Has("uses Rally"), !fullPower);
+        }
+    }
+}
+
 TEST(CommandInput, DuringAutoBattleTheAutoButtonsSwitchItsModeAndAClickElsewhereTakesCommand) {
     const struct {
         const char* clicked;
