@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/inventory/inventory_manager.h"
 #include "core/save/save_records.h"
 
 namespace gorvane {
@@ -13,7 +14,8 @@ class SettingsStore;
 class CarryoverStore {
 public:
     static constexpr std::string_view CARRYOVER_KEY = "CarryoverPoolJson";
-    static constexpr int CARRYOVER_PER_TYPE_LIMIT = 27;
+    /// As many of a kind as the inventory holds: the pool, taken whole, never starts a campaign over the limit.
+    static constexpr int CARRYOVER_PER_TYPE_LIMIT = InventoryManager::kLimitPerType;
 
     CarryoverStore(SettingsStore& settingsStore, const GameData& campaign, const std::vector<InventoryRecord>& items)
         : settings(settingsStore), gameData(campaign), inventory(items) {}
