@@ -23,7 +23,8 @@ private:
     Sequence<> ReadTheCountryAhead();
     bool LoadGame(int slot);
 
-    const PushRules pushes{.deadzone = Tuning("axisThreshold", 0.5f), .neutral = Tuning("axisNeutral", 0.2f)};
+    const PushRules pushes{.deadzone = Tuning("axisThreshold", PlayerInputFacade::kDeadzone),
+                           .neutral = Tuning("axisNeutral", 0.2f)};
     const PushRules delayedPushes{pushes.deadzone, pushes.neutral, Tuning("initialDelay", 0.5f),
                                   Tuning("repeatDelay", 0.1f)};
 
