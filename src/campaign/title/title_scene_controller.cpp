@@ -6,6 +6,12 @@
 #include "services/widgets/user_settings.h"
 
 namespace gorvane {
+namespace {
+
+/// How long the title stands before the map is read behind it.
+constexpr float kCountryReadDelay = 0.5f;
+
+}  // namespace
 
 TitleSceneController::TitleSceneController(Game& owner, ui::Ref<> sceneRoot)
     : Screen(owner, std::move(sceneRoot)),
@@ -88,7 +94,7 @@ Sequence<bool> TitleSceneController::ConfirmAndLoad() {
 Sequence<> TitleSceneController::ReadTheCountryAhead() {
     // Every way on from here shows the map, which would otherwise be read in the first frame of the next screen; a
     // still frame of the title has the time. A player quicker than this has it read on choosing.
-    co_await Seconds(0.5f);
+    co_await Seconds(kCountryReadDelay);
     game.Country();
 }
 
