@@ -18,7 +18,8 @@ IOSOnlyMobileControls::IOSOnlyMobileControls(Engine& engine, PlayerInputFacade& 
       isPhone(engine.host.isPhone),
       root(engine.stage.AddLayer("MobileControls")),
       pad(root->Find("touchPad")),
-      knob(root->Find("touchKnob")) {
+      knob(root->Find("touchKnob")),
+      stickTravel(root->Tuning("stickTravel", 80.0f)) {
     root->SetShown(isPhone);
     pad->OnPointer([this](const ui::PointerEvent& event) { OnPad(event); });
     for (const auto& button : kButtons) {
@@ -32,12 +33,12 @@ IOSOnlyMobileControls::IOSOnlyMobileControls(Engine& engine, PlayerInputFacade& 
 void IOSOnlyMobileControls::OnPad(const ui::PointerEvent& event) {
     if (event.kind == Kind::Up) MoveStick({});
     if ((event.kind != Kind::Down && event.kind != Kind::Drag) || !root->IsShown()) return;
-    const Vec2 push = (event.position - pad->Size() / 2) / root->Tuning("stickTravel", 80.0f);
+    const Vec2 push = (event.position - pad->Size() / 2) / stickTravel;
     MoveStick(push / std::max(push.Length(), 1.0f));
 }
 
 void IOSOnlyMobileControls::MoveStick(Vec2 stick) {
-    knob->SetOffset(stick * root->Tuning("stickTravel", 80.0f));
+    knob->SetOffset(stick * stickTravel);
     input.SetTouchStick({stick.x, -stick.y});
 }
 

@@ -22,6 +22,8 @@ private:
     ui::Ref<> root;
     ui::Ref<> pad;
     ui::Ref<> knob;
+    /// How far from the pad's centre the knob goes at a full push.
+    float stickTravel;
 };
 
 }  // namespace gorvane
