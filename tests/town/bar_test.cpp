@@ -79,11 +79,16 @@ TEST_F(Bar, TheHintNamesOnlyTheKeysOfThePartyRowUntilAPlaceIsChosen) {
 }
 
 TEST_F(Bar, TheHintNamesTheKeysOfTheSwapOrSetChoiceWhileItIsAsked) {
-    Enter("barButton", "Bar").Right();
-    PickOfficer("Maeda Keiji");
-    EXPECT_EQ(player.Text("hint"), "←→ Choose    Enter / Z Confirm    Esc / X Back") << "no sorting behind the choice";
-    player.Cancel().Submit();
-    EXPECT_EQ(player.Text("hint"), "↑↓←→ Choose    Enter / Z Confirm    Q / E Sort    Esc / X Back");
+    // No sorting behind the choice; and the hero's is Set alone, which no arrow moves.
+    const std::pair<int, std::string_view> kCases[] = {{1, "←→ Choose    Enter / Z Confirm    Esc / X Back"},
+                                                       {0, "Enter / Z Confirm    Esc / X Back"}};
+    for (const auto& [slot, hint] : kCases) {
+        Enter("barButton", "Bar").Right(slot);
+        PickOfficer("Maeda Keiji");
+        EXPECT_EQ(player.Text("hint"), hint) << "slot " << slot;
+        player.Cancel().Submit();
+        EXPECT_EQ(player.Text("hint"), "↑↓←→ Choose    Enter / Z Confirm    Q / E Sort    Esc / X Back");
+    }
 }
 
 TEST_F(Bar, SubmitAndCancelTogetherOnTheSwapOrSetChoiceCancel) {

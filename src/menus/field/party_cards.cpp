@@ -68,7 +68,7 @@ Sequence<bool> PartyCards::ConfirmEveryone() {
     ShowFrames(Everyone());
     root->SetPointerEnabled(true);
     // Everyone is chosen at once, so there is nothing to move.
-    const bool confirmed = co_await WithHint(hint, "Menu_EveryoneHint", AnswerForEveryone());
+    const bool confirmed = co_await WithHint(hint, "Confirm_Hint", AnswerForEveryone());
     root->SetPointerEnabled(false);
     HideAllyFrames();
     co_return confirmed;

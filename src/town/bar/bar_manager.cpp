@@ -82,9 +82,10 @@ Sequence<bool> BarManager::ChooseCell(const AllyStatus* member) {
 }
 
 Sequence<bool> BarManager::SwapOrSet(AllyStatus& member, AllyStatus& officer) {
-    // Swap and Set stand side by side and nothing sorts behind them, so the hint names only the keys of the question.
-    const SwapChoice choice =
-        co_await WithHint(Find<ui::Label>("hint"), "Question_Hint", swapPanel.Ask(member, officer));
+    // Swap and Set stand side by side and nothing sorts behind them, so the hint names only the keys of the question;
+    // the hero cannot be swapped out, so his question has no choice for the arrows to move.
+    const char* const questionHint = member.chara_id == data.mainCharaId ? "Confirm_Hint" : "Question_Hint";
+    const SwapChoice choice = co_await WithHint(Find<ui::Label>("hint"), questionHint, swapPanel.Ask(member, officer));
     if (choice == SwapChoice::Cancelled) co_return false;
 
     music.PlayEnterSE();
