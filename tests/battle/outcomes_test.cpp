@@ -65,7 +65,7 @@ TEST(Victory, ALeapOfLevelsNamesEachNewSkillAndGivesTheCrystal) {
     player.Win();
     for (const char* skill : {"Daunt", "Thrust"}) {
         EXPECT_TRUE(
-            player.log.Has(fmt::format("Nobunaga reached level 30 and earned Lord's Crystal! / Learned {}!", skill)));
+            player.log.Has(fmt::format("Nobunaga earns Lord's Crystal for reaching level 30! / Learned {}!", skill)));
     }
     EXPECT_FALSE(player.log.Has("Learned Fire Plot"));
     const AllyStatus& hero = *player.TheGame().roster.Hero();
