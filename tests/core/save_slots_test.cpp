@@ -329,6 +329,10 @@ TEST_F(SaveSlots, ARefusedLoadChangesNothing) {
         expectRefused(2, "slot2 deserialization failed.");
         EXPECT_EQ(world->saves.GetSaveDataSummary(2), std::nullopt);
     }
+    Json heroLost = Json::parse(whole);
+    heroLost["mainCharaId"] = 30002;
+    world.user.Write("saveData2.json", heroLost.dump());
+    expectRefused(2, "its created hero (ID:30002) is not in CustomAllies.json");
     world.data.Write("drop_master.csv", "h\nlow,1,w_001\n");
     expectRefused(1, "drop_master.csv, line 2, column 1");
 }

@@ -60,6 +60,11 @@ int CustomAllyStore::GetMaxCustomCharaIdOr30000() {
     return highest;
 }
 
+bool CustomAllyStore::Has(int charaId) {
+    const std::vector<CustomAllyRecord> records = LoadCustomAllies();
+    return FindRow(records, &CustomAllyRecord::chara_id, charaId) != nullptr;
+}
+
 void CustomAllyStore::AppendCustomAlliesToMasterList(int activeCharaId) {
     std::erase_if(tables.allyDataList,
                   [&](const AllyData& row) { return IsCustomCharaId(row.chara_id) && row.chara_id != activeCharaId; });

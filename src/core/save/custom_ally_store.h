@@ -21,6 +21,8 @@ public:
 
     /// The next created hero's id is one more.
     int GetMaxCustomCharaIdOr30000();
+    /// Whether that hero is stored, in the file or else its backup.
+    bool Has(int charaId);
     /// Makes that hero the only created one in the officer table.
     void AppendCustomAlliesToMasterList(int activeCharaId);
     /// Frees a created hero at the end of his campaign. Any other id is ignored.

@@ -8,6 +8,7 @@
 #include "core/save/save_json.h"
 #include "core/state/ally_status_manager.h"
 #include "core/state/game_data.h"
+#include "core/state/ids.h"
 #include "platform/base/log.h"
 #include "platform/base/settings_store.h"
 
@@ -100,6 +101,12 @@ bool SaveLoadManager::LoadGame(int slot) {
     const auto save = TryReadJson<SaveData>(files, file);
     if (!save) {
         log::Error("[SaveLoadManager] slot{} deserialization failed.", slot);
+        return false;
+    }
+    // A created hero is kept in his own file. Without his record the campaign would go on with nobody to lead it.
+    if (IsCustomCharaId(save->mainCharaId) && !customAllies.Has(save->mainCharaId)) {
+        log::Error("[SaveLoadManager] slot{} cannot be loaded: its created hero (ID:{}) is not in CustomAllies.json.",
+                   slot, save->mainCharaId);
         return false;
     }
     if (!ReloadTables()) return false;
