@@ -10,7 +10,7 @@ using ::testing::IsEmpty;
 
 using TownMenu = InTown;
 
-TEST_F(TownMenu, ArrivingFromTheMapRestsEveryoneAndHoldsTheMessageForASecond) {
+TEST_F(TownMenu, ArrivingFromTheMapRestsEveryoneAndHoldsTheMessageAndItsMarkForASecond) {
     Ally(kNobunaga).currentHP = 1;
     Ally(kOkuni).currentMP = 0;
     data.shouldAutoRunInn = true;
@@ -22,7 +22,9 @@ TEST_F(TownMenu, ArrivingFromTheMapRestsEveryoneAndHoldsTheMessageForASecond) {
     EXPECT_FALSE(player.Device().audio.IsMusicPlaying());
 
     EXPECT_TRUE(player.Submit(2).IsVisible("innTextPanel"));
-    EXPECT_FALSE(player.Wait(1).Down().IsVisible("innTextPanel"));
+    EXPECT_FALSE(player.IsVisible("innTextPanel/nextMark"));
+    EXPECT_TRUE(player.Wait(1).IsVisible("innTextPanel/nextMark"));
+    EXPECT_FALSE(player.Down().IsVisible("innTextPanel"));
     EXPECT_TRUE(player.Node("naiseiButton")->IsLit());
     EXPECT_TRUE(player.Device().audio.IsMusicPlaying());
     EXPECT_FALSE(data.shouldAutoRunInn);

@@ -56,8 +56,11 @@ Sequence<> TownManager::InnFunction() {
     for (AllyStatus& ally : game.roster.allyStatusList) ally.RestoreFully();
     co_await fader.FadeIn();
 
+    // The mark that asks for a press waits with the message, which no press closes before its time.
+    innNextMark->Hide();
     innTextPanel->Show();
     co_await RealSeconds(innMessageMinDisplay);
+    innNextMark->Show();
     co_await MessageDismissed(input);
     innTextPanel->Hide();
     music.ResumeBGM();

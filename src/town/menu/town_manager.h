@@ -25,6 +25,7 @@ private:
 
     ui::Ref<> rows = Find("rows");
     ui::Ref<> innTextPanel = Find("innTextPanel");
+    ui::Ref<> innNextMark = innTextPanel->Find("nextMark");
     Clip innSEClip = Tuning<Clip>("innSEClip", "");
     float innMessageMinDisplay = Tuning("innMessageMinDisplay", 1.0f);
     GridCursor cursor{game, rows, {.columns = 1, .submitsOnFirstClick = true}};
