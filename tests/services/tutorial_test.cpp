@@ -27,12 +27,14 @@ TEST(Typewriter, KeepsThePaceOfUtf16UnitsButShowsOnlyWholeCharactersAndNoTag) {
     EXPECT_FALSE(typewriter.IsPlaying());
 }
 
-TEST(Tutorial, OnePressCompletesTheTextAndTheNextTurnsThePageOnRelease) {
+TEST(Tutorial, OnePressCompletesTheTextWhichThenShowsItsMarkAndTheNextTurnsThePageOnRelease) {
     Player player({.language = GameLanguage::Japanese});
     const auto text = player.Open("Tutorial").Node<ui::Label>("panel1/text");
     EXPECT_LT(text->VisibleText().size(), 20);
+    EXPECT_FALSE(player.IsVisible("panel1/nextMark"));
     player.Submit();
     EXPECT_EQ(text->VisibleText(), player.Text("panel1/text"));
+    EXPECT_TRUE(player.IsVisible("panel1/nextMark"));
 
     player.Hold(Key::Right).Wait(1);
     EXPECT_TRUE(player.IsVisible("panel1"));

@@ -51,7 +51,11 @@ Sequence<> TutorialPlayer::ShowPanel(ui::Ref<> panel) {
         co_await NextFrame();
     }
 
+    // A press while the text types only completes it, so the mark that asks for the next press waits for the text.
+    const ui::Ref<> nextMark = panel->TryFind("nextMark");
+    nextMark->Show();
     co_await input.NewPressAndRelease();
+    nextMark->Hide();
     panel->Hide();
 }
 
