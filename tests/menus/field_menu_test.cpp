@@ -314,7 +314,7 @@ TEST_F(FieldMenu, ALoneSkillHasNothingBesideItButUpAndDownStillAnswer) {
     EXPECT_THAT(Message(), StartsWith("『Heavy Blow』"));
 }
 
-TEST_F(FieldMenu, HealingOneReportsTheGainAndWaitsForAFreshPress) {
+TEST_F(FieldMenu, HealingOneReportsTheGainAndWaitsForAFreshPressUnderItsMarkAndNoHint) {
     Ally(kKatsuie).currentHP = 0;
     Ally(kHideyoshi).currentHP -= 3;
     OpenHealersSkills().Submit().Cancel().Submit().Right();
@@ -325,10 +325,15 @@ TEST_F(FieldMenu, HealingOneReportsTheGainAndWaitsForAFreshPress) {
     EXPECT_THAT(player.Heard(), ElementsAre("heal"));
     EXPECT_EQ(Message(), "Hashiba Hideyoshi recovered 3 HP.");
     EXPECT_TRUE(player.Sees("80/85"));
+    EXPECT_FALSE(player.IsVisible("hint"));
+    EXPECT_FALSE(player.IsVisible("messagePanel/nextMark"));
 
-    player.Release(Key::Enter).Step(2).Submit();
+    EXPECT_TRUE(player.Release(Key::Enter).Step(2).IsVisible("messagePanel/nextMark"));
+    player.Submit();
     EXPECT_THAT(Message(), StartsWith("『First Aid』"));
     EXPECT_EQ(Frames(), "000");
+    EXPECT_TRUE(player.IsVisible("hint"));
+    EXPECT_FALSE(player.IsVisible("messagePanel/nextMark"));
 }
 
 TEST_F(FieldMenu, HealingAllPaysOnceAndRaisesTheFallen) {

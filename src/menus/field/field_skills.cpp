@@ -69,10 +69,12 @@ Sequence<> FieldSkills::Use(const SkillData& skill) {
     SetListFocused(false);
     if (use == FieldUse::HealAll) {
         menuText->SetText(Tr("Heal_Confirm_All"));
-        if (co_await cards.ConfirmEveryone()) co_await PerformHealAll(skill);
+        if (co_await cards.ConfirmEveryone()) co_await WithoutHint(PerformHealAll(skill));
     } else {
         menuText->SetText(Tr("Heal_Select_Target"));
-        if (const auto target = co_await cards.ChooseHealTarget()) co_await PerformHealSingle(*target, skill);
+        if (const auto target = co_await cards.ChooseHealTarget()) {
+            co_await WithoutHint(PerformHealSingle(*target, skill));
+        }
     }
     SetListFocused(true);
     UpdateSkillHighlight();
@@ -101,6 +103,12 @@ Sequence<> FieldSkills::PerformHealAll(const SkillData& skill) {
     co_await ShowResult(Format(Tr("Heal_Log_All"), amount), kPartyResultSeconds);
 }
 
+Sequence<> FieldSkills::WithoutHint(Sequence<> heal) {
+    hint->Hide();
+    co_await std::move(heal);
+    hint->Show();
+}
+
 Sequence<> FieldSkills::Blink(std::vector<int> healed, std::span<const float> phases) {
     cards.SetHealing(true);
     bool on = true;
@@ -117,7 +125,9 @@ Sequence<> FieldSkills::ShowResult(std::string text, float seconds) {
     menuText->SetText(text);
     co_await Seconds(seconds);
     co_await input.EverythingReleased();
+    nextMark->Show();
     co_await Until([this] { return !input.AllReleased() || input.Devices().pressed.Has(Key::MouseLeft); });
+    nextMark->Hide();
     // The click that dismisses the result ends on its release, and must not choose the row under it.
     co_await Until([this] { return !input.Devices().held.Has(Key::MouseLeft); });
 }

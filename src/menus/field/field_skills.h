@@ -20,6 +20,9 @@ private:
     Sequence<> Use(const SkillData& skill);
     Sequence<> PerformHealSingle(int target, const SkillData& skill);
     Sequence<> PerformHealAll(const SkillData& skill);
+    /// No key is read while a heal plays out, and then any press only dismisses its result, as its mark says: the
+    /// hint's keys are not for now.
+    Sequence<> WithoutHint(Sequence<> heal);
     void SetListFocused(bool focused);
     /// Shows those cards' frames and hides them in turn, for that many seconds each.
     Sequence<> Blink(std::vector<int> healed, std::span<const float> phases);
@@ -31,6 +34,7 @@ private:
     PartyCards& cards;
     ui::Ref<ui::Label> menuText;
     ui::Ref<ui::Label> hint;
+    ui::Ref<> nextMark = menuText->Parent()->Find("nextMark");
     ui::Ref<> skillItems = Find("skillItems");
     GridCursor cursor;
     const Clip healSEClip = Tuning<Clip>("healSEClip", "");
