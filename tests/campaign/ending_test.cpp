@@ -37,8 +37,10 @@ TEST(Ending, SlidesWaitForTheirTextAndThenForAKeyOrTheirTime) {
     player.WaitFor("gameCredit", 2).WaitFor("lastCredit").Wait(10);
 
     const float volume = player.Device().audio.masterVolume;
+    EXPECT_TRUE(player.IsVisible("continuePrompt"));
     player.Submit().Wait(1);
     EXPECT_LT(player.Device().audio.masterVolume, volume);
+    EXPECT_FALSE(player.IsVisible("continuePrompt")) << "the press it asks for has been heard";
     player.WaitFor("endingSavePanelRoot");
     EXPECT_EQ(player.Music(), "");
     EXPECT_EQ(player.Device().audio.masterVolume, volume);

@@ -88,6 +88,8 @@ Sequence<> EndingPlayer::PlayCredits() {
         panel->Hide();
     }
     co_await input.NewPressAndRelease();
+    // The music fades out before the save panel opens, and the press it asked for has been heard.
+    creditsRoot->Find("continuePrompt")->Hide();
 }
 
 /// Fades the master volume, and puts it back once the music has stopped.
