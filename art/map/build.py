@@ -1,7 +1,8 @@
 """Everything under Images/Map.
 
 After painting the `terrain` layer of Maps/MainMap.tmx in Tiled, run `art/render map ground country`.
-Water and mountains block the way and all else is open: keep the `obstacle` and `enemyField` layers in step.
+Water, mountains and the islands that no bridge or crossing reaches block the way, and all else is open: keep the
+`obstacle` and `enemyField` layers in step.
 A bridge lies on a straight reach of river; a crossing is a straight run over the sea with road at both ends.
 """
 import random
