@@ -69,6 +69,9 @@ TEST_F(TrainingRules, StopBelowTheHerosLevelUnlessThereIsNoHero) {
     world->gameData.mainCharaId = 999;
     Ally(kKatsuie).current_level = 90;
     EXPECT_EQ(RefusalToTrain(*world, Ally(kKatsuie)), TrainingRefusal::None);
+
+    Ally(kKatsuie).party_flag = AllyJob::Fallen;
+    EXPECT_EQ(RefusalToTrain(*world, Ally(kKatsuie)), TrainingRefusal::Fallen) << "the rebel put down";
 }
 
 }  // namespace

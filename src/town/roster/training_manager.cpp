@@ -27,6 +27,7 @@ Sequence<> TrainingManager::Open(AllyStatus& ally) {
     UpdateGoldUI();
     switch (RefusalToTrain(game, ally)) {
         case TrainingRefusal::IsHero: co_await ShowMessage("Training_IsHero"); break;
+        case TrainingRefusal::Fallen: co_await ShowMessage("Training_Fallen"); break;
         case TrainingRefusal::AtHerosLevel: co_await ShowMessage("Training_AtHerosLevel"); break;
         case TrainingRefusal::None: co_await Offer(ally); break;
     }

@@ -6,6 +6,7 @@ namespace gorvane {
 
 TrainingRefusal RefusalToTrain(Core& core, const AllyStatus& ally) {
     if (ally.chara_id == core.gameData.mainCharaId) return TrainingRefusal::IsHero;
+    if (ally.party_flag == AllyJob::Fallen) return TrainingRefusal::Fallen;
     const AllyStatus* hero = core.roster.Hero();
     return hero && ally.current_level >= hero->current_level ? TrainingRefusal::AtHerosLevel : TrainingRefusal::None;
 }

@@ -4,9 +4,10 @@
 
 namespace gorvane {
 
-enum class TrainingRefusal { None, IsHero, AtHerosLevel };
+enum class TrainingRefusal { None, IsHero, Fallen, AtHerosLevel };
 
-/// Why a character cannot be trained, whatever the gold. Without a hero there is no limit.
+/// Why a character cannot be trained, whatever the gold. Without a hero there is no limit of level; an officer who
+/// fell in the rebellion never fights again, so no gold is spent on him.
 TrainingRefusal RefusalToTrain(Core& core, const AllyStatus& ally);
 /// The level that training starts from, and is priced by: at least 1.
 int LevelBeforeTraining(const AllyStatus& ally);
