@@ -7,7 +7,10 @@ namespace gorvane {
 void WarpStartController::Start() {
     if (data.playerCastleIds.empty()) log::Warning("[Warp] 所有城がありません。");
     gridController.ShowCastles(data.playerCastleIds);
-    Find("noCastles")->SetShown(!gridController.GetSelectedPanel());
+    const bool noCastle = !gridController.GetSelectedPanel();
+    Find("noCastles")->SetShown(noCastle);
+    // With no castle to choose, leaving is all there is to do.
+    if (noCastle) Find<ui::Label>("hint")->SetKey("Back_Hint");
 }
 
 void WarpStartController::Update() {

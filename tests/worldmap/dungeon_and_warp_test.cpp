@@ -102,6 +102,7 @@ TEST(Warp, WithNoCastleItCanOnlyBeLeft) {
     player.Data().playerCastleIds.clear();
     player.Open("Warp").Submit();
     EXPECT_TRUE(player.IsVisible("noCastles"));
+    EXPECT_EQ(player.Text("hint"), "Esc / X Back") << "no castle to choose or confirm";
     EXPECT_THAT(player.log.problems, ElementsAre("[Warp] 所有城がありません。"));
     player.Wait(5);
     EXPECT_THAT(player.log.problems, ElementsAre(_, HasSubstr("DaimyoPanel が子に見つかりません"))) << "after 5 s";
