@@ -345,7 +345,7 @@ TEST_F(FieldMenu, HealingAllPaysOnceAndRaisesTheFallen) {
 
     const int amount = Ally(kKatsuie).currentHP;
     EXPECT_THAT(amount, ::testing::AllOf(::testing::Ge(24), ::testing::Le(32)));
-    EXPECT_EQ(Message(), fmt::format("The whole party recovered {} HP.", amount));
+    EXPECT_EQ(Message(), fmt::format("Everyone in the party recovered up to {} HP.", amount));
     EXPECT_EQ(Ally(kNobunaga).currentHP, 100);
     EXPECT_EQ(Ally(kHideyoshi).currentMP, 73);
 }
