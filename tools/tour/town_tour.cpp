@@ -55,7 +55,13 @@ const TourLeg kTraining("town-training", [](Tourist& tourist) {
     tourist.TheGame().roster.gold = 0;
     tourist.Down().Submit();
     tourist.Shoot("question").Submit();
-    tourist.Shoot("short");
+    tourist.Shoot("short").Submit();
+    // An officer who fell in the rebellion stays on the roll, and is refused.
+    for (AllyStatus& officer : tourist.TheGame().roster.allyStatusList) {
+        if (officer.chara_id != tourist.TheGame().gameData.mainCharaId) officer.party_flag = AllyJob::Fallen;
+    }
+    tourist.Submit();
+    tourist.Shoot("fallen");
 });
 
 const TourLeg kBar("town-bar", [](Tourist& tourist) {
