@@ -72,7 +72,7 @@ std::string MapPlaces::AttackPrompt(int shiroId) const {
     const DaimyoData* owner =
         castle && castle->shiro_daimyo != 0 ? game.strategyData.FindDaimyo(castle->shiro_daimyo) : nullptr;
     std::string ownerLine = owner ? game.localization.Pick(owner->daimyo_name, owner->daimyo_name_en) : "";
-    if (!ownerLine.empty()) ownerLine += game.localization.Pick("の\n", "'s\n");
+    if (!ownerLine.empty()) ownerLine = Format(WithLineBreaks(Tr("Main_AttackPrompt_Owner")), ownerLine);
     return ownerLine + Format(Tr("Main_AttackPrompt_WithName"), CastleName(game, shiroId, "Main_ThisCastle")) + "\n\n";
 }
 

@@ -11,8 +11,7 @@ void ItemTransferManager::OnBeforeInit() {
 }
 
 void ItemTransferManager::OnRequestExit() {
-    Find<ui::Label>("kakuninText")
-        ->SetText(IsEnglish() ? "Do you start with these items ?" : "この装備を引き継いで開始しますか？");
+    Find<ui::Label>("kakuninText")->SetText(Tr("Transfer_Question"));
     // While Yes and No are asked, Esc answers No instead of setting out, so the hint names the keys of the question.
     Find<ui::Label>("hint")->SetKey("Question_Hint");
     confirmation.Open();

@@ -44,7 +44,7 @@ std::string SkillRowText(const Core& core, const MemberSkill& entry, SkillCost c
     const SkillData& skill = *entry.skill;
     std::string name = (entry.lent ? "+" : "") + core.localization.Pick(skill.skill_name, skill.skill_name_en);
     if (cost == SkillCost::Hidden) return name;
-    return Format(core.localization.Pick("{0}（{1}）", "{0}({1})"), name, skill.skill_mp);
+    return Format(core.localization.Tr("Skill_NameAndCost"), name, skill.skill_mp);
 }
 
 void ShowSkillRows(const Core& core, const ui::Ref<>& rows, const std::vector<MemberSkill>& skills, SkillCost cost,

@@ -10,16 +10,16 @@ namespace {
 using enum SortMode;
 
 constexpr SortOrder kRosterOrders[] = {
-    {NameAsc, "名前順", "Name ↑"},       {NameDesc, "名前逆順", "Name ↓"}, {PowerDesc, "武勇順", "STR ↓"},
-    {PowerAsc, "武勇逆順", "STR ↑"},     {MagDesc, "智謀順", "INT ↓"},     {MagAsc, "智謀逆順", "INT ↑"},
-    {AgiDesc, "機敏順", "AGI ↓"},        {AgiAsc, "機敏逆順", "AGI ↑"},    {LevelDesc, "レベル順", "Level ↓"},
-    {LevelAsc, "レベル逆順", "Level ↑"},
+    {NameAsc, "Sort_NameAsc"},   {NameDesc, "Sort_NameDesc"}, {PowerDesc, "Sort_PowerDesc"},
+    {PowerAsc, "Sort_PowerAsc"}, {MagDesc, "Sort_MagDesc"},   {MagAsc, "Sort_MagAsc"},
+    {AgiDesc, "Sort_AgiDesc"},   {AgiAsc, "Sort_AgiAsc"},     {LevelDesc, "Sort_LevelDesc"},
+    {LevelAsc, "Sort_LevelAsc"},
 };
 constexpr std::size_t kOrdersWithoutLevels = 8;
 
 constexpr SortOrder kDomesticOrders[] = {
-    {NameAsc, "名前順", "Name Order"}, {PowerDesc, "武勇順", "STR Order"},     {MagDesc, "智謀順", "INT Order"},
-    {AgiDesc, "敏捷順", "AGI Order"},  {LevelDesc, "レベル順", "Level Order"},
+    {NameAsc, "Sort_Job_Name"}, {PowerDesc, "Sort_Job_Power"}, {MagDesc, "Sort_Job_Mag"},
+    {AgiDesc, "Sort_Job_Agi"},  {LevelDesc, "Sort_Job_Level"},
 };
 
 std::string NameKey(const AllyStatus& ally) {
@@ -82,7 +82,7 @@ bool SortBar::Update() {
 
 void SortBar::Choose(int order) {
     index = Wrap(order, Count(orders));
-    sortModeText->SetText(game.localization.Pick(orders[index].ja, orders[index].en));
+    sortModeText->SetText(Tr(orders[index].key));
 }
 
 }  // namespace gorvane

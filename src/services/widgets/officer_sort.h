@@ -17,8 +17,8 @@ void SortOfficers(std::vector<AllyStatus*>& officers, SortMode mode);
 /// One stop of a screen's round of orders.
 struct SortOrder {
     SortMode mode;
-    std::string_view ja;
-    std::string_view en;
+    /// Its name in the text tables.
+    std::string_view key;
 };
 
 /// All ten orders.

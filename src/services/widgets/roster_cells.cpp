@@ -27,7 +27,7 @@ JobLook LookOf(AllyJob job) {
 }
 
 std::string LevelText(const Core& core, const AllyStatus& ally) {
-    return Format(core.localization.Pick("レベル {0}", "Lv. {0}"), ally.current_level);
+    return Format(core.localization.Tr("Roster_Level"), ally.current_level);
 }
 
 void ShowFace(const ui::Ref<>& node, std::string_view picture, std::string_view name, std::string_view level) {
@@ -67,7 +67,7 @@ void BarAllySub::SetData(const AllyStatus* ally) const {
     if (ally) {
         ShowOfficer(core, node, *ally);
     } else {
-        ShowFace(node, "", core.localization.Pick("武将を追加", "Add Ally"), "");
+        ShowFace(node, "", core.localization.Tr("Roster_AddAlly"), "");
     }
     node->Find("addMark")->SetShown(!ally);
 
