@@ -96,6 +96,16 @@ TEST_F(Characters, ExperienceRaisesSeveralLevelsAtOnce) {
     EXPECT_THAT(ally.EnumerateLearnedSkills(), ElementsAre("槍突き", "強撃"));
 }
 
+TEST_F(Characters, ALevelUpFillsThePoolsToTheirRaisedMaxima) {
+    AllyStatus& ally = Ally(kKatsuie);
+    world->gameData.agriBonus = 10;
+    world->gameData.otherMaxMPBonus = 0.5f;
+    world->roster.RefreshAllFinalStats();
+    ally.currentHP = ally.currentMP = 1;
+    ASSERT_TRUE(ally.AddExp(281, world->statSources).LeveledUp());
+    EXPECT_THAT(std::tie(ally.currentHP, ally.currentMP), FieldsAre(ally.current_maxHP, ally.current_maxMP));
+}
+
 TEST_F(Characters, ExperienceAndGoldStopAtTheirLimits) {
     AllyStatus& hero = Ally(kNobunaga);
     EXPECT_THAT(hero.AddExp(INT_MAX, world->statSources), FieldsAre(1, 40));

@@ -137,9 +137,10 @@ LevelChange AllyStatus::AddExp(int amount, const StatSources& sources) {
     base_maxMP = Grown(base_maxMP, MP_perlevel, levelsGained);
     current_maxHP = Grown(current_maxHP, HP_perlevel, levelsGained);
     current_maxMP = Grown(current_maxMP, MP_perlevel, levelsGained);
-    RestoreFully();
     ScaleBaseStats(*this);
     RecalculateFinalStats(sources);
+    // Only now are the maxima final: farming and the collections raise them by shares.
+    RestoreFully();
     log::Info("[LevelUp] {}: oldLv={} newLv={}", chara_name, change.oldLevel, change.newLevel);
     return change;
 }
