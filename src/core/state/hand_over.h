@@ -52,7 +52,7 @@ struct HandOver {
         std::string EndingId;
     } endingContext;
 
-    /// Where the battle last escaped from took place.
+    /// Where the last escape put the hero back; a battle that is given no place of its own is reckoned from there.
     struct {
         MapPosition encounterPosition;
     } battleResult;
