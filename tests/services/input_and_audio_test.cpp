@@ -133,6 +133,35 @@ TEST_F(Services, ADrivenSelectionRepeatsWhileHeldAndSubmits) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Services, TapsMadeWhileAFrameStalledAreEachSeenInTheirOrder) {
+    const std::vector buttons{AddButton("TextButton", 0), AddButton("TextButton", 100), AddButton("TextButton", 200)};
+    buttons[0]->Link(ui::Direction::Down, buttons[1]);
+    buttons[1]->Link(ui::Direction::Down, buttons[2]);
+    const Subscription driving = game.engine.lateUpdate.Subscribe([&] { game.input.DriveSelection(); });
+    std::vector<int> clicked;
+    for (int i = 0; i < 3; ++i) buttons[i]->OnClick([&clicked, i] { clicked.push_back(i); });
+
+    const auto tap = [&](Key key) { player.Hold(key).Release(key); };
+    buttons[0]->Select();
+    tap(Key::Down);
+    tap(Key::Down);
+    tap(Key::Enter);
+    player.Step(8);
+    EXPECT_TRUE(buttons[2]->IsLit()) << "both pushes down moved the selection";
+    EXPECT_THAT(clicked, ElementsAre(2)) << "Enter came after them";
+
+    buttons[0]->Select();
+    tap(Key::Enter);
+    tap(Key::Down);
+    tap(Key::Enter);
+    player.Step(8);
+    EXPECT_THAT(clicked, ElementsAre(2, 0, 1));
+
+    buttons[0]->Select();
+    player.Hold(Key::Down).Step().Release(Key::Down).Hold(Key::Down).Step(3).Release(Key::Down).Step();
+    EXPECT_TRUE(buttons[2]->IsLit()) << "a key let go of and pressed again within a frame pushes again";
+}
+
 TEST_F(Services, AHighlightFollowsThePointerAndStaysWithTheSelection) {
     const auto button = AddButton("BareButton", 0);
     const Subscription highlight = UISelectHighlight(button, game.music);

@@ -1,13 +1,25 @@
 #include "platform/base/input_state.h"
 
+#include <utility>
+
 namespace gorvane {
 
-void InputRecorder::KeyDown(Key key) {
-    down.Set(key, true);
-    next.pressed.Set(key, true);
+void InputRecorder::Change(KeyChange change) {
+    if (!waiting.empty() || (change.down && keyCameUp && !down.Has(change.key))) {
+        waiting.push_back(change);
+        return;
+    }
+    if (change.down) {
+        next.pressed.Set(change.key, true);
+    } else {
+        keyCameUp = keyCameUp || down.Has(change.key);
+    }
+    down.Set(change.key, change.down);
 }
 
 void InputRecorder::LetGoOfMouse() {
+    const KeySet mouse = KeySet::Mouse();
+    std::erase_if(waiting, [&](const KeyChange& change) { return mouse.Has(change.key); });
     for (const Key button : {Key::MouseLeft, Key::MouseRight, Key::MouseMiddle}) down.Set(button, false);
     next.mouse.cancelled = true;
 }
@@ -46,6 +58,13 @@ InputState InputRecorder::TakeFrame() {
     next.resumed = false;
     std::erase_if(next.touches, [](const Pointer& touch) { return touch.ended; });
     for (Pointer& touch : next.touches) touch = {.id = touch.id, .position = touch.position};
+
+    keyCameUp = false;
+    for (int each = 0; each <= static_cast<int>(Key::MouseMiddle); ++each) {
+        const auto key = static_cast<Key>(each);
+        keyCameUp = keyCameUp || (frame.held.Has(key) && !down.Has(key));
+    }
+    for (const KeyChange change : std::exchange(waiting, {})) Change(change);
     return frame;
 }
 

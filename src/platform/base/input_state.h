@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <deque>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -87,10 +88,14 @@ struct InputState {
 };
 
 /// Turns a host's events, which arrive at any time, into one `InputState` a frame.
+///
+/// Keys taken in turn keep their turns: once a key has come up in a frame, the keys that go down after it wait for the
+/// next frame, and a key pressed again waits until a frame has shown it up. So taps made while a frame stalled are each
+/// seen, in their order.
 class InputRecorder {
 public:
-    void KeyDown(Key key);
-    void KeyUp(Key key) { down.Set(key, false); }
+    void KeyDown(Key key) { Change({key, true}); }
+    void KeyUp(Key key) { Change({key, false}); }
     /// The window lost the focus, and with it every release of the mouse's buttons that would follow.
     void LetGoOfMouse();
     void MoveStick(Vec2 stick) { next.stick = stick; }
@@ -108,10 +113,20 @@ public:
     InputState TakeFrame();
 
 private:
+    struct KeyChange {
+        Key key;
+        bool down;
+    };
+
     static void Move(Pointer& pointer, Vec2 position);
+    void Change(KeyChange change);
 
     InputState next;
     KeySet down;
+    /// Changes held back for a later frame, oldest first.
+    std::deque<KeyChange> waiting;
+    /// A key has come up in the frame being recorded, or was let go of within the last one and shows up only now.
+    bool keyCameUp = false;
     bool mouseWasHeld = false;
 };
 
