@@ -106,6 +106,28 @@ TEST_F(DesktopInput, APadWorksWhenPluggedInAndAgainAfterBeingPulledOut) {
     }
 }
 
+TEST_F(DesktopInput, AStickPushedAndLetBackWithinAFrameIsPushedForThatFrame) {
+    SDL_Joystick* pad = PlugInPad();
+    pump.Poll();
+    const auto move = [&](SDL_GameControllerAxis axis, Sint16 value) {
+        SDL_Event motion{.caxis = {.type = SDL_CONTROLLERAXISMOTION,
+                                   .which = SDL_JoystickInstanceID(pad),
+                                   .axis = static_cast<Uint8>(axis),
+                                   .value = value}};
+        SDL_PushEvent(&motion);
+    };
+    move(SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MAX);
+    move(SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MAX / 4);
+    move(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    EXPECT_NEAR(pump.Poll().stick.y, -1, 0.01f) << "pulled towards the player";
+    EXPECT_EQ(pump.Poll().stick, Vec2());
+
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX);
+    EXPECT_NEAR(pump.Poll().stick.x, 1, 0.01f);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 0);
+    EXPECT_EQ(pump.Poll().stick, Vec2()) << "a stick let go of is at rest at once";
+}
+
 TEST_F(DesktopInput, AButtonStaysDownWhileAnotherPadOrAnotherOfItsButtonsHoldsIt) {
     SDL_Joystick* one = PlugInPad();
     SDL_Joystick* two = PlugInPad();

@@ -8,6 +8,9 @@ namespace {
 
 /// No real stick comes back to exactly zero, and several screens wait until it has.
 constexpr float kStickSlack = 0.2f;
+/// A stick pushed out at least this far and let back while a frame stalled is still a push, seen for one frame; less
+/// is a stick at rest that trembles.
+constexpr float kLeastFlick = 0.5f;
 
 /// A trigger is a button that is down once pulled half way, and up again once let back below three eighths, so that
 /// a finger resting on it near the point does not press it over and over.
@@ -94,7 +97,11 @@ InputState EventPump::Poll() {
             default: break;
         }
     }
-    recorder.MoveStick(StrongestStick());
+    const Vec2 stick = StrongestStick();
+    const bool flicked = lastStick == Vec2() && stick == Vec2() && farthestPush.Length() >= kLeastFlick;
+    lastStick = flicked ? farthestPush : stick;
+    farthestPush = {};
+    recorder.MoveStick(lastStick);
     return recorder.TakeFrame();
 }
 
@@ -149,6 +156,7 @@ void EventPump::OnGamepad(const SDL_Event& event) {
             SetPadButton(event.cbutton.which, event.cbutton.button, event.cbutton.state == SDL_PRESSED);
             break;
         case SDL_CONTROLLERAXISMOTION:
+            NoteStick(event.caxis.which, event.caxis.axis, event.caxis.value);
             if (event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ||
                 event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
                 if (event.caxis.value >= kTriggerDown)
@@ -174,6 +182,16 @@ void EventPump::SetPadButton(SDL_JoystickID pad, int button, bool down) {
         if (std::ranges::any_of(each.held, [key](int other) { return PadKey(other) == key; })) return;
     }
     recorder.KeyUp(key);
+}
+
+void EventPump::NoteStick(SDL_JoystickID pad, Uint8 axis, Sint16 value) {
+    const auto found = gamepads.find(pad);
+    if (found == gamepads.end()) return;
+    Cell& stick = found->second.stick;
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX) stick.x = value;
+    if (axis == SDL_CONTROLLER_AXIS_LEFTY) stick.y = -value;
+    const Vec2 push = stick.Centre() / SDL_JOYSTICK_AXIS_MAX;
+    if (push.SquaredLength() > farthestPush.SquaredLength()) farthestPush = push;
 }
 
 Vec2 EventPump::StrongestStick() const {

@@ -23,6 +23,7 @@ private:
     void SetKey(Key key, bool down) { down ? recorder.KeyDown(key) : recorder.KeyUp(key); }
     void SetPadButton(SDL_JoystickID pad, int button, bool down);
     Vec2 StrongestStick() const;
+    void NoteStick(SDL_JoystickID pad, Uint8 axis, Sint16 value);
 
     Window& window;
     InputRecorder recorder;
@@ -33,8 +34,14 @@ private:
         Handle<SDL_GameController, SDL_GameControllerClose> handle;
         /// SDL's numbers of the buttons it holds down.
         std::set<int> held;
+        /// The left stick as its events told it, which may have moved on since.
+        Cell stick;
     };
     std::map<SDL_JoystickID, Gamepad> gamepads;
+    /// The farthest any left stick was pushed in the events of this frame.
+    Vec2 farthestPush;
+    /// The stick reported in the last frame.
+    Vec2 lastStick;
 };
 
 }  // namespace gorvane::sdl
