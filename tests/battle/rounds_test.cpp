@@ -155,6 +155,34 @@ TEST(Rounds, EveryTypeOfEnemySkill) {
     }
 }
 
+TEST(Rounds, ASingleHealTellsWhatItGaveBackBelowTheTop) {
+    // The ally's heal and the officer's would each give far more than the 5 and the 55 HP that are missing.
+    const SkillData heal = MakeSkill(90, "heal", "single", 3, 20);
+    {
+        Fighter player;
+        Stage(player, heal);
+        player.Ally(0).skill_a = heal.skill_name;
+        player.Ally(0).spd = 999;
+        player.Ally(0).currentHP = 95;
+        player.Choose("skillButton").Submit(2).Choose("defendButton");
+        WatchOneAction(player, "ally0");
+        EXPECT_EQ(player.Ally(0).currentHP, 100);
+        EXPECT_THAT(player.LogText(), ::testing::HasSubstr("Oda Nobunaga recovers 5 HP."));
+    }
+    {
+        Fighter player;
+        Stage(player, heal);
+        player.Enemy(0).unlockedSkills = {90};
+        player.Enemy(0).agi = 999;
+        player.Enemy(0).power = 10;
+        player.Enemy(0).currentHP = 45;
+        player.Choose("defendButton").Choose("defendButton");
+        WatchOneAction(player, "enemy0");
+        EXPECT_EQ(player.Enemy(0).currentHP, 100);
+        EXPECT_THAT(player.LogText(), ::testing::HasSubstr("Takeda Shingen recovers 55 HP."));
+    }
+}
+
 TEST(Rounds, AnAttackOnAFallenEnemyFindsAnotherAndTheRoundEndsWithTheLast) {
     Fighter player;
     player.Meet("1_1").Doom(Side::Enemies).Submit(6).WaitFor("nextMark");

@@ -54,10 +54,10 @@ Sequence<> AllySkills::Damage(const AllyStatus& caster, const SkillData& skill, 
 }
 
 Sequence<> AllySkills::HealOne(const AllyStatus& caster, const SkillData& skill, Unit target) {
-    const int amount = CalcAllyHealAmount(caster, skill, random);
-    Heal(target, amount, skill);
+    // The line tells what the ally got back, which his maximum may hold below the amount.
+    const int gain = Heal(target, CalcAllyHealAmount(caster, skill, random), skill);
     battleLog.LogSecondLine(
-        Line(HasEffect(skill) ? "Battle_AllyHealedWithBuff" : "Battle_AllyHealed", NameOf(target), amount));
+        Line(HasEffect(skill) ? "Battle_AllyHealedWithBuff" : "Battle_AllyHealed", NameOf(target), gain));
     co_await BlinkFrameAndPlaySE(target, kHealCue);
 }
 

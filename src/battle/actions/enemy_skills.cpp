@@ -42,10 +42,9 @@ Sequence<> EnemySkills::Damage(const BattleEnemy& caster, const SkillData& skill
 Sequence<> EnemySkills::HealOne(const BattleEnemy& caster, const SkillData& skill) {
     const std::optional<Unit> target = PickEnemyToHeal(field, random);
     if (!target) co_return;
-    const int amount = CalcEnemyHealAmount(caster, skill);
+    const int gain = Heal(*target, CalcEnemyHealAmount(caster, skill), skill);
     battleLog.LogSecondLine(
-        Line(HasEffect(skill) ? "Battle_EnemyHealedWithBuff" : "Battle_EnemyHealed", NameOf(*target), amount));
-    Heal(*target, amount, skill);
+        Line(HasEffect(skill) ? "Battle_EnemyHealedWithBuff" : "Battle_EnemyHealed", NameOf(*target), gain));
     co_await BlinkFrameAndPlaySE(*target, kHealCue);
     co_await WaitScaled(kAfterEffectSeconds);
 }

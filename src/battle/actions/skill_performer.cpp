@@ -39,10 +39,11 @@ void SkillPerformer::Hit(Unit target, int damage, const SkillData& skill) {
     music.PlaySE(Sound(element.sound));
 }
 
-void SkillPerformer::Heal(Unit target, int amount, const SkillData& skill) {
-    field.Heal(target, amount);
+int SkillPerformer::Heal(Unit target, int amount, const SkillData& skill) {
+    const int gain = field.Heal(target, amount);
     panels.Refresh(target);
     if (HasEffect(skill)) ApplyTokens(target, ModType::Buff, skill);
+    return gain;
 }
 
 void SkillPerformer::ApplyTokens(Unit target, ModType type, const SkillData& skill) {

@@ -25,8 +25,8 @@ protected:
 
     /// With its line, its element's effect and sound, and its debuffs.
     void Hit(Unit target, int damage, const SkillData& skill);
-    /// With its buffs.
-    void Heal(Unit target, int amount, const SkillData& skill);
+    /// With its buffs. Answers the HP gained.
+    int Heal(Unit target, int amount, const SkillData& skill);
     void ApplyTokens(Unit target, ModType type, const SkillData& skill);
     /// A dispel or a cleanse. One aimed at a single unit finds its own, among those who have something to lose.
     Sequence<> Strip(Side side, ModType type, const SkillData& skill);

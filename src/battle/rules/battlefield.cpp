@@ -48,8 +48,10 @@ int Battlefield::Hurt(Unit unit, int damage) {
     return taken;
 }
 
-void Battlefield::Heal(Unit unit, int amount) {
-    SetHP(unit, std::max(std::min(SaturatingAdd(HP(unit), amount), MaxHP(unit)), 0));
+int Battlefield::Heal(Unit unit, int amount) {
+    const int before = HP(unit);
+    SetHP(unit, std::max(std::min(SaturatingAdd(before, amount), MaxHP(unit)), 0));
+    return SaturatingSubtract(HP(unit), before);
 }
 
 void Battlefield::SetHP(Unit unit, int hp) {

@@ -61,7 +61,8 @@ struct Battlefield {
 
     /// Answers the damage as taken: halved for a defending ally.
     int Hurt(Unit unit, int damage);
-    void Heal(Unit unit, int amount);
+    /// Answers the HP gained, which the unit's maximum may hold below the amount.
+    int Heal(Unit unit, int amount);
 
 private:
     void SetHP(Unit unit, int hp);
