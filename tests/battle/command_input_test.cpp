@@ -76,6 +76,18 @@ TEST(CommandInput, TheSkillListShowsLentSkillsAndRefusesWhatCannotBePaid) {
     EXPECT_EQ(player.LogText(), "");
 }
 
+TEST(CommandInput, ASkillOnAWholeSideMarksTheSideItActsOn) {
+    // Taunt rouses the foes, though it is no attack; Rally strengthens the party.
+    for (const auto& [downs, onFoes] : {std::pair{0, true}, {1, false}}) {
+        SCOPED_TRACE(onFoes ? "Taunt" : "Rally");
+        Fighter player(5);
+        player.TheGame().roster.Hero()->skill_a = "挑発";
+        player.Meet("1_1").Choose("skillButton").Down(downs).Submit();
+        EXPECT_EQ(IsLit(player, "enemy0") && IsLit(player, "enemy1"), onFoes);
+        EXPECT_EQ(player.IsVisible("ally0/SkillSelectFrame"), !onFoes);
+    }
+}
+
 TEST(CommandInput, TheSkillTargetHearsAPushAndSubmitBeforeCancel) {
     Fighter player(5);
     player.Meet("1_1").Choose("skillButton").Submit();

@@ -18,9 +18,10 @@ SkillType TypeOf(const SkillData& skill) {
     return static_cast<SkillType>(std::ranges::find(kWords, skill.skill_type) - kWords.begin());
 }
 
-bool IsHostile(const SkillData& skill) {
+bool AimsAtOtherSide(const SkillData& skill) {
     const SkillType type = TypeOf(skill);
-    return type == SkillType::Damage || type == SkillType::Debuff || type == SkillType::Dispel;
+    return type == SkillType::Damage || type == SkillType::Debuff || type == SkillType::Dispel ||
+           type == SkillType::EnemyAura;
 }
 
 std::vector<std::string> EffectTokens(const SkillData& skill) {

@@ -20,8 +20,8 @@ inline constexpr std::array kSkillLevels{1, 5, 10, 15, 20, 30};
 std::array<std::string_view, kSkillLevels.size()> SkillCells(const AllyData& row);
 
 SkillType TypeOf(const SkillData& skill);
-/// Whether it is aimed at the other side.
-bool IsHostile(const SkillData& skill);
+/// Whether it is aimed at the other side: an attack, a debuff or a dispel, or the aura that rouses the foes.
+bool AimsAtOtherSide(const SkillData& skill);
 inline bool AimsAtAll(const SkillData& skill) {
     return skill.skill_target == "all";
 }

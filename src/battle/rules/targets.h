@@ -9,7 +9,7 @@ namespace gorvane {
 
 /// The side that an ally's skill is aimed at.
 inline Side TargetSide(const SkillData& skill) {
-    return IsHostile(skill) ? Side::Enemies : Side::Allies;
+    return AimsAtOtherSide(skill) ? Side::Enemies : Side::Allies;
 }
 
 std::optional<Unit> PickAny(const Units& units, Random& random);
