@@ -19,7 +19,7 @@ Sequence<> BattleInputHandler::CollectOrders() {
     const Units living = field.Living(Side::Allies);
     for (int i = 0; i < Count(living);) {
         co_await NextFrame();
-        const Outcome outcome = co_await HandleCommandInputForAlly(living[i]);
+        const Outcome outcome = co_await HandleCommandInputForAlly(living[i], i > 0);
         panels.ClearAllHighlights();
         if (outcome == Outcome::DecidedForAll) break;
         i = outcome == Outcome::Back ? std::max(i - 1, 0) : i + 1;
@@ -28,8 +28,8 @@ Sequence<> BattleInputHandler::CollectOrders() {
     battleLog.ClearBattleLogIfSkillNote();
 }
 
-Sequence<BattleInputHandler::Outcome> BattleInputHandler::HandleCommandInputForAlly(Unit ally) {
-    while (const std::optional<CommandType> command = co_await CommandInputPhase(ally)) {
+Sequence<BattleInputHandler::Outcome> BattleInputHandler::HandleCommandInputForAlly(Unit ally, bool canGoBack) {
+    while (const std::optional<CommandType> command = co_await CommandInputPhase(ally, canGoBack)) {
         orders.allyCommands[ally.index].command = *command;
         switch (*command) {
             case CommandType::Attack:
@@ -50,10 +50,11 @@ Sequence<BattleInputHandler::Outcome> BattleInputHandler::HandleCommandInputForA
     co_return Outcome::Back;
 }
 
-Sequence<std::optional<CommandType>> BattleInputHandler::CommandInputPhase(Unit ally) {
+Sequence<std::optional<CommandType>> BattleInputHandler::CommandInputPhase(Unit ally, bool canGoBack) {
     int& remembered = MemoryOf(ally).commandIndex;
     panels.HighlightActor(ally);
     commandCursor.Open(remembered);
+    commandHintLabel->SetKey(canGoBack ? "Battle_Hint_Commands" : "Battle_Hint_CommandsFirst");
     SetMenuActive(true);
 
     std::optional<CommandType> shortcut;

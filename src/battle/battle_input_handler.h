@@ -21,10 +21,11 @@ public:
 private:
     enum class Outcome { Decided, Back, DecidedForAll };
 
-    Sequence<Outcome> HandleCommandInputForAlly(Unit ally);
+    /// `canGoBack`: whether a living ally was asked before this one, whom Cancel would ask again.
+    Sequence<Outcome> HandleCommandInputForAlly(Unit ally, bool canGoBack);
     /// Nothing when the player goes back; likewise below, where a click that hands the party to auto battle also
     /// gives nothing.
-    Sequence<std::optional<CommandType>> CommandInputPhase(Unit ally);
+    Sequence<std::optional<CommandType>> CommandInputPhase(Unit ally, bool canGoBack);
     Sequence<bool> ChooseAttack(Unit ally);
     Sequence<bool> ChooseSkill(Unit ally);
     Sequence<const SkillData*> SkillSelectionPhase(Unit ally);
@@ -50,6 +51,7 @@ private:
     const PushRules pushes{.deadzone = Tuning("inputDeadzone", PlayerInputFacade::kDeadzone)};
     ui::Ref<> commandArea = Find("commandArea");
     ui::Ref<> commandHint = Find("commandHint");
+    ui::Ref<ui::Label> commandHintLabel = commandHint->Find<ui::Label>("label");
     ui::Ref<> autoButton = Find("autoButton");
     ui::Ref<> fullPowerAutoButton = Find("fullPowerAutoButton");
     ui::Ref<> skillCommandArea = Find("skillCommandArea");

@@ -7,6 +7,7 @@ namespace {
 
 using namespace fixture;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 bool IsLit(Player& player, std::string_view node) {
     return player.Node(node)->IsLit();
@@ -17,10 +18,13 @@ TEST(CommandInput, SkipsTheFallenGoesBackAndRemembersEachCursorIntoTheNextBattle
     player.TheGame().roster.Find(kKatsuie)->currentHP = 0;
     player.Meet("1").Up();
     EXPECT_TRUE(IsLit(player, "fullPowerAutoButton"));
+    EXPECT_EQ(player.Text("commandHint/label"), "Q Auto    E Full Auto") << "no one to go back to";
     player.Down(3).Submit();
     EXPECT_TRUE(IsLit(player, "ally2") && IsLit(player, "attackButton"));
+    EXPECT_THAT(player.Text("commandHint/label"), HasSubstr("Esc / X Back"));
     player.Cancel(2);
     EXPECT_TRUE(IsLit(player, "ally0") && IsLit(player, "defendButton"));
+    EXPECT_THAT(player.Text("commandHint/label"), Not(HasSubstr("Back")));
 
     player.Meet("1");
     EXPECT_TRUE(IsLit(player, "defendButton"));
