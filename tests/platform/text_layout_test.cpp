@@ -47,6 +47,11 @@ TEST(TextLayout, ShrinksRatherThanCutAWordUnlessItMust) {
     EXPECT_EQ(Set("ab cdefgh", {50, 30}), "ab|cdefg|h");
     EXPECT_EQ(Set("ab cdefgh", {50, 30}, {.minSize = 7}), "ab|cdefgh");
     EXPECT_EQ(Set("abcdefghij", {50, 30}, {.minSize = 8}), "abcde|fghij");
+
+    SquareFace face;
+    const TextStyle shrinking{.size = 10, .minSize = 7, .lineSpacing = 1};
+    EXPECT_FLOAT_EQ(LayOutText("ab cdefgh", shrinking, {50, 30}, face).shrink, 0.8f);
+    EXPECT_FLOAT_EQ(LayOutText("ab cdefg", shrinking, {50, 30}, face).shrink, 1);
 }
 
 TEST(Markup, TagsNestAndStyleTheirText) {

@@ -43,6 +43,16 @@ TEST_F(TownMenu, NamesThePlaceAndCountsTheCompanionsByWeapon) {
     EXPECT_FALSE(player.IsVisible("townOverlayImage1"));
 }
 
+TEST_F(TownMenu, TheOfficerBonusesReadAtTheirOwnSizeInBothLanguages) {
+    for (const GameLanguage language : {GameLanguage::English, GameLanguage::Japanese}) {
+        game.localization.SetLanguage(language);
+        player.Open("Town").Node("BonusPanel")->ForEach([](ui::Node& node) {
+            auto* label = dynamic_cast<ui::Label*>(&node);
+            if (label) EXPECT_EQ(label->FittedSize(), label->Style().size) << label->Text();
+        });
+    }
+}
+
 TEST_F(TownMenu, ACollectionShareHalfwayBetweenTenthsRoundsUp) {
     // Twelve of the ninety-six ranged officers give 6.25 per cent exactly.
     auto& rows = game.masterData.allyDataList;

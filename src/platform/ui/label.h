@@ -22,6 +22,8 @@ public:
     /// The width of a text on one line, in this label's style.
     float PreferredWidth(std::string_view markup);
     bool Overflows() { return Typeset().overflows; }
+    /// The size the text is set at, below the style's when it had to shrink to fit its box.
+    float FittedSize() { return style.size * Typeset().shrink; }
 
     /// Draws only what ends within the first bytes of the text, each character already in its final place.
     void Reveal(std::size_t bytes) { revealed = bytes; }

@@ -29,6 +29,7 @@ public:
         : style(textStyle), box(textBox), typefaces(fonts) {}
 
     void Break(const StyledText& text, float shrink) {
+        shrunkTo = shrink;
         lines.clear();
         cutAWord = false;
         std::vector<PlacedGlyph> paragraph;
@@ -56,6 +57,7 @@ public:
         TextLayout layout;
         layout.size = Extent(lines);
         layout.overflows = !Fits();
+        layout.shrink = shrunkTo;
         Place(layout);
         return layout;
     }
@@ -168,6 +170,7 @@ private:
     Typefaces& typefaces;
     std::vector<Line> lines;
     bool cutAWord = false;
+    float shrunkTo = 1;
 };
 
 }  // namespace

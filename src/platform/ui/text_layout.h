@@ -39,6 +39,8 @@ struct TextLayout {
     Vec2 size;
     /// Some of the text lies outside the box.
     bool overflows = false;
+    /// The share of its own size that the text is set at: below 1 when it had to shrink to fit.
+    float shrink = 1;
 };
 
 /// Sets a marked-up text into a box, either side of which may be infinite.
