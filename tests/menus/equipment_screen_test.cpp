@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "neighbours.h"
+#include "platform/ui/markup.h"
 #include "support/campaign.h"
 #include "support/fixture_world.h"
 
@@ -83,6 +84,21 @@ TEST_F(EquipmentScreen, AnItemIsComparedEquippedAndTakenOverByAnotherMember) {
     EXPECT_EQ(Ally(kNobunaga).Equip_weapon, 0);
     player.Submit(3);
     EXPECT_EQ(Ally(kHideyoshi).Equip_weapon, 0);
+}
+
+TEST_F(EquipmentScreen, TheHintNamesTheWornColoursInTheColoursOfTheRows) {
+    player.Data().selectedAllyID = 0;
+    player.Open("Menu2").Submit().Down().Submit(2);
+    std::vector<ui::Color> hintColours;
+    for (const ui::StyledCharacter& c : ui::ParseMarkup(player.Node<ui::Label>("hint")->Text(), 24).characters) {
+        if (c.color) hintColours.push_back(*c.color);
+    }
+    const auto rowColour = [&] { return Row(2)->TryFind<ui::Label>("InventoryItemName")->GetColor(); };
+    ASSERT_EQ(Row(2)->State(), "worn");
+    EXPECT_THAT(hintColours, Contains(rowColour()));
+    player.Press(Key::Q);
+    ASSERT_EQ(Row(2)->State(), "taken");
+    EXPECT_THAT(hintColours, Contains(rowColour()));
 }
 
 TEST_F(EquipmentScreen, TheShouldersSortTheListEvenBehindTheChoice) {
