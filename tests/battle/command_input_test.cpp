@@ -196,5 +196,18 @@ TEST(CommandInput, DuringAutoBattleTheAutoButtonsSwitchItsModeAndAClickElsewhere
     }
 }
 
+TEST(CommandInput, TheCommandsAreCaptionedAtOneSizeInEitherLanguage) {
+    for (const GameLanguage language : {GameLanguage::English, GameLanguage::Japanese}) {
+        Fighter player;
+        player.TheGame().localization.SetLanguage(language);
+        player.Meet("1");
+        std::set<float> sizes;
+        for (const ui::Ref<>& command : player.Node("commandArea")->Children()) {
+            sizes.insert(command->TryFind<ui::Label>("label")->FittedSize());
+        }
+        EXPECT_EQ(sizes.size(), 1U) << player.Text("commandArea");
+    }
+}
+
 }  // namespace
 }  // namespace gorvane::testing
