@@ -70,6 +70,26 @@ TEST(Damage, SkillsOfBothSides) {
     }
 }
 
+TEST(Damage, SkillAndHealRollsSpanTheirRanges) {
+    // Rate 2 on an attack of 50 against a defence of 20: a skill takes three quarters to all of 100, less half to all
+    // of 20; a heal gives three quarters to all of 100.
+    const struct {
+        float strengthDraw, defenceDraw;
+        int damage, heal;
+    } cases[] = {{0, 1, 55, 75}, {1, 0, 90, 100}, {0.5f, 0.5f, 72, 88}};
+    for (const auto& [strengthDraw, defenceDraw, damage, heal] : cases) {
+        SCOPED_TRACE(::testing::Message() << strengthDraw << " " << defenceDraw);
+        Duel duel(1, 1);
+        duel.allies[0].atk = duel.enemies[0].power = 50;
+        duel.allies[0].def = duel.enemies[0].def = 20;
+        const SkillData skill = MakeSkill(1, "damage", "single", 0, 2);
+        duel.random.values = {strengthDraw, defenceDraw, strengthDraw, defenceDraw, strengthDraw};
+        EXPECT_EQ(CalcAllySkillDamage(duel.allies[0], duel.enemies[0], skill, duel.data, duel.random), damage);
+        EXPECT_EQ(CalcEnemySkillDamage(duel.enemies[0], duel.allies[0], skill, duel.random), damage);
+        EXPECT_EQ(CalcAllyHealAmount(duel.allies[0], skill, duel.random), heal);
+    }
+}
+
 TEST(Damage, DefendingHalvesItAndHPStaysInBounds) {
     Duel duel(2, 1);
     ApplyDefendStartOfTurn(duel.field, {.allyCommands = {{CommandType::Defend}, {}}});
