@@ -115,7 +115,9 @@ TEST_F(Rewards, TheCrystalIsClaimedOnceAndOnlyWhenItExists) {
     EXPECT_FALSE(TryGetLevel30CrystalReward(hero, tables));
     EXPECT_TRUE(log.Has("item_id=c_999 / chara_id=101"));
     hero.crystal = " c_101 ";
+    hero.current_level = 30;
     EXPECT_EQ(TryGetLevel30CrystalReward(hero, tables), tables.FindItem("c_101"));
+    hero.current_level = 31;
     EXPECT_FALSE(TryGetLevel30CrystalReward(hero, tables));
 }
 
