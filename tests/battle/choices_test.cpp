@@ -92,6 +92,11 @@ TEST(AutoBattle, DealsTheMostDamage) {
     EXPECT_EQ(Decide(duel, {&kBlow, &dearBlow}), Casts(dearBlow, 1));
     EXPECT_EQ(Decide(duel, {&spell}), (AllyCommand{CommandType::Attack, 1}));
     EXPECT_EQ(Decide(duel, {&spell}, true), Casts(spell, 1));
+
+    // Against a defence of 8 on every foe both expect 15: three quarters of it counts against the attack as well.
+    for (BattleEnemy& enemy : duel.enemies) enemy.def = 8;
+    EXPECT_EQ(Decide(duel, {&spell}), (AllyCommand{CommandType::Attack, 0}));
+    EXPECT_EQ(Decide(duel, {&spell}, true), Casts(spell, 0));
 }
 
 struct EnemyChoice : ::testing::Test, Duel {
@@ -127,6 +132,7 @@ TEST_F(EnemyChoice, OfficersAndHardModeUseSkillsMoreOften) {
 TEST_F(EnemyChoice, UsesOnlyWhatTheSituationCallsFor) {
     enemy.currentHP = 50;
     EXPECT_EQ(Choose({1, 3, 4, 5, 999}), 0);
+    EXPECT_EQ(Choose({50000}, {1, 0}), 50000) << "a common soldier may call them out";
     enemy.isBusho = true;
     EXPECT_EQ(Choose({50000}, {1, 0}), 0);
     for (const int id : {1, 5, 11001}) EXPECT_EQ(Choose({id}), id);
