@@ -96,6 +96,14 @@ TEST_F(Characters, ExperienceRaisesSeveralLevelsAtOnce) {
     EXPECT_THAT(ally.EnumerateLearnedSkills(), ElementsAre("槍突き", "強撃"));
 }
 
+TEST_F(Characters, TheSkillOfALevelIsLearnedOnReachingIt) {
+    AllyStatus& ally = Ally(kKatsuie);
+    EXPECT_THAT(ally.AddExp(199, world->statSources), FieldsAre(1, 4));
+    EXPECT_THAT(ally.EnumerateLearnedSkills(), ElementsAre("槍突き"));
+    EXPECT_THAT(ally.AddExp(1, world->statSources), FieldsAre(4, 5));
+    EXPECT_THAT(ally.EnumerateLearnedSkills(), ElementsAre("槍突き", "強撃"));
+}
+
 TEST_F(Characters, ALevelUpFillsThePoolsToTheirRaisedMaxima) {
     AllyStatus& ally = Ally(kKatsuie);
     world->gameData.agriBonus = 10;
