@@ -117,6 +117,16 @@ TEST_F(FieldEvents, TheDoctorRaisesTheWeakestToTheHerosLevel) {
     EXPECT_EQ(std::tuple(katsuie.raw_power, katsuie.raw_mag, katsuie.raw_agi), std::tuple(65, 50, 70));
 }
 
+TEST_F(FieldEvents, TheDoctorTreatsOnlyThoseOfAtMostAHundredInEachStrength) {
+    for (AllyStatus& ally : roster.allyStatusList) ally.sessionBonusAgi = 101;
+    AllyStatus& katsuie = *roster.Find(kKatsuie);
+    katsuie.sessionBonusAgi = 0;
+    katsuie.sessionBonusPower = 100 - katsuie.init_power;
+    EXPECT_EQ(Run("MAD_DOCTOR").value().at("ally"), "柴田勝家");
+    EXPECT_EQ(katsuie.GetInitialPower(), 120);
+    EXPECT_FALSE(Run("MAD_DOCTOR")) << "nobody is left at a hundred or below";
+}
+
 TEST_F(FieldEvents, TheDoctorTreatsNoOfficerWhoFellInTheRebellion) {
     AllyStatus& katsuie = *roster.Find(kKatsuie);
     katsuie.party_flag = AllyJob::Fallen;
