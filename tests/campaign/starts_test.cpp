@@ -122,6 +122,24 @@ TEST(Starts, AnOrdinaryOfficerSetsOutFromATownWithOneMate) {
     EXPECT_FALSE(data.isIppanBushoStart);
 }
 
+TEST(Starts, EachOfTheEightTownsAndNoOtherCanBeTheStart) {
+    const struct {
+        int townId, heroId;
+        bool taken;
+        int rowHint;
+    } cases[] = {
+        {1, kFirstCustomCharaId, true, 1}, {3, kFirstCustomCharaId, true, 64}, {8, kFirstCustomCharaId, true, 273},
+        {8, kMusashi, true, -1},           {0, kFirstCustomCharaId, false, 7}, {9, kFirstCustomCharaId, false, 7},
+    };
+    for (const auto& [townId, heroId, taken, rowHint] : cases) {
+        GameData data{.mainCharaId = heroId, .isRonin = false, .heroRowIndexHint = 7};
+        EXPECT_EQ(CommitStartTown(data, townId), taken) << townId;
+        EXPECT_EQ(std::tuple(data.newBushoStartTownId, data.isRonin, data.heroRowIndexHint),
+                  std::tuple(taken ? townId : 0, taken, rowHint))
+            << townId << " " << heroId;
+    }
+}
+
 TEST(Starts, TheOfficerScreenStepsBackOneChoiceAtATime) {
     Player player;
     OpenOfficerStart(player).Right();
