@@ -141,12 +141,18 @@ TEST(ForcedSale, TakesTheFullKindsInTurnAndSkipsOneThatIsAllWorn) {
     for (InventoryRecord& item : inventory.inventoryList) item.owner = item.item_id == "s_001" ? fixture::kNobunaga : 0;
     Overfill(inventory, "a_001");
     Overfill(inventory, "w_001");
+    Overfill(inventory, "r_001");
+    while (inventory.CountByType(ItemType::Consumable) < InventoryManager::kLimitPerType)
+        inventory.AddItemFromParams("c_101", 0, 0);
     const SequenceHandle sales = rig.Start(CheckInventoryOverflow(rig.TheGame()));
     rig.Step().Submit(2);
     EXPECT_EQ(inventory.CountByType(ItemType::Weapon), 27);
     EXPECT_EQ(inventory.CountByType(ItemType::Armor), 28);
     rig.ClickOn(rig.Node("InventoryPanel")->Child(0)).Click("YesButton");
     EXPECT_EQ(inventory.CountByType(ItemType::Armor), 27);
+    rig.Step().Submit(2);
+    EXPECT_EQ(inventory.CountByType(ItemType::Ring), 27);
+    EXPECT_EQ(inventory.CountByType(ItemType::Consumable), 27) << "a kind that is only full asks for no sale";
     EXPECT_FALSE(sales.IsRunning());
 }
 
