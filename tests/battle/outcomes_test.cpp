@@ -89,6 +89,16 @@ TEST(Victory, ADropIntoAFullKindIsSoldOffBeforeTheExperience) {
     EXPECT_THAT(player.LogText(), HasSubstr("EXP"));
 }
 
+TEST(Victory, AChestOfAnItemTheTablesDoNotHoldIsEmpty) {
+    Fighter player;
+    player.TheGame().masterData.FindAlly(50001)->crystal = "s_404";
+    const std::size_t items = player.TheGame().inventory.inventoryList.size();
+    player.Meet("busho50001", "oie").Win();
+    EXPECT_TRUE(player.log.Has("dropped a treasure chest"));
+    EXPECT_FALSE(player.log.Has("Obtained"));
+    EXPECT_EQ(player.TheGame().inventory.inventoryList.size(), items);
+}
+
 TEST(Victory, ABattleWithoutEnemiesIsWonAfterOneRoundOfOrders) {
     Fighter player;
     player.Meet("77").Submit(3).WaitFor("nextMark").Submit();
