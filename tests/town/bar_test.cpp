@@ -127,7 +127,7 @@ TEST_F(Bar, OffersOnlyIdleOfficersAndBeginsEachVisitInNameOrder) {
     EXPECT_EQ(Lit("AllAllyPanel"), "Izumo no Okuni");
 }
 
-TEST_F(Bar, AShoulderPressedWithAPushOrSubmitOnlySorts) {
+TEST_F(Bar, AShoulderPressedWithAPushOrSubmitOnlySortsAndOneWithCancelDoesNot) {
     Enter("barButton", "Bar").Right().Submit();
     player.Hold(Key::E).Hold(Key::Right).Step().Release(Key::E).Release(Key::Right).Step(2);
     EXPECT_EQ(player.Text("sortModeText"), "Name ↓");
@@ -136,6 +136,10 @@ TEST_F(Bar, AShoulderPressedWithAPushOrSubmitOnlySorts) {
     player.Hold(Key::E).Hold(Key::Enter).Step().Release(Key::E).Release(Key::Enter).Step(2);
     EXPECT_EQ(player.Text("sortModeText"), "STR ↓");
     EXPECT_THAT(Party(), ElementsAre(kNobunaga, kKatsuie, kHideyoshi)) << "Submit did not remove the member";
+
+    player.Hold(Key::E).Hold(Key::Escape).Step().Release(Key::E).Release(Key::Escape).Step(2);
+    EXPECT_EQ(player.Text("sortModeText"), "STR ↓") << "Cancel comes first";
+    EXPECT_EQ(player.Text("hint"), "←→ Choose    Enter / Z Confirm    Esc / X Back");
 }
 
 TEST_F(Bar, OnlyTheListThatHasTheCursorTakesClicks) {
