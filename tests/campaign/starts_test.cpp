@@ -211,6 +211,7 @@ TEST(Starts, ARowWithoutAHouseOffersOneStartUnderItsOwnName) {
     NewGame(player).Down().Right().Submit();
     EXPECT_THAT(player.Text("daimyoKakuninPanel"), HasSubstr("\nChoose an Officer\nBack"));
     EXPECT_TRUE(player.Right().Node("ReturnButton")->IsLit());
+    EXPECT_TRUE(player.Left().Node("NormalStartButton")->IsLit()) << "Left from Back passes the hidden start";
 
     player.Cancel().Left().Submit().Left();
     EXPECT_THAT(player.Text("daimyoKakuninPanel"), HasSubstr(".\nCreate a Hero\nBack"));
@@ -218,6 +219,7 @@ TEST(Starts, ARowWithoutAHouseOffersOneStartUnderItsOwnName) {
 
     player.Cancel().Up().Submit();
     EXPECT_THAT(player.Text("daimyoKakuninPanel"), HasSubstr("Normal Start\nHell Start\nBack"));
+    EXPECT_TRUE(player.Right(2).Left().Node("hellStartButton")->IsLit());
 }
 
 TEST(Starts, OnlyADaimyoNeedsAFinishedPlaythroughToCarryItemsOver) {
