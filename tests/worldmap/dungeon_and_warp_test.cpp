@@ -44,6 +44,7 @@ TEST(Dungeon, MissingRowsNeverTrapThePlayer) {
     player.Open("Dungeon").Submit();
     EXPECT_TRUE(player.log.Has("dungeon_id=77"));
     EXPECT_EQ(player.Scene(), "MainMap");
+    EXPECT_FALSE(player.Data().isDungeonBattle) << "the next battle is the map's";
     EXPECT_EQ(player.Data().turn, 1);
 }
 
