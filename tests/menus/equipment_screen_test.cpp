@@ -127,6 +127,16 @@ TEST_F(EquipmentScreen, AnArrowPressedTwiceInOneFlashGoesDarkAgain) {
     EXPECT_EQ(player.Data().selectedAllyID, kHideyoshi);
 }
 
+TEST_F(EquipmentScreen, ALoneMemberIsSwitchedToNobodyAndSilently) {
+    for (AllyStatus& ally : TheGame().roster.allyStatusList) {
+        if (ally.chara_id != kNobunaga) ally.party_flag = AllyJob::None;
+    }
+    player.Open("Menu2").Heard();
+    player.Press(Key::E).Press(Key::Q);
+    EXPECT_THAT(player.Heard(), IsEmpty());
+    EXPECT_EQ(player.Data().selectedAllyID, kNobunaga);
+}
+
 TEST_F(EquipmentScreen, SellingAsksThePriceAndRefusesWhatIsWorn) {
     player.Open("Menu2").Submit().Right(3).Submit().Right().Submit();
     EXPECT_EQ(player.Text("sellPriceText"), "¥25で売却してよろしいですか？\nWould you sell it for 25 gold ?");
