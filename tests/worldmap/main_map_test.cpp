@@ -293,6 +293,15 @@ TEST(MainMap, ARebellionComesBeforeTheTownAndItsAftermathFollowsTheBattle) {
     EXPECT_EQ(player.TheGame().roster.GetOrderedPartyAllies().size(), 3u);
 }
 
+TEST(MainMap, AnEventsWholeTextTakesNoPressForAQuarterOfASecond) {
+    Traveller player({kEvents});
+    MakeEventDue(player.Data(), 11);
+    player.StandAt({9, -1}).Walk(Key::Down);
+    player.WaitUntil([&] { return !player.Node<ui::Label>("EventText")->VisibleText().empty(); });
+    EXPECT_TRUE(player.Step(4).Submit().IsVisible("EventPanel")) << "a press made too soon is not kept";
+    EXPECT_FALSE(player.Dismiss("EventPanel").IsVisible("EventPanel"));
+}
+
 TEST(MainMap, TheStepLogsThatItHeldOffTheEncounterAsSoonAsTheEventBegins) {
     Traveller player({kEvents});
     MakeEventDue(player.Data(), 11);
