@@ -94,7 +94,7 @@ TEST_F(Naisei, ACardShowsACreatedHerosOwnPicture) {
     EXPECT_THAT(player.Node<ui::Image>("slot6/BushoImage")->PictureName(), EndsWith("CustomImages/mine.jpg"));
 }
 
-TEST_F(Naisei, NeitherTheBoardNorTheStripGoesRound) {
+TEST_F(Naisei, NeitherTheBoardNorTheStripGoesRoundAndAMoveOnTheBoardIsHeard) {
     Enter("naiseiButton", "Naisei").Left().Up();
     EXPECT_THAT(player.Heard(), IsEmpty());
 
@@ -102,6 +102,8 @@ TEST_F(Naisei, NeitherTheBoardNorTheStripGoesRound) {
     EXPECT_THAT(player.Heard(), ElementsAre("confirm", "select"));
     EXPECT_TRUE(player.Node("slot0")->IsLit());
     EXPECT_EQ(player.Text("slot0"), "Vacant");
+    player.Right();
+    EXPECT_THAT(player.Heard(), ElementsAre("select")) << "a move on the board is heard";
 }
 
 }  // namespace
