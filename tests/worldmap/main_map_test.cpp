@@ -208,7 +208,7 @@ TEST(MainMap, SubmitPressedWithCancelOnTheSaleBeforeAStepAsksNothing) {
     EXPECT_FALSE(player.IsVisible("KakuninPanel"));
 }
 
-TEST(MainMap, AnOfficerOnOfferIsHiredOrLetGo) {
+TEST(MainMap, AnOfficerOnOfferIsHiredOrLetGoOrCannotBePaid) {
     Traveller player;
     const auto offer = [&] {
         player.Data().pendingBushoCharaId = kKeiji;
@@ -229,6 +229,11 @@ TEST(MainMap, AnOfficerOnOfferIsHiredOrLetGo) {
     EXPECT_FALSE(player.IsVisible("joinAllyPanel"));
     EXPECT_EQ(player.Text("GoldText"), "0");
     EXPECT_EQ(player.Music(), "map");
+
+    player.Data().pendingBushoCharaId = kOkuni;
+    player.StandAt({3, 3}).Submit();
+    EXPECT_THAT(player.Text("joinAllyText"), HasSubstr("You do not have the gold.\nIzumo no Okuni sighs"));
+    EXPECT_EQ(player.Dismiss("joinAllyPanel").TheGame().roster.Find(kOkuni), nullptr);
 
     player.Data().pendingBushoCharaId = 4242;
     EXPECT_EQ(player.Step(2).Data().pendingBushoCharaId, -1);
