@@ -249,6 +249,8 @@ TEST(MainMap, AFieldEventTakesThePlaceOfTheEncounterAndIsReadPageByPage) {
         player.Walk(step % 2 ? Key::Left : Key::Right);
     }
     EXPECT_EQ(player.Cancel().Text("fieldEventText"), "One");
+    // Untyped, the pages are read to the music once the jingle is over.
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Music() == "map"; }, 5).IsVisible("fieldEventPanel"));
     EXPECT_EQ(player.Submit(2).Text("fieldEventText"), "5 gold");
     EXPECT_FALSE(player.Submit().IsVisible("fieldEventPanel"));
     EXPECT_EQ(player.Text("GoldText"), "105");
