@@ -14,7 +14,7 @@ using ::testing::IsEmpty;
 TEST(GlobalProgress, OnlyEverGrows) {
     FixtureWorld world;
     GlobalProgress& progress = world->saves.progress;
-    world.user.Write("GlobalSave.json", R"({"masterLap": -4, "clearedDaimyoIds": [12, 3]})");
+    world.user.Write("GlobalSave.json", R"({"version": 0, "masterLap": -4, "clearedDaimyoIds": [12, 3]})");
     EXPECT_EQ(progress.GetMasterLap(), 0);
     EXPECT_FALSE(progress.TryAddMasterClearedDaimyo(3));
     EXPECT_FALSE(progress.TryAddMasterClearedDaimyo(0));
@@ -26,6 +26,7 @@ TEST(GlobalProgress, OnlyEverGrows) {
     EXPECT_EQ(world->gameData.lap, 3);
     EXPECT_THAT(progress.LoadGlobal().clearedDaimyoIds, ElementsAre(3, 7, 12));
     EXPECT_THAT(progress.LoadGlobal().savedAtUtc, ::testing::EndsWith("Z"));
+    EXPECT_EQ(progress.LoadGlobal().version, 1);
 }
 
 TEST(GlobalProgress, IsRestoredFromItsCompanions) {

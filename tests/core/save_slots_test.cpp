@@ -268,6 +268,14 @@ TEST_F(SaveSlots, TheStartingTownStaysWithItsHero) {
     EXPECT_EQ(Saved()["startTownId"], 0);
 }
 
+TEST_F(SaveSlots, AnotherHeroRowTakesNoStartingTownFromTheSlot) {
+    world->gameData.startTownId = 2;
+    ASSERT_TRUE(world->saves.SaveGame(1));
+    world->gameData.startTownId = 0;
+    world->gameData.heroRowIndexHint = 64;
+    EXPECT_EQ(Saved()["startTownId"], 0);
+}
+
 TEST_F(SaveSlots, ANewCampaignOfTheSameHeroKeepsItsOwnStartingTown) {
     world->gameData.selectedShiroId = -1;
     world->gameData.startTownId = 2;
@@ -358,7 +366,8 @@ TEST_F(SaveSlots, HugeNumbersLoadAsUsableOnes) {
 }
 
 TEST_F(SaveSlots, OnlyThatSlotsLegacySettingsArePurged) {
-    for (const char* key : {"VisitedMeisho_S2", "Ally_102_ShikanID_S2", "VisitedMeisho_S1"})
+    for (const char* key :
+         {"ClearedDungeons_S2", "DefeatedDaimyos_S2", "VisitedMeisho_S2", "Ally_102_ShikanID_S2", "VisitedMeisho_S1"})
         world->settings.SetInt(key, 1);
     world->saves.PurgeLegacySettingsKeys(2);
     EXPECT_THAT(Names(Json::parse(world.user.Read("settings.json"))), ElementsAre("VisitedMeisho_S1"));
