@@ -37,6 +37,7 @@ TEST(Csv, RecordsSpanLinesInsideQuotes) {
     EXPECT_THAT(AssembleCsvRecords(lines), ElementsAre("1,\"one \"\"x\"\"\n\ntwo\"", "", "plain", "\"never\nclosed"));
     EXPECT_EQ(UnquoteCsvField(R"(  "a""b" )"), "a\"b");
     EXPECT_EQ(UnquoteCsvField("\""), "\"");
+    EXPECT_EQ(UnquoteCsvField(R"( "" )"), "");
 }
 
 TEST(DataFiles, ReadsLinesWhateverTheirEndsAndEncoding) {

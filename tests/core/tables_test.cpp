@@ -161,6 +161,8 @@ TEST(BadTables, StopTheStartAndSayWhere) {
         {"levelup_master.csv", "level,sum_exp\n1,0\n\n2,2o\n", "line 4, column 2 (sum_exp): \"2o\" is not an integer"},
         {"levelup_master.csv", "level\n1,99999999999\n", "line 2, column 2: \"99999999999\" is not an integer"},
         {"quarity_master.csv", "a,b,c,d\n1,nan,x,1\n", "line 2, column 2 (b): \"nan\" is not a number"},
+        {"skill_master.csv", "h\n1,\"two\nlines\",t,s,a,g,1,e,1,n\n2,n,t,s,a,g,x,e,1,n\n",
+         "line 4, column 7: \"x\" is not a number"},
         {"dungeon_master.csv", "h\n1,,,,,,2000000000,,x\n",
          "line 2, column 7: \"2000000000\" is more floors than a dungeon can have"},
     };
