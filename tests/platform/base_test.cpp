@@ -89,5 +89,17 @@ TEST(SettingsStore, ACorruptFileFallsBackToItsBackupThenToDefaults) {
     EXPECT_EQ(reopened().GetFloat("volume", 0.5f), 0.5f);
 }
 
+TEST(SettingsStore, ReadsWholeNumbersAsFloatsAndSavesADeletionAlone) {
+    const TemporaryFolder folder;
+    FileSystem files;
+    folder.Write("settings.json", R"({"volume": 1, "old": 2})");
+    SettingsStore store(files, folder / "settings.json");
+    EXPECT_EQ(store.GetFloat("volume", 0.5f), 1);
+
+    store.DeleteKey("old");
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(SettingsStore(files, folder / "settings.json").GetInt("old", -1), -1);
+}
+
 }  // namespace
 }  // namespace gorvane::testing
