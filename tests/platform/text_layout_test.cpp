@@ -62,6 +62,9 @@ TEST(Markup, TagsNestAndStyleTheirText) {
     EXPECT_EQ(text.characters[2].color, std::nullopt);
     EXPECT_EQ(text.characters[2].size, 30);
     EXPECT_THAT(text.sprites, ::testing::ElementsAre("coin"));
+    for (const auto& [markup, size] : {std::pair("<size=+4>d", 34), std::pair("<size=-4>d", 26)}) {
+        EXPECT_EQ(ParseMarkup(markup, 30).characters[0].size, size) << markup;
+    }
 }
 
 TEST(Markup, WhatIsMalformedOrLiteralIsShownAsText) {
