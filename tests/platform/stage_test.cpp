@@ -128,13 +128,18 @@ TEST_F(Staging, ThePointerClicksDragsAndIsBlocked) {
     gesture({50, 50}, {52, 52});
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(root->Find("button")->IsLit());
+    device.input.KeyDown(Key::MouseLeft);
+    device.input.KeyUp(Key::MouseLeft);
+    engine.Step();
+    engine.Step();
+    EXPECT_EQ(clicks, 2) << "pressed and released within one frame";
     gesture({50, 50}, {50, 20});
     EXPECT_EQ(root->Find<ScrollView>("list")->Scroll(), 30);
     gesture({210, 10}, {275, 90});
     EXPECT_EQ(root->Find<Slider>("slider")->Value(), 0.75f);
     root->Find("cover")->Show();
     gesture({50, 20}, {50, 20});
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(Staging, APressCutShortByTheLostFocusEndsWithoutAClick) {
