@@ -61,6 +61,7 @@ TEST(MapFile, AFaultIsNamed) {
         {R"(x="25")", R"(x="35")", "<object 1> is not on the map"},
         {R"(x="5" y="5")", R"(x="25" y="15")", "shares its cell"},
         {"TownTile", "Inn", "unknown type"},
+        {R"(firstgid="5")", R"(firstgid="5" source="meadow.tsx")", "<tileset> is not embedded"},
     };
     for (const auto& c : cases) {
         EXPECT_THAT([&] { ParseWorldMap(ReplaceAll(kMap, c.sound, c.damaged)); },
