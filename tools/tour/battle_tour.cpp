@@ -96,6 +96,34 @@ const TourLeg kHealing("battle-healing", [](Tourist& tourist) {
     tourist.Shoot("ally-target");
 });
 
+/// A skill aimed at a whole side marks that side; a heal on all says how much each may have regained.
+void AimAtAWholeSide(Tourist& tourist, int skillId, std::string_view state) {
+    BeginCampaign(tourist, {.heroLevel = 30, .partyLevel = 30});
+    Game& game = tourist.TheGame();
+    game.roster.Hero()->skill_a = game.masterData.GetSkillById(skillId)->skill_name;
+    for (AllyStatus* ally : game.roster.GetOrderedPartyAllies()) ally->currentHP -= ally->currentHP / 10;
+    tourist.Data().isDungeonBattle = true;
+    tourist.Data().fixedEnemyString = "102_4_8";
+    EnterBattle(tourist).Choose("skillButton").Wait(0.2f).Submit();
+    tourist.Shoot(state);
+}
+
+const TourLeg kRousing("battle-rousing", [](Tourist& tourist) { AimAtAWholeSide(tourist, 50000, "rousing"); });
+
+const TourLeg kHealingAll("battle-healing-all", [](Tourist& tourist) {
+    AimAtAWholeSide(tourist, 802, "healing-all");
+    const std::string line = tourist.TheGame().localization.Tr("Battle_AllAlliesHealed");
+    const std::string words = line.substr(0, line.find('<'));
+    tourist.Submit().Choose("defendButton").Choose("defendButton");
+    tourist.WaitUntil([&] { return tourist.Text("battleLogText").find(words) != std::string::npos; });
+    // Each lacks less than the amount, so the line is done once all of them stand full.
+    tourist.WaitUntil([&] {
+        return std::ranges::all_of(tourist.TheGame().roster.GetOrderedPartyAllies(),
+                                   [](const AllyStatus* ally) { return ally->currentHP == ally->current_maxHP; });
+    });
+    tourist.Shoot("healed-all");
+});
+
 const TourLeg kSale("battle-sale", [](Tourist& tourist) {
     BeginCampaign(tourist, {.heroLevel = 40, .partyLevel = 40});
     Game& game = tourist.TheGame();
