@@ -70,6 +70,36 @@ TEST(Damage, SkillsOfBothSides) {
     }
 }
 
+TEST(Damage, AnAllysSkillGainsTheBonusOfItsOwnWeaponKindAlone) {
+    // Rate 2 on an attack of 50 against a defence of 20 at the strongest roll: 90 before the bonus.
+    const struct {
+        int weaponType, damage;
+    } cases[] = {{0, 90}, {1, 99}, {2, 108}, {3, 117}, {4, 90}};
+    for (const auto& [weaponType, damage] : cases) {
+        Duel duel(1, 1);
+        AllyStatus& ally = duel.allies[0];
+        ally.atk = 50;
+        duel.enemies[0].def = 20;
+        ally.weapon_type = weaponType;
+        duel.data.rangedDamageBonus = 0.1f;
+        duel.data.spearDamageBonus = 0.2f;
+        duel.data.cavalryDamageBonus = 0.3f;
+        duel.random.values = {1, 0};
+        const SkillData skill = MakeSkill(1, "damage", "single", 0, 2);
+        EXPECT_EQ(CalcAllySkillDamage(ally, duel.enemies[0], skill, duel.data, duel.random), damage) << weaponType;
+    }
+}
+
+TEST(Damage, AnEnemyHealsByItsPowerOrItsSpellRoundedWithoutARoll) {
+    BattleEnemy enemy;
+    enemy.power = 51;
+    enemy.spell = 71;
+    SkillData skill = MakeSkill(1, "heal", "single", 0, 0.5f);
+    EXPECT_EQ(CalcEnemyHealAmount(enemy, skill), 26);  // 25.5 goes to the even neighbour.
+    skill.base_stat = "spell";
+    EXPECT_EQ(CalcEnemyHealAmount(enemy, skill), 36);
+}
+
 TEST(Damage, SkillAndHealRollsSpanTheirRanges) {
     // Rate 2 on an attack of 50 against a defence of 20: a skill takes three quarters to all of 100, less half to all
     // of 20; a heal gives three quarters to all of 100.
