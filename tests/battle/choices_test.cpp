@@ -142,6 +142,14 @@ TEST_F(EnemyChoice, UsesOnlyWhatTheSituationCallsFor) {
     enemy.activeDebuffs = allies[0].activeDebuffs = {{"spd-5%"}};
     EXPECT_EQ(Choose({1, 5, 11001}), 0);
     for (const int id : {3, 4}) EXPECT_EQ(Choose({id}), id);
+
+    // A cleanse answers a debuff on the enemies' side, a dispel a buff on the party's.
+    enemy.activeBuffs.clear();
+    allies[0].activeDebuffs.clear();
+    for (const int id : {3, 4}) EXPECT_EQ(Choose({id}), id);
+    std::swap(enemy.activeDebuffs, allies[0].activeDebuffs);
+    std::swap(enemy.activeBuffs, allies[0].activeBuffs);
+    for (const int id : {3, 4}) EXPECT_EQ(Choose({id}), 0);
 }
 
 TEST_F(EnemyChoice, DrawsATypeByWeightAndThenItsDearestSkill) {
