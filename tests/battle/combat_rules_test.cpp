@@ -202,6 +202,16 @@ TEST(Modifiers, UnreadableTokens) {
     }
 }
 
+TEST(Targets, AnAllysSkillIsAimedAtTheSideItsKindActsOn) {
+    const struct {
+        const char* type;
+        Side side;
+    } cases[] = {{"damage", Side::Enemies},     {"debuff", Side::Enemies}, {"dispel", Side::Enemies},
+                 {"enemy_aura", Side::Enemies}, {"heal", Side::Allies},    {"buff", Side::Allies},
+                 {"reflesh", Side::Allies},     {"unknown", Side::Allies}};
+    for (const auto& [type, side] : cases) EXPECT_EQ(TargetSide(MakeSkill(1, type, "single", 0)), side) << type;
+}
+
 TEST(Targets, AnEnemyHealsItsWorstHurtOfficerOrElseAnyone) {
     Duel duel(0, 3);
     duel.enemies[0].currentHP = 5;
