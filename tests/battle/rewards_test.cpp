@@ -67,6 +67,10 @@ TEST_F(Rewards, Drops) {
     EXPECT_EQ(DropAt({0.16f, 0}), "w_001");
     field.enemyAuraBonus = 0.15f;
     EXPECT_EQ(DropAt({0.29f}), "c_101");
+    data.visitedMeishoIds = {1, 2};
+    data.difficulty = GameDifficulty::Hard;
+    EXPECT_EQ(DropAt({0.36f}), "c_101");
+    EXPECT_EQ(DropAt({0.38f, 0}), "w_001");
 
     data.specialBattleType = "oie";
     EXPECT_EQ(DropAt({0}), "w_001");
