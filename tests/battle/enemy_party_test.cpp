@@ -145,6 +145,14 @@ TEST_F(EnemyParty, DungeonsToughenTheirEnemiesAndHardModeTheirOfficers) {
     const auto stats = [](const BattleEnemy& foe) { return std::array{foe.currentHP, foe.power, foe.def, foe.Spd()}; };
     EXPECT_THAT(stats(party[0]), ElementsAre(620, 40, 30, 53));
     EXPECT_THAT(stats(party[1]), ElementsAre(180, 20, 0, 15));
+
+    // The final battle quickens its common soldiers by their level, 14 + 5 at level 5, and no officer.
+    data.isDungeonBattle = false;
+    data.difficulty = GameDifficulty::Normal;
+    data.specialBattleType = "shiro999";
+    const std::vector<BattleEnemy> finalParty = Build();
+    EXPECT_EQ(finalParty[0].Spd(), 40);
+    EXPECT_EQ(finalParty[1].Spd(), 19);
 }
 
 std::vector<int> OfficersOf(const std::string& list) {
