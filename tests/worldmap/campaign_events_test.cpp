@@ -107,6 +107,8 @@ TEST_F(CampaignEvents, OfficersJoinAtNineTenthsOfTheHerosLevel) {
     Run(Event("ally", "add_ally:102"));
     EXPECT_EQ(world->roster.Find(kKatsuie)->current_level, 20);
     EXPECT_TRUE(world->roster.Find(kKatsuie)->IsInParty());
+    Run(Event("ally", "add_ally:403"));
+    EXPECT_EQ(world->roster.Find(kOkuni)->party_flag, AllyJob::None) << "one known outside the party stays outside";
 
     Run(Event("konoe"));
     EXPECT_TRUE(world->roster.Find(KONOE_ALLY_ID)->IsInParty());
