@@ -2,6 +2,7 @@
 #include "campaign/rules/device_picture.h"
 #include "campaign/rules/ending_rules.h"
 #include "campaign/rules/hero_name.h"
+#include "core/state/stat_roller.h"
 #include "helpers.h"
 
 namespace gorvane::testing {
@@ -67,6 +68,24 @@ TEST(CustomHero, TakesTheNextIdAndIsFreedByHisEnding) {
     RecordProgress(*world);
     EXPECT_THAT(world->saves.progress.GetMasterClearedSet(), ElementsAre(300));
     EXPECT_EQ(world->saves.customAllies.LoadCustomAllies().back().shikanID, 0);
+}
+
+TEST(CustomHero, EachTypeRollsItsOwnStrengthHighest) {
+    // By power, magic and agility: the strongest on average, and the weakest where one mean lies below the others.
+    const struct {
+        BushoType type;
+        int strongest, weakest;
+    } cases[] = {{BushoType::Str, 0, 1}, {BushoType::Int, 1, 0}, {BushoType::Agi, 2, -1}};
+    for (const auto& [type, strongest, weakest] : cases) {
+        TruncatedNormalInt100 roller(7);
+        std::array<int, 3> sums{};
+        for (int roll = 0; roll < 400; ++roll) {
+            for (int stat = 0; stat < 3; ++stat) sums[stat] += roller.Sample(StatMeans(type)[stat]);
+        }
+        SCOPED_TRACE(::testing::Message() << sums[0] << " " << sums[1] << " " << sums[2]);
+        EXPECT_EQ(std::ranges::max_element(sums) - sums.begin(), strongest);
+        if (weakest >= 0) EXPECT_EQ(std::ranges::min_element(sums) - sums.begin(), weakest);
+    }
 }
 
 /// Decodes whatever it is given, unless told otherwise.
