@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/state/ids.h"
+#include "platform/base/text.h"
 #include "support/campaign.h"
 #include "support/fixture_world.h"
 #include "support/log_capture.h"
@@ -151,6 +152,20 @@ TEST_F(CampaignEvents, TheEncirclementKeepsItsMightiestForTheSecondWave) {
     EXPECT_EQ(data.houiReserveString, "busho301");
     EXPECT_EQ(data.houiBattlePhase, 1);
     EXPECT_EQ(data.forcedEnemyLevel, -1);
+}
+
+TEST_F(CampaignEvents, EachWaveOfTheEncirclementHasItsLeaderAndThreeFollowers) {
+    for (int id = 1001; id <= 1007; ++id) {
+        AllyData& follower = world->masterData.allyDataList.emplace_back();
+        follower.chara_id = id;
+        follower.shikanID = kTakeda;
+    }
+    Run(Event("battle", "", "包囲網結成"));
+    const auto wave = [](std::string_view list) { return Split(list, "_"); };
+    ASSERT_EQ(wave(data.fixedEnemyString).size(), 4u);
+    ASSERT_EQ(wave(data.houiReserveString).size(), 4u);
+    EXPECT_EQ(wave(data.fixedEnemyString)[0], "busho201");
+    EXPECT_EQ(wave(data.houiReserveString)[0], "busho301");
 }
 
 TEST_F(CampaignEvents, ALikelyRebelLeftAtHomeMeetsTheHeroAlone) {
