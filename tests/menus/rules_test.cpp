@@ -48,6 +48,12 @@ TEST_F(MenuRules, ItemsAreListedBestFirstAndOldestFirstAmongEquals) {
     EXPECT_THAT(Listed(kNobunaga, Acce2, 5), ElementsAre(0));
 }
 
+TEST_F(MenuRules, TheEquipmentScreenSwitchesBetweenPartyMembersInTheOrderOfTheirIds) {
+    std::ranges::reverse(world->roster.allyStatusList);
+    Ally(kKatsuie).party_flag = AllyJob::None;
+    EXPECT_THAT(BuildEquipTargetOrder(world->roster), ElementsAre(kNobunaga, kHideyoshi));
+}
+
 TEST_F(MenuRules, EquippingFreesTheOldItemAndTakesTheNewOneFromItsWearer) {
     const int famed = Add("w_101");
     Equip(*world, kNobunaga, Weapon, 1);
