@@ -63,6 +63,7 @@ TEST(CustomHero, TakesTheNextIdAndIsFreedByHisEnding) {
     ASSERT_TRUE(CommitCustomHero(*world, BuildCustomHero(world->gameData, {}, "", "")));
     const AllyData& hero = *world->masterData.FindAlly(30005);
     EXPECT_EQ(std::tuple(hero.chara_name_en, hero.agi, hero.skill_30), std::tuple("新武将", 1, ""));
+    EXPECT_EQ(std::tuple(hero.maxHP, hero.HP_perlevel, hero.maxMP, hero.MP_perlevel), std::tuple(45, 9, 45, 5));
     EXPECT_EQ(world->masterData.FindAlly(kNobunaga)->nakama_flag, 0);
 
     RecordProgress(*world);
