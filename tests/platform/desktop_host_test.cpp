@@ -23,11 +23,13 @@ protected:
         for (const int index : pads) SDL_JoystickDetachVirtual(index);
     }
 
-    InputState Push(Uint32 type, SDL_Scancode code) {
+    /// A key at the place of `code` on an English keyboard, which the layout may name `letter`.
+    InputState Push(Uint32 type, SDL_Scancode code, SDL_Keycode letter = SDLK_UNKNOWN) {
         SDL_Event event{};
         event.type = type;
         event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
         event.key.keysym.scancode = code;
+        event.key.keysym.sym = letter;
         SDL_PushEvent(&event);
         return pump.Poll();
     }
@@ -73,6 +75,30 @@ TEST_F(DesktopInput, KeysCountByTheirPlaceAndOtherKeysAreHeldUntilTheLastGoesUp)
     SDL_Event quit{.type = SDL_QUIT};
     SDL_PushEvent(&quit);
     EXPECT_TRUE(pump.Poll().quitRequested);
+}
+
+TEST_F(DesktopInput, ALetterKeyCountsByTheLetterItsLayoutPutsOnIt) {
+    const struct {
+        const char* layout;
+        SDL_Scancode place;
+        SDL_Keycode letter;
+        Key key;
+    } cases[] = {
+        {"French Z", SDL_SCANCODE_W, SDLK_z, Key::Z}, {"French W", SDL_SCANCODE_Z, SDLK_w, Key::W},
+        {"French Q", SDL_SCANCODE_A, SDLK_q, Key::Q}, {"French A", SDL_SCANCODE_Q, SDLK_a, Key::A},
+        {"German Z", SDL_SCANCODE_Y, SDLK_z, Key::Z}, {"German Y", SDL_SCANCODE_Z, SDLK_y, Key::OtherKey},
+        {"Russian", SDL_SCANCODE_W, 0x446, Key::W},   {"Dvorak comma", SDL_SCANCODE_W, SDLK_COMMA, Key::OtherKey},
+        {"Dvorak E", SDL_SCANCODE_D, SDLK_e, Key::E}, {"English Enter", SDL_SCANCODE_RETURN, SDLK_RETURN, Key::Enter},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.layout);
+        EXPECT_TRUE(Push(SDL_KEYDOWN, each.place, each.letter).pressed.Has(each.key));
+        EXPECT_FALSE(Push(SDL_KEYUP, each.place, each.letter).held.Has(each.key));
+    }
+
+    // Switching from English to French while W is held lets go of W, not of Z.
+    EXPECT_TRUE(Push(SDL_KEYDOWN, SDL_SCANCODE_W, SDLK_w).held.Has(Key::W));
+    EXPECT_FALSE(Push(SDL_KEYUP, SDL_SCANCODE_W, SDLK_z).held.Has(Key::W));
 }
 
 TEST_F(DesktopInput, LosingTheFocusLetsGoOfTheMouse) {

@@ -21,7 +21,8 @@ constexpr int TriggerButton(Uint8 axis) {
     return SDL_CONTROLLER_BUTTON_MAX + axis;
 }
 
-// By position, so that WASD is a cross on every keyboard layout.
+// The keys that are not letters count by their place; the letters below are also found here by the place they have
+// on an English keyboard.
 constexpr std::pair<int, Key> kKeys[] = {
     {SDL_SCANCODE_UP, Key::Up},        {SDL_SCANCODE_DOWN, Key::Down},
     {SDL_SCANCODE_LEFT, Key::Left},    {SDL_SCANCODE_RIGHT, Key::Right},
@@ -61,6 +62,21 @@ template <class Value, std::size_t Size>
 std::optional<Value> LookUp(const std::pair<int, Value> (&table)[Size], int code) {
     const auto* found = std::ranges::find(table, code, &std::pair<int, Value>::first);
     return found == std::end(table) ? std::nullopt : std::optional(found->second);
+}
+
+/// The screens name the letter keys by their letters, so a letter key counts by the letter that the layout puts on it:
+/// Z confirms on a French or German keyboard too. A layout that puts a letter of another script there, or none that
+/// SDL knows, leaves the key its English letter; one that puts a sign there has moved that letter elsewhere.
+Key KeyOf(const SDL_Keysym& keysym) {
+    static constexpr std::pair<int, Key> kLetters[] = {
+        {SDLK_w, Key::W}, {SDLK_a, Key::A}, {SDLK_s, Key::S}, {SDLK_d, Key::D},
+        {SDLK_q, Key::Q}, {SDLK_e, Key::E}, {SDLK_z, Key::Z}, {SDLK_x, Key::X},
+    };
+    const SDL_Keycode letter = keysym.sym;
+    if (letter >= SDLK_a && letter <= SDLK_z) return LookUp(kLetters, letter).value_or(Key::OtherKey);
+    const bool letterPlace = keysym.scancode >= SDL_SCANCODE_A && keysym.scancode <= SDL_SCANCODE_Z;
+    if (letterPlace && letter != SDLK_UNKNOWN && letter < 0x80) return Key::OtherKey;
+    return LookUp(kKeys, keysym.scancode).value_or(Key::OtherKey);
 }
 
 Key PadKey(int button) {
@@ -108,7 +124,12 @@ InputState EventPump::Poll() {
 void EventPump::OnKey(const SDL_KeyboardEvent& event) {
     const SDL_Scancode code = event.keysym.scancode;
     const bool down = event.state == SDL_PRESSED;
-    const Key key = LookUp(kKeys, code).value_or(Key::OtherKey);
+    Key key = KeyOf(event.keysym);
+    // A key lets go of what it pressed, even when the layout was switched while it was held.
+    if (const auto pressed = pressedAs.find(code); !down && pressed != pressedAs.end()) {
+        key = pressed->second;
+        pressedAs.erase(pressed);
+    }
 
     // While a text is being typed the keys belong to it, and press nothing in the game.
     if (textEntry && down && key != Key::F11) {
@@ -118,6 +139,7 @@ void EventPump::OnKey(const SDL_KeyboardEvent& event) {
         return;
     }
     if (event.repeat) return;
+    if (down) pressedAs[code] = key;
     if (key == Key::OtherKey && down) otherKeys.insert(code);
     if (!down) otherKeys.erase(code);
     if (down || key != Key::OtherKey || otherKeys.empty()) SetKey(key, down);

@@ -30,6 +30,8 @@ private:
     std::optional<Rect> textEntry;
     /// The keys that count as `Key::OtherKey` and are down.
     std::set<SDL_Scancode> otherKeys;
+    /// What each key that is down pressed.
+    std::map<SDL_Scancode, Key> pressedAs;
     struct Gamepad {
         Handle<SDL_GameController, SDL_GameControllerClose> handle;
         /// SDL's numbers of the buttons it holds down.
