@@ -199,6 +199,40 @@ TEST_F(DesktopInput, ATriggerIsAButtonPressedOncePulledHalfWay) {
     EXPECT_TRUE(pump.Poll().held.Empty());
 }
 
+/// Sets an environment variable for as long as it lives.
+class Setting {
+public:
+    Setting(const char* variable, const std::string& value) : name(variable) {
+        if (const char* old = std::getenv(variable)) before = old;
+        setenv(variable, value.c_str(), 1);
+    }
+    ~Setting() { before ? setenv(name, before->c_str(), 1) : unsetenv(name); }
+    Setting(const Setting&) = delete;
+    Setting& operator=(const Setting&) = delete;
+
+private:
+    const char* name;
+    std::optional<std::string> before;
+};
+
+TEST(DesktopFolders, AnEmptyDataHomeKeepsTheSavesInTheHomeFolder) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    const TemporaryFolder home;
+    const Setting dataHome("XDG_DATA_HOME", "");
+    const Setting homeFolder("HOME", home.Root().string());
+    sdl::Desktop desktop({.title = "Gorvane", .id = "gorvane-test", .icon = "Images/UI/window_icon.png"});
+    EXPECT_EQ(desktop.AsHost().userFolder, home / ".local/share/gorvane-test");
+    EXPECT_TRUE(std::filesystem::exists(home / ".local/share/gorvane-test/debug.log"));
+}
+
+TEST(DesktopFolders, SavesLieUnderAnAbsoluteDataHomeElseUnderTheHomeFolder) {
+    EXPECT_EQ(sdl::DataHome("/data/me", "/home/me"), Path("/data/me"));
+    EXPECT_EQ(sdl::DataHome("", "/home/me"), Path("/home/me/.local/share"));
+    EXPECT_EQ(sdl::DataHome("saves", "/home/me"), Path("/home/me/.local/share"));
+    EXPECT_EQ(sdl::DataHome("/ホーム/it's $me", ""), Path("/ホーム/it's $me"));
+    EXPECT_EQ(sdl::DataHome("", "home"), Path());
+}
+
 TEST(DesktopPainter, APictureThatCannotBeDecodedIsNamedOnceAndTheRestIsDrawn) {
     const TemporaryFolder folder;
     const std::string whole = folder.Read(SourceFolder() / "data/Images/UI/cursor_down.png");

@@ -1,6 +1,7 @@
 #include "platform/sdl/desktop.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -43,8 +44,33 @@ Path DataFolder() {
     return folder;
 }
 
+#ifdef __unix__
+/// Makes the folder and whichever of its parents are missing, each open to its owner only.
+void MakePrivateFolder(const Path& folder) {
+    if (std::filesystem::is_directory(folder)) return;
+    if (folder.parent_path() != folder) MakePrivateFolder(folder.parent_path());
+    std::filesystem::create_directory(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+}
+#endif
+
 Path OpenUserFolder(const std::string& id) {
+#ifdef __unix__
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const Path base = DataHome(dataHome ? dataHome : "", home ? home : "");
+    if (base.empty())
+        throw std::runtime_error("Cannot create the folder for saves: neither XDG_DATA_HOME nor HOME names a folder");
+    Path folder = base / id;
+    try {
+        MakePrivateFolder(folder);
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw std::runtime_error("Cannot create the folder for saves: " + error.path1().string() + ": " +
+                                 error.code().message());
+    }
+#else
     Path folder = TakePath(SDL_GetPrefPath(nullptr, id.c_str()), "Cannot create the folder for saves");
+#endif
     log::Open(folder / "debug.log");
     return folder;
 }
@@ -55,6 +81,13 @@ std::string SystemLanguage() {
 }
 
 }  // namespace
+
+Path DataHome(std::string_view dataHome, std::string_view home) {
+    // The rules for these variables count an empty or relative one as unset: saves must not follow the working folder.
+    if (Path given(dataHome); given.is_absolute()) return given;
+    if (const Path given(home); given.is_absolute()) return given / ".local/share";
+    return {};
+}
 
 Path ProgramFolder() {
     return TakePath(SDL_GetBasePath(), "Cannot find the program's folder");

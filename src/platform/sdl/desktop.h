@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/host.h"
 
@@ -10,7 +11,12 @@ namespace gorvane::sdl {
 /// The folder that holds the executable, whatever the working directory.
 Path ProgramFolder();
 
-/// The desktop host: "data/" and "fonts/" beside the executable, and SDL's preference path as the user's folder.
+/// Where the programs of a Unix desktop keep their users' data: `XDG_DATA_HOME`, else `.local/share` in the home
+/// folder; empty when neither is an absolute path.
+Path DataHome(std::string_view dataHome, std::string_view home);
+
+/// The desktop host: "data/" and "fonts/" beside the executable, and the user's folder under `DataHome` (elsewhere,
+/// SDL's preference path).
 class Desktop {
 public:
     struct Application {
