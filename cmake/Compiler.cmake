@@ -28,8 +28,13 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Relative paths let several checkouts share one cache.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+    # Relative paths let several checkouts share one cache. ccache would read a "$" in the folder's path as the start
+    # of a variable and stop, so such a checkout keeps a cache of its own.
+    if(PROJECT_SOURCE_DIR MATCHES "[$]")
+        set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+    else()
+        set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+    endif()
 endif()
 
 include(CheckLinkerFlag)
