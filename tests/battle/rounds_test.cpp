@@ -63,6 +63,15 @@ void ExpectOutcome(Fighter& player, const SkillCase& expected) {
 
 constexpr const char* kUntouched = "40 spd+0% spd-0%";
 
+/// The first ally, fastest of all, casts the skill on the first target offered, and acts.
+void CastFirst(Fighter& player, const SkillData& skill) {
+    player.Ally(0).skill_a = skill.skill_name;
+    player.Ally(0).spd = 999;
+    player.Ally(0).currentMP = 10;
+    player.Choose("skillButton").Submit(2).Choose("defendButton");
+    WatchOneAction(player, "ally0");
+}
+
 TEST(Rounds, EveryTypeOfAllySkill) {
     const SkillCase cases[] = {
         {MakeSkill(90, "damage", "single", 3, 1, "atk-5%"),
@@ -99,14 +108,32 @@ TEST(Rounds, EveryTypeOfAllySkill) {
     for (const SkillCase& expected : cases) {
         Fighter player;
         Stage(player, expected.skill);
-        player.Ally(0).skill_a = expected.skill.skill_name;
-        player.Ally(0).spd = 999;
-        player.Ally(0).currentMP = 10;
-        player.Choose("skillButton").Submit(2).Choose("defendButton");
-        WatchOneAction(player, "ally0");
+        CastFirst(player, expected.skill);
         ExpectOutcome(player, expected);
         EXPECT_THAT(player.Text("ally0/mpText"), ::testing::StartsWith("MP: 7/"));
         EXPECT_EQ(player.Field().enemyAuraBonus, expected.skill.skill_type == "enemy_aura" ? 0.15f : 0);
+    }
+}
+
+TEST(Rounds, TheAuraIsSetNotAddedAndOnlyADispelOfEveryFoeLiftsItWithTheFallenLeftAlone) {
+    const struct {
+        SkillData skill;
+        float aura;
+        const char* sound;
+    } cases[] = {
+        {MakeSkill(90, "enemy_aura", "all", 3, 0, "spd+9%"), 0.15f, "ally_buff"},
+        {MakeSkill(90, "dispel", "single", 3), 0.15f, "enemy_debuff"},
+        {MakeSkill(90, "dispel", "all", 3), 0, "enemy_debuff"},
+    };
+    for (const auto& [skill, aura, sound] : cases) {
+        SCOPED_TRACE(skill.skill_type + " " + skill.skill_target);
+        Fighter player;
+        Stage(player, skill);
+        player.Field().enemyAuraBonus = 0.15f;
+        player.Enemy(1).currentHP = 0;
+        CastFirst(player, skill);
+        EXPECT_EQ(player.Field().enemyAuraBonus, aura);
+        EXPECT_EQ(std::ranges::count(player.Heard(), sound), 1) << "only the living foe's frame blinks";
     }
 }
 
