@@ -137,6 +137,16 @@ TEST(Rounds, TheAuraIsSetNotAddedAndOnlyADispelOfEveryFoeLiftsItWithTheFallenLef
     }
 }
 
+TEST(Rounds, ASkillThatFellsAFoeSaysSoAndShadesIt) {
+    const SkillData strike = MakeSkill(90, "damage", "single", 3, 1);
+    Fighter player;
+    Stage(player, strike);
+    player.Enemy(0).currentHP = 1;
+    CastFirst(player, strike);
+    EXPECT_THAT(player.LogText(), ::testing::HasSubstr("Takeda Shingen falls!"));
+    EXPECT_FALSE(player.IsVisible("enemy0/portraitImage"));
+}
+
 TEST(Rounds, EveryTypeOfEnemySkill) {
     const SkillCase cases[] = {
         {MakeSkill(90, "damage", "all", 0, 1, "spd-5%"),
