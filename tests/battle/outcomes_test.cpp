@@ -193,7 +193,10 @@ TEST(Exits, ASpecialBattleRefusesEscapeAndTheOthersAttack) {
     player.Meet("1", "kokujin").Enemy(0).currentHP = 100000;
     player.Choose("runButton").WaitFor("nextMark");
     EXPECT_THAT(player.LogText(), HasSubstr("no running"));
-    player.Submit().WaitFor("commandHint");
+    player.Heard();
+    player.Submit();
+    EXPECT_THAT(player.Heard(), ::testing::Contains("enter")) << "the press that reads on is heard";
+    player.WaitFor("commandHint");
     EXPECT_FALSE(player.log.Has("Hideyoshi attacks"));
     EXPECT_TRUE(player.log.Has("Nobunaga attacks") && player.log.Has("Katsuie attacks"));
 }
