@@ -70,8 +70,9 @@ TEST_F(Services, InvertingTheMoveAxisFlipsOnlyTheStickAndIsRemembered) {
 
 TEST_F(Services, MusicFollowsTheScenesName) {
     const std::pair<const char*, const char*> journey[] = {
-        {"Town", "town"},     {"Menu2", "town"},    {"TownSelect", "town"}, {"Menu1", "map"}, {"Dungeon", "dungeon"},
-        {"Battle", "battle"}, {"Ending", "ending"}, {"PreTitle", ""},       {"Title", ""},    {"DaimyoSelect2", "map"}};
+        {"Town", "town"}, {"BushoList", "town"},  {"Menu2", "town"},       {"TownSelect", "town"},
+        {"Menu1", "map"}, {"Dungeon", "dungeon"}, {"Battle", "battle"},    {"Ending", "ending"},
+        {"PreTitle", ""}, {"Title", ""},          {"DaimyoSelect2", "map"}};
     for (const auto& [scene, music] : journey) {
         PretendLoaded(scene);
         EXPECT_EQ(player.Music(), music) << scene;
