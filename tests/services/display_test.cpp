@@ -41,10 +41,12 @@ TEST(Fader, ABattleFlashesInOnceAndFadesOutOfBlack) {
                            [&](const ui::Ref<>&) { return std::make_unique<SceneController>(engine.scheduler); });
     player.Data().typewriterEnabled = false;
     SceneFader& fader = player.Open("Tutorial").TheGame().fader;
+    // The flash is heard even right after another sound, which the effects' spacing would have dropped.
+    player.TheGame().music.PlaySelectSE();
     fader.FadeAndLoad("Battle", LoadMode::OnTop);
     EXPECT_EQ(player.Wait(0.17f).Node("flashImage")->Alpha(), 1);
     fader.FadeAndLoad("Battle", LoadMode::OnTop);
-    EXPECT_THAT(player.Heard(), ::testing::ElementsAre("flash"));
+    EXPECT_THAT(player.Heard(), ::testing::ElementsAre("select", "flash"));
     player.WaitUntil([&] { return player.Scene() == "Battle"; }, 0.35f);
     EXPECT_EQ(player.Node("fadeImage")->Alpha(), 0);
     EXPECT_EQ(player.Wait(1).TheGame().engine.scenes.Count(), 2);
