@@ -120,6 +120,9 @@ TEST_F(Phone, OnScreenControlsDriveTheFacadeAndNeverMagnify) {
     touch.TouchMove(1, player.CentreOf("touchPad") - Vec2{130, 0});
     EXPECT_FALSE(Zoomed());
     EXPECT_EQ(input.ReadNavigate(), (Vec2{-1, 0}));
+    touch.TouchMove(1, player.CentreOf("touchPad") - Vec2{0, 130});
+    player.Step();
+    EXPECT_EQ(input.ReadNavigate(), (Vec2{0, 1})) << "the knob pushed up";
     touch.TouchUp(1);
     touch.TouchUp(2);
     player.Step();
