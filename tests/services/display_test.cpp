@@ -105,10 +105,13 @@ TEST_F(Phone, ReadsItsPackageAndKeepsClearOfTheNotch) {
 }
 
 TEST_F(Phone, IsTurnedBackToTheLastLandscapeSide) {
-    player.Device().phone.quarterTurns = 3;
-    player.Wait(0.3f).Device().phone.quarterTurns = std::nullopt;
-    player.Device().display.orientation = Orientation::Portrait;
-    EXPECT_EQ(player.Wait(0.27f).Device().display.orientation, Orientation::LandscapeRight);
+    for (const auto& [quarterTurns, side] :
+         {std::pair{1, Orientation::LandscapeLeft}, std::pair{3, Orientation::LandscapeRight}}) {
+        player.Device().phone.quarterTurns = quarterTurns;
+        player.Wait(0.3f).Device().phone.quarterTurns = std::nullopt;
+        player.Device().display.orientation = Orientation::Portrait;
+        EXPECT_EQ(player.Wait(0.27f).Device().display.orientation, side) << quarterTurns;
+    }
 }
 
 TEST_F(Phone, OnScreenControlsDriveTheFacadeAndNeverMagnify) {
