@@ -34,7 +34,7 @@ TEST(MapFile, CellsAreCountedFromTheOriginWithYPointingUp) {
     const WorldMap map = ParseWorldMap(kMap);
     EXPECT_FALSE(map.IsWalkable({0, 0}));
     EXPECT_TRUE(map.IsWalkable({0, -1}));
-    EXPECT_FALSE(map.IsWalkable({0, 1})) << "beyond the edge";
+    EXPECT_FALSE(map.IsWalkable({0, 1}) || map.IsWalkable({2, -1})) << "beyond the edge";
     EXPECT_EQ(map.RegionAt({1, -1}), 7);
     EXPECT_EQ(map.RegionAt({1, 0}), 0);
     EXPECT_EQ(map.Find(PlaceKind::Castle, 4)->cell, (Cell{-1, 0}));
