@@ -110,7 +110,7 @@ TEST(ForcedSale, TheForgesAndTheBattlesQuestionWaitsForSubmitAndCancelToBeReleas
     }
 }
 
-TEST(ForcedSale, NamesTheCursorsItemInYellowAndAWornOneInRed) {
+TEST(ForcedSale, NamesTheCursorsItemInYellowAndAWornOneInRedWithItsMark) {
     Rig rig;
     InventoryManager& inventory = BeginCampaign(rig).TheGame().inventory;
     inventory.inventoryList.clear();
@@ -124,6 +124,11 @@ TEST(ForcedSale, NamesTheCursorsItemInYellowAndAWornOneInRed) {
     constexpr ui::Color kRed{1, 0, 0, 1};
 
     rig.Step();
+    const auto marked = [&](int cell) {
+        return rig.Node("InventoryPanel")->Child(cell)->Find("wornMark")->IsVisible();
+    };
+    EXPECT_TRUE(marked(0));
+    EXPECT_FALSE(marked(1));
     EXPECT_EQ(nameColor(0), kYellow) << "the cursor's item, though worn";
     EXPECT_EQ(nameColor(1), ui::kWhite);
     rig.Right();
