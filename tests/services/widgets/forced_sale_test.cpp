@@ -30,12 +30,17 @@ TEST(ForcedSale, OnlySellingAnUnwornItemEndsIt) {
 
     rig.Right().Submit();
     EXPECT_EQ(rig.Text("question"), "金50で売却してよろしいですか？\nWould you sell it for 50 gold ?");
-    rig.Right().Submit().Submit().Cancel();
+    rig.Heard();
+    rig.Cancel();
+    EXPECT_THAT(rig.Heard(), ElementsAre("cancel")) << "Cancel answers No";
+    rig.Submit().Right().Submit().Submit().Cancel();
     EXPECT_TRUE(sale.IsRunning());
     EXPECT_FALSE(rig.IsVisible("KakuninPanel"));
     EXPECT_THAT(rig.VisualFaults(), IsEmpty());
 
-    rig.Submit().Submit();
+    rig.Submit().Heard();
+    rig.Submit();
+    EXPECT_THAT(rig.Heard(), ElementsAre("confirm"));
     EXPECT_FALSE(sale.IsRunning());
     EXPECT_FALSE(rig.IsVisible("ItemBoxPanel"));
     EXPECT_EQ(inventory.Find(fine), nullptr);
