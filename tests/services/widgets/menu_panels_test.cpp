@@ -36,6 +36,11 @@ TEST(SaveSlotList, AHeroIsNamedInTheCurrentLanguageAndNoSavedNameIsMarkup) {
         return ui::StripMarkup(SaveSlotText(rig.TheGame(), 1, SaveDataSummary{1, hero, "Sakai", hero}, ""));
     };
     EXPECT_THAT(shown("前田慶次"), StartsWith("Save 1 : Maeda Keiji[Normal]\n"));
+    const auto underHouse = [&](const std::string& house) {
+        return SaveSlotText(rig.TheGame(), 1, SaveDataSummary{1, "前田慶次", "Sakai", house}, "");
+    };
+    EXPECT_THAT(underHouse("Oda"), StartsWith("Save 1 : Oda[Normal]\n")) << "the house before its hero";
+    EXPECT_THAT(underHouse(""), StartsWith("Save 1 : Maeda Keiji[Normal]\n"));
     EXPECT_THAT(shown("<size=300>"), ::testing::HasSubstr("size=300>"));
     EXPECT_THAT(ui::StripMarkup(SaveSlotText(rig.TheGame(), 1, SaveDataSummary{1, "Oda", "<size=9>", "Oda"}, "")),
                 ::testing::HasSubstr("<size=9>"));
