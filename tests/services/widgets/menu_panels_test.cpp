@@ -20,6 +20,8 @@ TEST(SaveSlotList, DescribesEachSlotAndGoesRound) {
     list.Open();
     EXPECT_THAT(rig.Text("slots"), StartsWith("Save 1\nEmpty\nSave 2\n"));
     EXPECT_TRUE(rig.Sees("Save 10 : Oda Nobunaga[Hard]★\nLevel: 7  at Kiyosu Castle"));
+    EXPECT_EQ(rig.Node("slots")->Child(1)->State(), "empty");
+    EXPECT_EQ(rig.Node("slots")->Child(9)->State(), "");
     EXPECT_FALSE(list.HasSaveData());
     rig.Left().Up();
     EXPECT_EQ(list.Slot(), 10);
