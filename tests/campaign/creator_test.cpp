@@ -24,7 +24,8 @@ TEST(Creator, MakesTheHeroWhoArrivesOnTheMap) {
     Player player;
     NewGame(player).Down().Submit(2).WaitForScene("NewBusho").Left().Submit(4);
     const std::array rolled{player.Text("powerReel/value"), player.Text("magReel/value"), player.Text("agiReel/value")};
-    player.Submit().Right().Submit(2);
+    EXPECT_EQ(player.Submit().Text("weaponDescription"), "Swordplay.") << "the first weapon, before any move";
+    player.Right().Submit(2);
     const std::string sixthSkill = player.Text("skillName");
     player.Submit().Right().Submit();
 
