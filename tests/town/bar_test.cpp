@@ -127,6 +127,15 @@ TEST_F(Bar, OffersOnlyIdleOfficersAndBeginsEachVisitInNameOrder) {
     EXPECT_EQ(Lit("AllAllyPanel"), "Izumo no Okuni");
 }
 
+TEST_F(Bar, APushOffTheTopOfTheRosterKeepsTheCursorAndIsHeard) {
+    Enter("barButton", "Bar").Right().Submit().Right(2);
+    const std::string officer = Lit("AllAllyPanel");
+    player.Heard();
+    player.Up();
+    EXPECT_EQ(Lit("AllAllyPanel"), officer);
+    EXPECT_THAT(player.Heard(), ElementsAre("select"));
+}
+
 TEST_F(Bar, AShoulderPressedWithAPushOrSubmitOnlySortsAndOneWithCancelDoesNot) {
     Enter("barButton", "Bar").Right().Submit();
     player.Hold(Key::E).Hold(Key::Right).Step().Release(Key::E).Release(Key::Right).Step(2);
