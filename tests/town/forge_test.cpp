@@ -65,6 +65,14 @@ TEST_F(Forge, YesCannotBeChosenWithoutTheGold) {
     EXPECT_EQ(gold, 24);
 }
 
+TEST_F(Forge, CancelOnTheQuestionIsHeardGoingBackToTheMainPanel) {
+    Enter("forgeButton", "Forge").Submit().Heard();
+    ASSERT_TRUE(player.IsVisible("confirmPanel"));
+    player.Cancel();
+    EXPECT_THAT(player.Heard(), ElementsAre("cancel"));
+    EXPECT_TRUE(player.IsVisible("mainPanel"));
+}
+
 TEST_F(Forge, ReforgesAnItemPickedOnTheEquipmentScreen) {
     Enter("forgeButton", "Forge").Right().Submit().WaitForScene("Menu2");
     player.Submit().Right().Hold(Key::Enter).Step(2).Release(Key::Enter).Step(2);
