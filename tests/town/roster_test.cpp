@@ -123,6 +123,17 @@ TEST_F(Training, TheHintNamesTheKeysOfTheQuestionWhileItIsAsked) {
     EXPECT_EQ(player.Text("hint"), list);
 }
 
+TEST_F(Training, CancelOnTheQuestionBuysNothing) {
+    const int gold = game.roster.gold;
+    EnterByLevel("trainingButton", "Training").Right(2).Submit().Heard();
+    ASSERT_TRUE(player.IsVisible("trainingPanel"));
+    player.Cancel();
+    EXPECT_FALSE(player.IsVisible("trainingPanel"));
+    EXPECT_THAT(player.Heard(), ElementsAre("cancel"));
+    EXPECT_EQ(Ally(kHideyoshi).current_level, 4);
+    EXPECT_EQ(game.roster.gold, gold);
+}
+
 TEST_F(Training, TheMessageOfTooLittleGoldWaitsForANewPress) {
     game.roster.gold = 199;
     EnterByLevel("trainingButton", "Training").Right().Submit().Heard();
