@@ -156,6 +156,8 @@ TEST(FieldMenuOnTheMap, EveryWayOutLeadsBackToWhereTheHeroStood) {
     player.Choose("warpButton").WaitForScene("Warp").Cancel().WaitForScene("Menu1");
     player.Choose("bushoListButton").WaitForScene("BushoList").Cancel().WaitForScene("Menu1");
     player.Submit(2).WaitForScene("Menu2").Cancel().WaitForScene("Menu1");
+    // A dungeon's entrance that the save still remembers is no place to load into.
+    player.Data().resumePos = {home.x + 1, home.y, home.z};
     player.Choose("saveButton").Submit(2).Cancel(2).WaitForScene("MainMap").Wait(1);
     EXPECT_EQ(openMenu(), home);
     player.Choose("loadButton").Submit(2).WaitForScene("MainMap").Wait(1);
