@@ -350,6 +350,18 @@ TEST_F(FieldMenu, HealingAllPaysOnceAndRaisesTheFallen) {
     EXPECT_EQ(Message(), fmt::format("Everyone in the party recovered up to {} HP.", amount));
     EXPECT_EQ(Ally(kNobunaga).currentHP, 100);
     EXPECT_EQ(Ally(kHideyoshi).currentMP, 73);
+    for (const int charaId : {kNobunaga, kKatsuie}) {
+        EXPECT_TRUE(player.Sees(fmt::format("{}/{}", Ally(charaId).currentHP, Ally(charaId).current_maxHP)))
+            << "each card shows its member healed";
+    }
+}
+
+TEST_F(FieldMenu, AHealOnAnotherShowsWhatItCostOnTheHealersCard) {
+    Ally(kNobunaga).currentHP -= 3;
+    const AllyStatus& healer = Ally(kHideyoshi);
+    OpenHealersSkills().Submit().Submit().Wait(1);
+    EXPECT_EQ(Ally(kNobunaga).currentHP, Ally(kNobunaga).current_maxHP);
+    EXPECT_TRUE(player.Sees(fmt::format("{}/{}", healer.currentMP, healer.current_maxMP)));
 }
 
 }  // namespace
