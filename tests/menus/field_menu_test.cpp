@@ -302,6 +302,7 @@ TEST_F(FieldMenu, SkillsThatCannotBeUsedSayWhy) {
     player.Cancel().Right().Submit();
     EXPECT_THAT(Message(), HasSubstr("not learned any skills"));
     EXPECT_EQ(Frames(), "010");
+    EXPECT_EQ(player.Node("allyStatusPanel")->Child(0)->State(), "") << "the hero is no longer marked as the caster";
 }
 
 TEST_F(FieldMenu, ALoneSkillHasNothingBesideItButUpAndDownStillAnswer) {
