@@ -176,7 +176,8 @@ TEST_F(EquipmentScreen, ItReturnsToItsCallerOnce) {
 TEST_F(EquipmentScreen, AsAPickerItAnswersTheForge) {
     auto& handOver = TheGame().handOver.menu2;
     handOver.ForgeRerollPickMode = true;
-    player.Open("Menu2").Submit().Down().Submit().WaitForScene("Forge");
+    EXPECT_THAT(player.Open("Menu2").Text("hint"), ::testing::StartsWith("Choose the item to reforge."));
+    player.Submit().Down().Submit().WaitForScene("Forge");
     EXPECT_EQ(handOver.ForgePickedInvId, 3);
     EXPECT_FALSE(handOver.ForgeRerollPickMode);
     EXPECT_EQ(Ally(kNobunaga).Equip_weapon, 0);
