@@ -187,6 +187,7 @@ TEST_F(FieldMenu, AFailedSaveSaysSoAndKeepsTheSlotsEarlierSave) {
 TEST_F(FieldMenu, NothingIsSavedWithoutYesAndAnEmptySlotLoadsNothing) {
     player.Open("Menu1").Choose("saveButton").Submit().Click("YesButton").Cancel();
     EXPECT_EQ(player.Text("saveLoadText"), "Save to which slot?");
+    EXPECT_FALSE(player.IsVisible("panelTitle")) << "the question stands where the title was";
     player.Submit().Right().Submit().Cancel();
 
     player.Choose("loadButton").Submit(2);
