@@ -1,6 +1,7 @@
 #include "platform/sdl/texture_cache.h"
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -57,6 +58,17 @@ TEST_F(Caching, OtherPicturesAreReadyInTheirFirstFrame) {
         EXPECT_FALSE(cache.Decoding()) << late;
         cache.EndFrame();
     }
+}
+
+TEST_F(Caching, ADecodingOutlivesThePictureThatStartedIt) {
+    // At quit the game, and with it every picture it knows, goes before the display that is still decoding some.
+    TextureCache cache(renderer.get(), false);
+    auto gone = std::make_unique<ui::Picture>(picture);
+    const TextureCache::Key goneKey{gone.get(), 0};
+    cache.BeginFrame({{goneKey, true}});
+    gone.reset();
+    cache.Get(goneKey).decoding.wait();
+    EXPECT_TRUE(cache.Get(goneKey).decoding.get().surface);
 }
 
 TEST_F(Caching, APictureThatLeavesTheScreenBeforeItIsDecodedStopsTheRedrawing) {

@@ -81,9 +81,10 @@ Pixels Decode(const Path& file, int halvings) {
 }
 
 /// SDL keeps what a thread of ours leaves behind, such as the reason for a failure, until that thread lets it go.
-/// When no thread could be had, the decoding runs on the caller's, whose belongings stay.
-Pixels DecodeAside(const TextureCache::Key& key, std::thread::id caller) {
-    Pixels pixels = Decode(key.first->file, key.second);
+/// When no thread could be had, the decoding runs on the caller's, whose belongings stay. It has a file name of its
+/// own: at quit the pictures go before the display, which waits for its decoders.
+Pixels DecodeAside(const Path& file, int halvings, std::thread::id caller) {
+    Pixels pixels = Decode(file, halvings);
     if (std::this_thread::get_id() != caller) SDL_TLSCleanup();
     return pixels;
 }
@@ -120,7 +121,7 @@ TextureCache::TextureCache(SDL_Renderer* target, bool awaitsEveryPicture)
 }
 
 void TextureCache::StartDecoding(const Key& key, Entry& entry) {
-    entry.decoding = std::async(DecodeAside, key, std::this_thread::get_id());
+    entry.decoding = std::async(DecodeAside, key.first->file, key.second, std::this_thread::get_id());
     ++decodings;
 }
 
