@@ -122,6 +122,20 @@ TEST(Starts, AnOrdinaryOfficerSetsOutFromATownWithOneMate) {
     EXPECT_FALSE(data.isIppanBushoStart);
 }
 
+TEST(Starts, ThePartySetsOutWithFullMpOnceItsCompanionsRaiseIt) {
+    Player player;
+    // Musashi fights with a weapon of the other kind, whose companions raise everyone's maximum MP.
+    OpenOfficerStart(player).Press(Key::E, 2).Submit(2).Right().Submit(2).WaitForScene("TownSelect").Submit(2);
+    ThroughTheTutorial(player).Submit().WaitForScene("Menu1");
+    const AllyStatus& hero = *player.TheGame().roster.Hero();
+    ASSERT_EQ(hero.chara_id, kMusashi);
+    EXPECT_GT(hero.current_maxMP, 25);
+    for (const AllyStatus& ally : player.TheGame().roster.allyStatusList) {
+        EXPECT_EQ(ally.currentMP, ally.current_maxMP) << ally.chara_id;
+        EXPECT_EQ(ally.currentHP, ally.current_maxHP) << ally.chara_id;
+    }
+}
+
 TEST(Starts, EachOfTheEightTownsAndNoOtherCanBeTheStart) {
     const struct {
         int townId, heroId;

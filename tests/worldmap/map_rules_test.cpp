@@ -80,6 +80,7 @@ TEST_F(MapRules, DungeonEffectsReachEveryPartyMemberAndNobodyElse) {
     const AllyStatus idle = world.Recruit(kKeiji);
     AllyStatus& katsuie = *roster.Find(kKatsuie);
     katsuie.currentHP = 10;  // of 95
+    katsuie.currentMP = 20;
     katsuie.sum_exp = 15;
     const AllyStatus before = katsuie;
     const struct {

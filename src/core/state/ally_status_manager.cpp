@@ -157,7 +157,7 @@ void AllyStatusManager::ApplyInitialAllyFlags(int daimyoId) {
         Add(row);
     }
     log::Info("[ApplyInitialAllyFlags] 主人公 = {} (ID={}) を設定しました", hero->chara_name, hero->chara_id);
-    RecalculateWeaponTypeCollectionBonuses();
+    SetOutAtFullStrength();
 }
 
 void AllyStatusManager::ApplyInitialAllyFlags_FreeStart(int heroCharaId, int mateCharaId) {
@@ -178,7 +178,16 @@ void AllyStatusManager::ApplyInitialAllyFlags_FreeStart(int heroCharaId, int mat
     }
     log::Info("[ApplyInitialAllyFlags_FreeStart] 主人公={}(ID={}) 仲間={}(ID={})", hero->chara_name, heroCharaId,
               mate->chara_name, mateCharaId);
+    SetOutAtFullStrength();
+}
+
+void AllyStatusManager::SetOutAtFullStrength() {
+    // The companions just counted may raise everyone's maximum MP; a campaign begins with it full.
     RecalculateWeaponTypeCollectionBonuses();
+    for (AllyStatus& ally : allyStatusList) {
+        Refresh(ally);
+        ally.RestoreFully();
+    }
 }
 
 void AllyStatusManager::ReleaseBushoFromDaimyo(int defeatedDaimyoId) {

@@ -62,6 +62,8 @@ public:
 
 private:
     void DismissEveryone();
+    /// Counts the new companions into the bonuses and gives the party its full HP and MP.
+    void SetOutAtFullStrength();
 
     MasterTables& tables;
     GameData& gameData;
