@@ -30,6 +30,21 @@ TEST_F(TownMenu, ArrivingFromTheMapRestsEveryoneAndHoldsTheMessageAndItsMarkForA
     EXPECT_FALSE(data.shouldAutoRunInn);
 }
 
+TEST_F(TownMenu, TheInnRestsEveryoneToTheMpThatNewCompanionsRaised) {
+    // As after a recruit on the road: the companions of the other weapon kind are not yet counted into the bonus.
+    data.otherMaxMPBonus = 0;
+    game.roster.RefreshAllFinalStats();
+    const int unraised = Ally(kOkuni).current_maxMP;
+    for (AllyStatus& ally : game.roster.allyStatusList) ally.RestoreFully();
+    data.shouldAutoRunInn = true;
+
+    player.Open("Town").WaitFor("innTextPanel");
+    EXPECT_GT(Ally(kOkuni).current_maxMP, unraised);
+    for (const AllyStatus& ally : game.roster.allyStatusList) {
+        EXPECT_EQ(ally.currentMP, ally.current_maxMP) << ally.chara_id;
+    }
+}
+
 TEST_F(TownMenu, NamesThePlaceAndCountsTheCompanionsByWeapon) {
     player.Open("Town");
     EXPECT_EQ(player.Text("placeNameText"), "Sakai");
