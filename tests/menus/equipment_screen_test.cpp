@@ -201,6 +201,19 @@ TEST_F(EquipmentScreen, OnlyWhatTheHeroWearsIsCarriedOver) {
     EXPECT_TRUE(Ally(kShingen).IsInParty());
 }
 
+TEST_F(EquipmentScreen, AHeroWhoseCarriedGearRaisesHisMaximumSetsOutAtFullHp) {
+    constexpr int kKeen = 1;  // maxHP +20
+    TheGame().inventory.inventoryList.clear();
+    TheGame().inventory.AddItemFromParams("w_002", 0, kKeen);
+    BeginNextPlaythrough();
+    player.Open("ItemTransfer").Submit().Right().Submit().Cancel().Submit().WaitForScene("Tutorial");
+
+    const AllyStatus& hero = *TheGame().roster.Hero();
+    EXPECT_NE(hero.Equip_weapon, 0);
+    EXPECT_EQ(hero.current_maxHP, 130);
+    EXPECT_EQ(hero.currentHP, 130);
+}
+
 TEST_F(EquipmentScreen, WhileTheCarryOverAsksToSetOutTheHintNamesTheKeysOfTheQuestion) {
     BeginNextPlaythrough();
     const std::string slots = player.Open("ItemTransfer").Text("hint");
