@@ -184,12 +184,14 @@ TEST_F(SaveSlots, CharactersAreRebuiltFromTheTable) {
                                           {"current_maxMP", 0},
                                           {"atk", 9999},
                                           {"skill_d", "火計"},
-                                          {"skill_g", " 手当 "}});
+                                          {"skill_g", " 手当 "},
+                                          {"crystal", "c_102"}});
         save["allyStatusList"].erase(2);
     });
     const AllyStatus& hero = Ally(kNobunaga);
     EXPECT_THAT(std::tie(hero.currentHP, hero.current_maxHP, hero.currentMP, hero.atk), FieldsAre(105, 210, 0, 95));
     EXPECT_THAT(hero.EnumerateLearnedSkills(), ElementsAre("強撃", "鼓舞", "斉射", "手当"));
+    EXPECT_EQ(hero.crystal, "c_101") << "the table's crystal wins over the saved one";
     EXPECT_EQ(world->masterData.FindAlly(kHideyoshi)->shikanID, 0) << "a vassal who was not saved is a ronin";
 }
 
