@@ -237,6 +237,15 @@ TEST_F(SaveSlots, ThePartyIsCutToFour) {
     EXPECT_THAT(std::tie(Ally(kMagoichi).Equip_weapon, Ally(kMagoichi).atk), FieldsAre(0, 40));
 }
 
+TEST_F(SaveSlots, AHeroLastInTheRosterStaysInTheCutParty) {
+    world.Recruit(kKeiji, AllyJob::Party);
+    world.Recruit(kMagoichi, AllyJob::Party);
+    world->gameData.mainCharaId = kMagoichi;
+    Continue();
+    EXPECT_TRUE(Ally(kMagoichi).IsInParty());
+    EXPECT_FALSE(Ally(kKeiji).IsInParty());
+}
+
 TEST_F(SaveSlots, ADefeatedLordTakesNeitherTheGuardNorTheFirstCompanion) {
     world->gameData.playerDaimyoId = kOrdinaryOfficerDaimyoId;
     world->gameData.ippanSelectedHeroId = kKeiji;
