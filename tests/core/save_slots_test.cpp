@@ -289,6 +289,14 @@ TEST_F(SaveSlots, AnotherHeroRowTakesNoStartingTownFromTheSlot) {
     EXPECT_EQ(Saved()["startTownId"], 0);
 }
 
+TEST_F(SaveSlots, AHeroWithNeitherCastleNorTownTakesTheSlotsTown) {
+    world->gameData.selectedShiroId = -1;
+    world->gameData.startTownId = 2;
+    ASSERT_TRUE(world->saves.SaveGame(1));
+    world->gameData.startTownId = 0;
+    EXPECT_EQ(Saved()["startTownId"], 2);
+}
+
 TEST_F(SaveSlots, ANewCampaignOfTheSameHeroKeepsItsOwnStartingTown) {
     world->gameData.selectedShiroId = -1;
     world->gameData.startTownId = 2;
