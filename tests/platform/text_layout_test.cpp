@@ -73,6 +73,7 @@ TEST(Markup, WhatIsMalformedOrLiteralIsShownAsText) {
     }
     EXPECT_EQ(StripMarkup(Literal("<size=99>Bob")), "<size=99>Bob");
     EXPECT_EQ(StripMarkup("a\xC3</color>"), "a\uFFFD");
+    EXPECT_EQ(StripMarkup("</size>a</color>b"), "ab") << "a tag closed before any was opened";
 }
 
 }  // namespace
