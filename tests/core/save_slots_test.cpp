@@ -127,6 +127,7 @@ TEST_F(SaveSlots, TheFileKeepsItsLayout) {
     ASSERT_EQ(ally.size(), 54);
     EXPECT_EQ(ally[46], "base_body");
     EXPECT_THAT(save["inventoryList"][2].dump(), HasSubstr(R"("final_def":0,"final_spd":3,"final_mag":7,)"));
+    EXPECT_THAT(world.user.Read("saveData1.json"), HasSubstr("{\n\t\"playerDaimyoId\": ")) << "one member a line";
 }
 
 TEST_F(SaveSlots, LoadingDropsWhatTheRunningCampaignHandedOver) {
