@@ -183,11 +183,8 @@ void AllyStatusManager::ApplyInitialAllyFlags_FreeStart(int heroCharaId, int mat
 
 void AllyStatusManager::SetOutAtFullStrength() {
     // The companions just counted may raise everyone's maximum MP; a campaign begins with it full.
-    RecalculateWeaponTypeCollectionBonuses();
-    for (AllyStatus& ally : allyStatusList) {
-        Refresh(ally);
-        ally.RestoreFully();
-    }
+    RecountCollections();
+    for (AllyStatus& ally : allyStatusList) ally.RestoreFully();
 }
 
 void AllyStatusManager::ReleaseBushoFromDaimyo(int defeatedDaimyoId) {
@@ -205,6 +202,11 @@ void AllyStatusManager::ReleaseBushoFromDaimyo(int defeatedDaimyoId) {
     release(allyStatusList);
     log::Info("[MasterDataManager] daimyo={} : {} 人の家臣を浪人化しました (主人公は保護済み)", defeatedDaimyoId,
               released);
+}
+
+void AllyStatusManager::RecountCollections() {
+    RecalculateWeaponTypeCollectionBonuses();
+    RefreshAllFinalStats();
 }
 
 void AllyStatusManager::RecalculateWeaponTypeCollectionBonuses() {

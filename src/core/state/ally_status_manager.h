@@ -59,6 +59,8 @@ public:
 
     /// Sets the four collection bonuses of `GameData` from the companions' weapon types.
     void RecalculateWeaponTypeCollectionBonuses();
+    /// Counts the companions into the weapon-kind bonuses and reckons everyone's stats again with them.
+    void RecountCollections();
 
 private:
     void DismissEveryone();

@@ -24,11 +24,6 @@ void ItemTransferManager::TickModal() {
     Find<ui::Label>("hint")->SetKey("Transfer_Hint");
     if (answer != Answer::Yes) return;
     KeepOnlyHeroEquipment(game);
-    // What he has put on may have raised his maxima, and a campaign sets out at full strength.
-    if (AllyStatus* hero = game.roster.Hero()) {
-        game.roster.Refresh(*hero);
-        hero->RestoreFully();
-    }
     LoadScene("Tutorial");
 }
 

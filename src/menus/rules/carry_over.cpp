@@ -46,7 +46,7 @@ void EnsureHeroHasStatus(Core& core) {
 
 void KeepOnlyHeroEquipment(Core& core) {
     std::vector<InventoryRecord>& items = core.inventory.inventoryList;
-    const AllyStatus* hero = core.roster.Hero();
+    AllyStatus* hero = core.roster.Hero();
     if (!hero) {
         log::Warning("主人公 AllyStatus が見つかりません。引き継ぎを中止します。");
         return items.clear();
@@ -56,6 +56,9 @@ void KeepOnlyHeroEquipment(Core& core) {
         return item.inv_id == 0 || std::ranges::find(worn, item.inv_id) == worn.end();
     });
     for (InventoryRecord& item : items) item.owner = hero->chara_id;
+    // What he wears may raise his maxima, and a campaign sets out at full strength.
+    core.roster.Refresh(*hero);
+    hero->RestoreFully();
 }
 
 }  // namespace gorvane

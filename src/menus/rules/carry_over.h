@@ -10,7 +10,8 @@ void FillInventoryFromPool(Core& core);
 /// A hero who has no status yet becomes the roster's only entry.
 void EnsureHeroHasStatus(Core& core);
 
-/// Removes every item that the hero does not wear; without a hero, every item.
+/// Removes every item that the hero does not wear, and sets him out at full strength in what he keeps; without a
+/// hero, removes every item.
 void KeepOnlyHeroEquipment(Core& core);
 
 }  // namespace gorvane

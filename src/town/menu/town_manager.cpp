@@ -94,9 +94,8 @@ void TownManager::UpdatePlaceNameText() {
 }
 
 void TownManager::UpdateWeaponTypeCollectionUI() {
-    game.roster.RecalculateWeaponTypeCollectionBonuses();
     // Companions met since the last count raise everyone's maximum MP now, before the inn fills it.
-    game.roster.RefreshAllFinalStats();
+    game.roster.RecountCollections();
     for (std::size_t i = 0; i < kCollections.size(); ++i) {
         const Collection& collection = kCollections[i];
         const auto recruited = std::ranges::count_if(game.masterData.allyDataList, [&](const AllyData& row) {
