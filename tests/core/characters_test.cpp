@@ -61,6 +61,22 @@ TEST_F(Characters, PrefixRatiosAddUpAndFlatAmountsIgnoreAPercentSign) {
     EXPECT_THAT(log.problems, ElementsAre("[AllyStatus] ParseRatio failed for \"abc\" -> 0"));
 }
 
+TEST_F(Characters, APrefixRaisesByItsExactShareWithoutAStrayPoint) {
+    AllyStatus& hero = Ally(kNobunaga);
+    const int invId = world.Equip(hero, "a_001", 0, 9);
+    for (const auto& [bonus, base, raised] : {std::tuple{"def:0.08", 25, 27},
+                                              {"def:8%", 75, 81},
+                                              {"def:0.18", 50, 59},
+                                              {"def:0.1,def:0.08", 50, 59},
+                                              {"def:-0.15", 20, 17},
+                                              {"def:0.05", 7, 8}}) {
+        world->masterData.prefixDataList = {{.prefix_id = 9, .prefix_bonus = bonus}};
+        world->inventory.Find(invId)->final_def = base;
+        world->roster.Refresh(hero);
+        EXPECT_EQ(hero.def, raised) << bonus << " on " << base;
+    }
+}
+
 TEST_F(Characters, FarmingHelpsOnlyThePartyAndPoolsShrinkWithTheirMaxima) {
     AllyStatus& ally = Ally(kKatsuie);
     world->gameData.agriBonus = 10;

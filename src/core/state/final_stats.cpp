@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "core/masterdata/csv.h"
@@ -25,6 +26,16 @@ float ParseRatio(std::string_view value) {
     return value.ends_with('%') ? *number / 100.0f : *number;
 }
 
+/// A share counted in millionths adds up and multiplies exactly, as the decimals of a prefix are written.
+constexpr std::int64_t kWholeShare = 1'000'000;
+/// A thousandfold, far beyond any prefix, keeps every product within 64 bits.
+constexpr int kLargestRatio = 1000;
+constexpr std::int64_t kLargestShare = kLargestRatio * kWholeShare;
+
+std::int64_t InMillionths(float ratio) {
+    return std::llround(std::clamp<double>(ratio, -kLargestRatio, kLargestRatio) * kWholeShare);
+}
+
 /// A flat amount: a percent sign after it means nothing.
 int ParseAmount(std::string_view value) {
     if (value.empty()) return 0;
@@ -40,7 +51,7 @@ struct EquipmentBonus {
     std::int64_t atk = 0, def = 0, spd = 0, spell = 0;
     std::int64_t fire = 0, ice = 0, light = 0, holy = 0;
     std::int64_t maxHP = 0, maxMP = 0;
-    float atkRatio = 0, defRatio = 0, spdRatio = 0, spellRatio = 0;
+    std::int64_t atkShare = 0, defShare = 0, spdShare = 0, spellShare = 0;  ///< In millionths.
 
     void Add(const ItemData& item) {
         power += item.base_power_bonus;
@@ -66,10 +77,10 @@ struct EquipmentBonus {
             if (colon == piece.npos) continue;
             const std::string_view stat = piece.substr(0, colon);
             const std::string_view value = Trim(piece.substr(colon + 1));
-            if (stat == "atk") atkRatio += ParseRatio(value);
-            if (stat == "def") defRatio += ParseRatio(value);
-            if (stat == "spd") spdRatio += ParseRatio(value);
-            if (stat == "spell") spellRatio += ParseRatio(value);
+            if (stat == "atk") atkShare += InMillionths(ParseRatio(value));
+            if (stat == "def") defShare += InMillionths(ParseRatio(value));
+            if (stat == "spd") spdShare += InMillionths(ParseRatio(value));
+            if (stat == "spell") spellShare += InMillionths(ParseRatio(value));
             if (stat == "maxHP") maxHP += ParseAmount(value);
             if (stat == "maxMP") maxMP += ParseAmount(value);
         }
@@ -93,6 +104,15 @@ int RaisedBy(float ratio, std::int64_t value) {
     return CeilToInt((1.0f + ratio) * static_cast<float>(value));
 }
 
+/// The value raised by a share in millionths, rounded up: 8 per cent on 25 is 27, where 1.08 in single precision
+/// made it 28.
+int RaisedByShare(std::int64_t millionths, std::int64_t value) {
+    const std::int64_t factor = kWholeShare + std::clamp(millionths, -kLargestShare, kLargestShare);
+    const std::int64_t scaled = std::int64_t{Saturate(value)} * factor;
+    // Division truncates toward zero, so only a rest above it is rounded up.
+    return Saturate(scaled / kWholeShare + (scaled % kWholeShare > 0 ? 1 : 0));
+}
+
 /// A whole per cent more, rounded up, in whole numbers: 20 per cent on 95 is 114, where 1.2 in single precision
 /// made it 115.
 int RaisedByPerCent(int perCent, std::int64_t value) {
@@ -113,10 +133,10 @@ void AllyStatus::RecalculateFinalStats(const StatSources& sources) {
     current_mag = CalcScaledStat(raw_mag, current_level);
     current_agi = CalcScaledStat(raw_agi, current_level);
 
-    atk = RaisedBy(gear.atkRatio, current_power + gear.atk);
-    def = RaisedBy(gear.defRatio, gear.def);
-    spd = RaisedBy(gear.spdRatio, current_agi + gear.spd);
-    spell = RaisedBy(gear.spellRatio, current_mag + gear.spell);
+    atk = RaisedByShare(gear.atkShare, current_power + gear.atk);
+    def = RaisedByShare(gear.defShare, gear.def);
+    spd = RaisedByShare(gear.spdShare, current_agi + gear.spd);
+    spell = RaisedByShare(gear.spellShare, current_mag + gear.spell);
 
     resist_fire = Saturate(base_resist_fire + gear.fire);
     resist_ice = Saturate(base_resist_ice + gear.ice);
