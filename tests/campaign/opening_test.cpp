@@ -43,6 +43,16 @@ TEST(Opening, ShowsAPhoneItsOwnControls) {
     player.Tap(player.CentreOf("touchSubmit")).WaitForScene("PreTitle", 1);
 }
 
+TEST(Opening, F11SwitchesTheWindowAndLeavesTheControlsAndTheFilmOnScreen) {
+    Player player;
+    player.WaitFor("manualPanel/pressPrompt").Press(Key::F11).Wait(1);
+    EXPECT_EQ(player.Scene(), "Opening");
+    EXPECT_EQ(player.Device().display.mode, WindowMode::Windowed);
+    player.Submit().WaitForScene("PreTitle", 1).Wait(1).Press(Key::F11).Wait(1);
+    EXPECT_EQ(player.Scene(), "PreTitle");
+    EXPECT_EQ(player.Device().display.mode, WindowMode::FullscreenWindow);
+}
+
 TEST(PreTitle, IsSkippedOnlyOnceEverythingHasBeenReleased) {
     Player player;
     player.Hold(Key::OtherKey).Open("PreTitle").Submit();

@@ -49,11 +49,14 @@ Sequence<> OpeningManager::ChooseLanguageOnFirstRun() {
 
 Sequence<> OpeningManager::WaitForAdvance() {
     Find(game.engine.host.isPhone ? "manualIOSPanel/pressPrompt" : "manualPanel/pressPrompt")->Show();
-    co_await Until([this] {
-        return !input.Devices().pressed.Empty() || input.SubmitPressedThisFrame() || input.CancelPressedThisFrame();
+    const KeySet anyKey = PlayerInputFacade::LessWindowKey(KeySet::Keyboard() | KeySet::Gamepad() | KeySet::Mouse());
+    co_await Until([this, anyKey] {
+        return input.Devices().pressed.HasAny(anyKey) || input.SubmitPressedThisFrame() ||
+               input.CancelPressedThisFrame();
     });
-    co_await Until(
-        [this] { return input.Devices().held.Empty() && !input.SubmitIsPressed() && !input.CancelIsPressed(); });
+    co_await Until([this, anyKey] {
+        return !input.Devices().held.HasAny(anyKey) && !input.SubmitIsPressed() && !input.CancelIsPressed();
+    });
     co_await RealSeconds(Tuning("postKeyReleaseCooldown", 0.15f));
 }
 

@@ -6,7 +6,7 @@ namespace gorvane {
 namespace {
 
 KeySet KeysAndMouse() {
-    return KeySet::Keyboard() | KeySet::Mouse();
+    return PlayerInputFacade::LessWindowKey(KeySet::Keyboard() | KeySet::Mouse());
 }
 
 }  // namespace

@@ -40,6 +40,11 @@ public:
     bool AllReleased(float deadzone = kDeadzone) const;
     /// For the screens that take any key or button at all.
     const InputState& Devices() const { return engine.devices; }
+    /// `keys` less F11, which switches the window and so moves no screen on.
+    static KeySet LessWindowKey(KeySet keys) {
+        keys.Set(Key::F11, false);
+        return keys;
+    }
 
     // For `co_await`. Each ends at once when it already holds in this frame.
     Wait AnyPress() const;
