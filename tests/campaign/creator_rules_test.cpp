@@ -19,6 +19,8 @@ TEST(HeroName, IsCleanedAndHeldToTwelveColumns) {
         {"　a😀\tb ", "ab"},
         {" 　 ", ""},
         {"😀 😀", ""},
+        {"Kenshin the Great", "Kenshin the"},
+        {"😀 Taro", "Taro"},
     };
     for (const auto& [typed, name] : cases) EXPECT_EQ(SanitizePlayerName(typed), name) << typed;
 }

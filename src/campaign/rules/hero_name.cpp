@@ -35,10 +35,11 @@ std::string ClampNameToWidthRules(std::string_view text) {
 }
 
 std::string SanitizePlayerName(std::string_view text) {
-    std::u32string characters = unicode::Decode(Trim(unicode::Nfkc(text)));
+    std::u32string characters = unicode::Decode(unicode::Nfkc(text));
     std::erase_if(characters, [](char32_t c) { return unicode::IsControl(c) || c > kLastOfBasicPlane; });
-    const std::string name = ClampNameToWidthRules(unicode::Encode(characters));
-    return IsBlank(name) ? "" : name;
+    // Spaces that stood beside a dropped character, or where the name was cut, would show in every text he is named in.
+    const std::string encoded = unicode::Encode(characters);
+    return std::string(Trim(ClampNameToWidthRules(Trim(encoded))));
 }
 
 }  // namespace gorvane
