@@ -57,6 +57,16 @@ TEST(Starts, TheQuestionTakesTheCursorFromTheDaimyoAndGivesItBackAudibly) {
     }
 }
 
+TEST(Starts, EachQuestionReadsAheadTheSceneThatItsStartLeadsTo) {
+    Player player;
+    NewGame(player);
+    std::vector<std::string> foreseen;
+    const Subscription watching =
+        player.TheGame().engine.scenes.foreseen.Subscribe([&](const std::string& name) { foreseen.push_back(name); });
+    player.Submit().Cancel().Down().Submit().Cancel().Right().Submit();
+    EXPECT_THAT(foreseen, ElementsAre("Tutorial", "NewBusho", "IppanBusho")) << "a house, a new hero, a free officer";
+}
+
 TEST(Starts, TheTownQuestionIsHeardTakingTheCursor) {
     Player player;
     player.Open("TownSelect").Heard();

@@ -30,6 +30,12 @@ Sequence<> GorvaneStartController::Run() {
     }
 }
 
+std::string_view GorvaneStartController::SceneAfterStart(int daimyoId) {
+    if (daimyoId == kOrdinaryOfficerDaimyoId) return "IppanBusho";
+    if (daimyoId == kCustomHeroDaimyoId) return "NewBusho";
+    return SceneAfterDaimyoStart(game);
+}
+
 /// A start that succeeds ends the scene, and this with it; one that fails leaves the question open.
 Sequence<> GorvaneStartController::ShowDaimyoConfirmation(DaimyoData daimyo) {
     using enum DaimyoConfirmation::Choice;
@@ -40,8 +46,7 @@ Sequence<> GorvaneStartController::ShowDaimyoConfirmation(DaimyoData daimyo) {
     hint->SetKey("Question_Hint");
     // The cursor leaves the daimyo for the buttons, as it comes back to him when the question closes.
     music.PlaySelectOrEnterSE();
-    game.engine.scenes.Foresee(daimyo.daimyo_id == kOrdinaryOfficerDaimyoId ? "IppanBusho"
-                                                                            : SceneAfterDaimyoStart(game));
+    game.engine.scenes.Foresee(SceneAfterStart(daimyo.daimyo_id));
     for (auto choice = co_await confirmation.Ask(); choice != Return; choice = co_await confirmation.Ask()) {
         music.PlayEnterSE();
         choice == NormalStart ? ConfirmDaimyoSelection(daimyo) : ConfirmDaimyoSelectionHell(daimyo);

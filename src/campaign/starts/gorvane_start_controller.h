@@ -19,6 +19,8 @@ private:
     Sequence<> ShowDaimyoConfirmation(DaimyoData daimyo);
     void ConfirmDaimyoSelection(const DaimyoData& daimyo);
     void ConfirmDaimyoSelectionHell(const DaimyoData& daimyo);
+    /// Where the start offered for that row leads, so that its pictures can be read while the question stands.
+    std::string_view SceneAfterStart(int daimyoId);
 
     /// Of the open confirmation.
     std::optional<int> selectedDaimyoId;
