@@ -64,6 +64,8 @@ Sequence<> MapPlaces::PromptAttack(int shiroId) {
     } else {
         co_await attackCastlePanel.FreshPress();
         attackCastlePanel.Hide();
+        // A push that closed the panel does not also walk the hero.
+        co_await attackCastlePanel.AllReleased();
     }
 }
 

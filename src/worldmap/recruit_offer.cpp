@@ -31,6 +31,8 @@ Sequence<> RecruitOffer::Offer() {
     co_await Seconds(kReadingSeconds);
     co_await joinAllyPanel.FreshPress();
     joinAllyPanel.Hide();
+    // A push that closed the panel does not also walk the hero.
+    co_await joinAllyPanel.AllReleased();
 }
 
 std::string RecruitOffer::Settle(AllyData& officer, int level, bool accepted) {

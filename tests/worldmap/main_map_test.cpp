@@ -125,6 +125,27 @@ TEST(MainMap, AnAttackCanBeDeclinedButNotCancelled) {
     EXPECT_EQ(player.Position(), (Cell{5, 1}));
 }
 
+TEST(MainMap, APushThatClosesAPanelDoesNotAlsoWalkTheHero) {
+    Traveller player;
+    player.StandAt({3, 3}).Step(30).Cancel();
+    ASSERT_TRUE(player.IsVisible("allMapPanel"));
+    player.Press(Key::Right).Step(30);
+    EXPECT_FALSE(player.IsVisible("allMapPanel"));
+    EXPECT_EQ(player.Position(), (Cell{3, 3})) << "the overview";
+
+    player.Data().pendingBushoCharaId = kKeiji;
+    player.Data().pendingBushoLevel = 2;
+    player.StandAt({3, 3}).Right().Submit();
+    player.WaitFor("joinAllyPanel/nextMark").Press(Key::Right).Step(30);
+    EXPECT_FALSE(player.IsVisible("joinAllyPanel"));
+    EXPECT_EQ(player.Position(), (Cell{3, 3})) << "the officer on offer";
+
+    player.StandAt({4, 2}).Hold(Key::Right).Wait(1).Release(Key::Right).Step().Right().Submit();
+    player.WaitFor("attackCastlePanel/nextMark").Press(Key::Down).Step(30);
+    EXPECT_FALSE(player.IsVisible("attackCastlePanel"));
+    EXPECT_EQ(player.Position(), (Cell{5, 2})) << "the declined attack";
+}
+
 TEST(MainMap, ALandmarkIsTypedOutOnceInSilence) {
     Traveller player({{"GorvaneShiro.csv",
                        "shiro_id,shiro_name,shiro_name_en,shiro_image,shiro_daimyo,shiro_floor\n"
