@@ -42,6 +42,16 @@ TEST(Tutorial, OnePressCompletesTheTextWhichThenShowsItsMarkAndTheNextTurnsThePa
     EXPECT_TRUE(player.IsVisible("panel2"));
 }
 
+TEST(Tutorial, APushThatCompletesTheTextDoesNotAlsoTurnThePage) {
+    Player player;
+    const auto text = player.Open("Tutorial").Node<ui::Label>("panel1/text");
+    player.Press(Key::Right).Step(20);
+    EXPECT_EQ(text->VisibleText(), player.Text("panel1/text"));
+    EXPECT_TRUE(player.IsVisible("panel1"));
+    player.Press(Key::Right);
+    EXPECT_TRUE(player.IsVisible("panel2"));
+}
+
 TEST(Tutorial, ReturnsToTheTownItWasOpenedFrom) {
     Player player;
     Engine& engine = player.TheGame().engine;
