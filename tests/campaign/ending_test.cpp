@@ -46,6 +46,15 @@ TEST(Ending, SlidesWaitForTheirTextAndThenForAKeyOrTheirTime) {
     EXPECT_EQ(player.Device().audio.masterVolume, volume);
 }
 
+TEST(Ending, APushThatCompletesASlidesTextDoesNotAlsoMoveOn) {
+    Player player(WithScript());
+    OpenEnding(player, "Short").Wait(0.2f).Press(Key::Down).Wait(1);
+    EXPECT_EQ(player.Text("textArea"), "Oda Nobunaga won.");
+    EXPECT_EQ(player.Node<ui::Image>("imageArea")->PictureName(), "Images/Ending/ending_field");
+    player.Press(Key::Down);
+    EXPECT_EQ(player.Node<ui::Image>("imageArea")->PictureName(), "Images/Ending/ending_road");
+}
+
 TEST(Ending, SavesAndLeavesItsMarkOnTheNextStart) {
     Player player(WithScript());
     UntilItQuits(UntilTheSavePanel(OpenEnding(player, "Short")).Up().Submit().Cancel().Submit(2));
