@@ -144,6 +144,18 @@ TEST_F(FieldEvents, AWandererJoinsIdleWhenThePartyIsFull) {
     EXPECT_FALSE(Run("RECRUIT_WANDERER")) << "the region had two";
 }
 
+TEST_F(FieldEvents, AWandererJoinsWithTheHpAndMpThatFarmingAndTheCollectionsRaised) {
+    world->gameData.agriBonus = 10;
+    world->gameData.otherMaxMPBonus = 0.5f;
+    ASSERT_TRUE(Run("RECRUIT_WANDERER"));
+    const AllyStatus& wanderer = roster.allyStatusList.back();
+    ASSERT_TRUE(wanderer.IsInParty());
+    EXPECT_GT(wanderer.current_maxHP, wanderer.base_maxHP);
+    EXPECT_EQ(wanderer.currentHP, wanderer.current_maxHP);
+    EXPECT_GT(wanderer.current_maxMP, wanderer.base_maxMP);
+    EXPECT_EQ(wanderer.currentMP, wanderer.current_maxMP);
+}
+
 TEST_F(FieldEvents, AnOfficerWandersOnlyOnceHisLordHasFallen) {
     world->masterData.bushoFieldDict[world->gameData.currentRegionID] = {202};
     EXPECT_FALSE(Run("RECRUIT_WANDERER"));

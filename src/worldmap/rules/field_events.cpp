@@ -157,8 +157,10 @@ Outcome ApplyMadDoctor(Core& core, const FieldArguments& args) {
 Outcome ApplyRecruitWanderer(Core& core) {
     const std::vector<AllyData*> wanderers = UnjoinedOfRegion(core);
     if (wanderers.empty()) return Failure("no candidate wanderer in this region");
-    const AllyStatus& ally = Enlist(core, *core.fieldEventRandom.Pick(wanderers), JobForNewcomer(core));
+    AllyStatus& ally = Enlist(core, *core.fieldEventRandom.Pick(wanderers), JobForNewcomer(core));
     core.roster.RefreshAllFinalStats();
+    // Farming and the collections have just raised his maxima; like any newcomer he arrives at full strength.
+    ally.RestoreFully();
     return FieldTokens{{"ally", OfficerName(core, ally)}};
 }
 
