@@ -256,5 +256,25 @@ TEST(Exits, TheRebellionEndsTheRebelOrTheCampaign) {
     EXPECT_EQ(hero.currentHP, hero.current_maxHP);
 }
 
+TEST(Exits, ARebelWhoTilledTheFieldsTakesHisShareOfTheMaximumHpWithHim) {
+    Fighter player;
+    AllyStatusManager& roster = player.TheGame().roster;
+    AllyStatus& katsuie = *roster.Find(kKatsuie);
+    const int unraised = katsuie.current_maxHP;
+    roster.Find(kHideyoshi)->party_flag = AllyJob::Agriculture;
+    player.Data().agriBonus = 10;
+    roster.RefreshAllFinalStats();
+    katsuie.RestoreFully();
+    ASSERT_GT(katsuie.current_maxHP, unraised);
+
+    katsuie.party_flag = AllyJob::None;
+    player.Data().honnoujiSavedParty = {kKatsuie};
+    player.Data().pendingDeathCharaId = kHideyoshi;
+    player.Meet("busho103", "honnouji").Win();
+    EXPECT_EQ(player.Data().agriBonus, 0);
+    EXPECT_EQ(katsuie.current_maxHP, unraised);
+    EXPECT_EQ(roster.Hero()->current_maxHP, roster.Hero()->base_maxHP);
+}
+
 }  // namespace
 }  // namespace gorvane::testing

@@ -21,7 +21,7 @@ TEST(Jobs, BonusesComeFromEveryHolderEvenOneWithoutASlot) {
 
     EXPECT_EQ(InitSlotBushoFromFlags(world->roster), (JobSlots{&keiji, &magoichi, &kanetsugu, nullptr, &musashi}));
 
-    StoreDomesticBonuses(*world);
+    world->roster.RecountDomesticBonuses();
     EXPECT_EQ(world->gameData.agriBonus, 21);
     EXPECT_EQ(world->gameData.busiBonus, 18);
     EXPECT_EQ(world->gameData.poliBonus, 25);

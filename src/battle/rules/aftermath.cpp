@@ -93,6 +93,8 @@ void PutDownRebellion(Core& core) {
         rebel->party_flag = AllyJob::Fallen;
     }
     RecallSetAsideParty(core);
+    // A rebel who held a job at home no longer tills, trades or keeps the peace for the house.
+    core.roster.RecountDomesticBonuses();
     data.triggerEventOnMapLoadId = kAfterRebellionEventId;
 }
 

@@ -17,6 +17,20 @@ namespace {
 /// Recruiting every officer of one weapon type gives this much.
 constexpr float kFullCollectionBonus = 0.5f;
 
+// How many points of a strength make one per cent.
+constexpr float kMagicPerAgriculture = 8;
+constexpr float kMagicPerBusiness = 5;
+constexpr float kPowerPerPolicing = 4;
+
+int DomesticBonus(const std::deque<AllyStatus>& roster, AllyJob job, int (AllyStatus::*strength)() const,
+                  float pointsPerCent) {
+    int sum = 0;
+    for (const AllyStatus& ally : roster) {
+        if (ally.party_flag == job) sum = SaturatingAdd(sum, (ally.*strength)());
+    }
+    return CeilToInt(static_cast<float>(sum) / pointsPerCent);
+}
+
 }  // namespace
 
 void AllyStatusManager::AddGold(int amount) {
@@ -206,6 +220,16 @@ void AllyStatusManager::ReleaseBushoFromDaimyo(int defeatedDaimyoId) {
 
 void AllyStatusManager::RecountCollections() {
     RecalculateWeaponTypeCollectionBonuses();
+    RefreshAllFinalStats();
+}
+
+void AllyStatusManager::RecountDomesticBonuses() {
+    gameData.agriBonus =
+        DomesticBonus(allyStatusList, AllyJob::Agriculture, &AllyStatus::GetInitialMag, kMagicPerAgriculture);
+    gameData.busiBonus =
+        DomesticBonus(allyStatusList, AllyJob::Business, &AllyStatus::GetInitialMag, kMagicPerBusiness);
+    gameData.poliBonus =
+        DomesticBonus(allyStatusList, AllyJob::Policing, &AllyStatus::GetInitialPower, kPowerPerPolicing);
     RefreshAllFinalStats();
 }
 

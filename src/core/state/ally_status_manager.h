@@ -61,6 +61,9 @@ public:
     void RecalculateWeaponTypeCollectionBonuses();
     /// Counts the companions into the weapon-kind bonuses and reckons everyone's stats again with them.
     void RecountCollections();
+    /// Sets the three domestic bonuses of `GameData` from everyone who holds a job, and lets the party's maximum HP
+    /// follow.
+    void RecountDomesticBonuses();
 
 private:
     void DismissEveryone();

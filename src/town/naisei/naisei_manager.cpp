@@ -68,7 +68,7 @@ void NaiseiManager::ShowBoard() {
 }
 
 void NaiseiManager::UpdateBonusDisplays() {
-    StoreDomesticBonuses(game);
+    game.roster.RecountDomesticBonuses();
     Find<ui::Label>("agriBonusText")->SetText(std::to_string(data.agriBonus));
     Find<ui::Label>("busiBonusText")->SetText(std::to_string(data.busiBonus));
     Find<ui::Label>("poliBonusText")->SetText(std::to_string(data.poliBonus));

@@ -15,7 +15,5 @@ using JobSlots = std::array<AllyStatus*, kJobSlotCount>;
 JobSlots InitSlotBushoFromFlags(AllyStatusManager& roster);
 /// Gives a slot to an officer, or with null empties it. Its former holder becomes idle.
 void AssignJob(JobSlots& slots, int slot, AllyStatus* officer);
-/// Sets the three domestic bonuses from everyone who holds a job, and lets the party's maximum HP follow.
-void StoreDomesticBonuses(Core& core);
 
 }  // namespace gorvane
