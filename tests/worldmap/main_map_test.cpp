@@ -308,6 +308,7 @@ TEST(MainMap, ARebellionComesBeforeTheTownAndItsAftermathFollowsTheBattle) {
     rebel.nakama_flag = 1;
     player.TheGame().roster.Add(rebel);
     player.Data().stepsSinceLastEncounter = Traveller::kFarFromDanger;
+    player.Data().partyDisplayOrderNonHero = {kHideyoshi, kKatsuie};
     MakeEventDue(player.Data(), 12);
     player.StandAt({1, -1}).Walk(Key::Down);
     EXPECT_THAT(player.Text("EventText"), HasSubstr("Okuni rebels."));
@@ -318,7 +319,9 @@ TEST(MainMap, ARebellionComesBeforeTheTownAndItsAftermathFollowsTheBattle) {
     EXPECT_TRUE(player.log.Has("[EventManager] UI cached (inactive OK).")) << "the map found its event panel again";
     EXPECT_EQ(player.Text("EventText"), "Oda Nobunaga lives.");
     EXPECT_EQ(player.Dismiss("EventPanel").Position(), (Cell{1, -2}));
-    EXPECT_EQ(player.TheGame().roster.GetOrderedPartyAllies().size(), 3u);
+    const std::vector<AllyStatus*> party = player.TheGame().roster.GetOrderedPartyAllies();
+    EXPECT_THAT(std::vector({party.at(1)->chara_id, party.at(2)->chara_id}), ElementsAre(kHideyoshi, kKatsuie))
+        << "those set aside take up their places again";
 }
 
 TEST(MainMap, AnEventsWholeTextTakesNoPressForAQuarterOfASecond) {

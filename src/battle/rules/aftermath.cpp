@@ -19,7 +19,9 @@ void ClearBattleKind(GameData& data) {
 void RecallSetAsideParty(Core& core) {
     for (const int id : std::exchange(core.gameData.honnoujiSavedParty, {})) {
         AllyStatus* ally = core.roster.Find(id);
-        if (ally && ally->party_flag != AllyJob::Fallen) ally->party_flag = AllyJob::Party;
+        if (!ally || ally->party_flag == AllyJob::Fallen) continue;
+        ally->party_flag = AllyJob::Party;
+        core.gameData.AddPartyDisplayOrderFromBar(id);
     }
 }
 

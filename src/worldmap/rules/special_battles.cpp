@@ -129,7 +129,8 @@ std::optional<SpecialBattle> PlanRestoration(Core& core) {
 void SetPartyAside(Core& core) {
     std::vector<int>& saved = core.gameData.honnoujiSavedParty;
     saved.clear();
-    for (AllyStatus* member : PartyMembers(core)) {
+    // In the order they are shown in, which they take up again when the hero comes back.
+    for (AllyStatus* member : core.roster.GetOrderedPartyAllies()) {
         if (member->chara_id == core.gameData.mainCharaId) continue;
         saved.push_back(member->chara_id);
         member->party_flag = AllyJob::None;
