@@ -231,11 +231,18 @@ TEST_F(SaveSlots, ThePartyIsCutToFour) {
     world.Recruit(kKeiji, AllyJob::Party);
     const int sword = world.Equip(world.Recruit(kMagoichi, AllyJob::Party), "w_001");
     world.Recruit(KONOE_ALLY_ID, AllyJob::Party);
+    world.Recruit(kOkuni, AllyJob::SubCommander);
+    Ally(kMagoichi).subCommanderId = kOkuni;
+    Ally(kMagoichi).subBonusPower = 3;
     Continue();
     EXPECT_THAT(log.problems, ElementsAre(HasSubstr("(6人)")));
     EXPECT_THAT(world->gameData.partyDisplayOrderNonHero, ElementsAre(kKatsuie, kHideyoshi, kKeiji));
     EXPECT_EQ(world->inventory.Find(sword)->owner, 0);
     EXPECT_THAT(std::tie(Ally(kMagoichi).Equip_weapon, Ally(kMagoichi).atk), FieldsAre(0, 40));
+    // One who leaves the party lets his sub-commander go, as at the bar.
+    EXPECT_THAT(std::tie(Ally(kMagoichi).subCommanderId, Ally(kMagoichi).subBonusPower), FieldsAre(0, 0));
+    EXPECT_EQ(Ally(kMagoichi).raw_power, Ally(kMagoichi).init_power);
+    EXPECT_EQ(Ally(kOkuni).party_flag, AllyJob::None);
 }
 
 TEST_F(SaveSlots, AHeroLastInTheRosterStaysInTheCutParty) {

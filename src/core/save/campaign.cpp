@@ -152,7 +152,7 @@ void ForgetMissingSubCommanders(AllyStatusManager& roster) {
     }
 }
 
-/// The latest to have joined leave first.
+/// The latest to have joined leave first, each taking leave of his sub-commander as at the bar.
 void CapParty(const Campaign& campaign) {
     std::deque<AllyStatus>& allies = campaign.roster.allyStatusList;
     auto size = std::ranges::count(allies, AllyJob::Party, &AllyStatus::party_flag);
@@ -161,6 +161,7 @@ void CapParty(const Campaign& campaign) {
     for (auto ally = allies.rbegin(); ally != allies.rend() && size > AllyStatusManager::kMaxPartySize; ++ally) {
         if (ally->party_flag != AllyJob::Party || ally->chara_id == campaign.gameData.mainCharaId) continue;
         log::Info("[SaveLoadManager] {} (ID:{}) をパーティから離脱させます。", ally->chara_name, ally->chara_id);
+        if (ally->subCommanderId != 0) campaign.roster.DetachSubCommander(*ally);
         ally->party_flag = AllyJob::None;
         campaign.tables.FindAlly(ally->chara_id)->party_flag = AllyJob::None;
         campaign.inventory.UnequipAll(ally->chara_id);
