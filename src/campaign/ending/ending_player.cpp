@@ -54,18 +54,7 @@ Sequence<> EndingPlayer::Uncover() {
 
 Sequence<> EndingPlayer::PlaySlide(const Slide& slide) {
     ShowPicture(slide);
-    typewriter.PlayText(SlideText(game, slide));
-    const bool allowSkipDuringTyping = Tuning("allowSkipDuringTyping", false);
-    bool completedByPress = false;
-    do {
-        co_await NextFrame();
-        if (allowSkipDuringTyping && input.AnyNow()) {
-            typewriter.Complete();
-            completedByPress = true;
-        }
-    } while (!typewriter.IsComplete());
-    // A push that completed the text is still held for a few frames, and must not move on to the next slide as well.
-    if (completedByPress) co_await input.EverythingReleased(PlayerInputFacade::kAtRest);
+    co_await typewriter.PlayUntilReadable(SlideText(game, slide), Tuning("allowSkipDuringTyping", false));
 
     if (slide.autoNextSeconds > 0) co_return co_await Seconds(slide.autoNextSeconds);
     nextMark->Show();

@@ -45,17 +45,7 @@ Sequence<> TutorialPlayer::ShowPanel(ui::Ref<> panel) {
     panel->Show();
     const auto label = panel->TryFind<ui::Label>("text");
     TypewriterEffect typewriter(game, label);
-    typewriter.PlayText(label->Text());
-    bool completedByPress = false;
-    while (!typewriter.IsComplete()) {
-        if (input.AnyNow()) {
-            typewriter.Complete();
-            completedByPress = true;
-        }
-        co_await NextFrame();
-    }
-    // A push that completed the text is still held for a few frames, and must not turn the page as well.
-    if (completedByPress) co_await input.EverythingReleased(PlayerInputFacade::kAtRest);
+    co_await typewriter.PlayUntilReadable(label->Text(), true);
 
     // A press while the text types only completes it, so the mark that asks for the next press waits for the text.
     const ui::Ref<> nextMark = panel->TryFind("nextMark");

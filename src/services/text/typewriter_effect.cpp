@@ -19,6 +19,20 @@ Sequence<> TypewriterEffect::PlayAndWait(std::string fullText) {
     co_await Until([this] { return !IsPlaying(); });
 }
 
+Sequence<> TypewriterEffect::PlayUntilReadable(std::string fullText, bool pressCompletes) {
+    PlayText(std::move(fullText));
+    bool completedByPress = false;
+    while (!IsComplete()) {
+        if (pressCompletes && game.input.AnyNow()) {
+            Complete();
+            completedByPress = true;
+        }
+        co_await NextFrame();
+    }
+    // A push that completed the text is still held for a few frames.
+    if (completedByPress) co_await game.input.EverythingReleased(PlayerInputFacade::kAtRest);
+}
+
 void TypewriterEffect::Complete() {
     sequences.StopAll();
     textComponent->Reveal(std::string::npos);

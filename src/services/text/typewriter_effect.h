@@ -17,6 +17,9 @@ public:
     void PlayText(std::string fullText);
     /// The same, as a step of the caller's sequence.
     Sequence<> PlayAndWait(std::string fullText);
+    /// Starts typing and waits until the whole text can be read. With `pressCompletes`, any press shows the rest at
+    /// once, and is let go of before this ends, so that it does not also lead on.
+    Sequence<> PlayUntilReadable(std::string fullText, bool pressCompletes);
     /// Shows the whole text now, which also ends a `PlayAndWait`.
     void Complete();
 
