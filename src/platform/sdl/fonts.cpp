@@ -37,10 +37,18 @@ Surface Thickened(const SDL_Surface& thin, float pixels) {
 }  // namespace
 
 Fonts::Fonts(const Path& folder) {
-    const std::array files{folder / "text.ttf", folder / "heading.ttf"};
+    const std::array paths{folder / "text.ttf", folder / "heading.ttf"};
     for (std::size_t i = 0; i < fonts.size(); ++i) {
-        fonts[i].handle.reset(TTF_OpenFont(files[i].c_str(), fonts[i].size = kMeasuringSize));
-        Require(fonts[i].handle != nullptr, "Cannot open the font " + files[i].string());
+        const std::string failure = "Cannot open the font " + paths[i].string();
+        try {
+            files[i].emplace(paths[i]);
+        } catch (const IoError& error) {
+            throw std::runtime_error(failure + ": " + error.what());
+        }
+        const std::span<const std::byte> bytes = files[i]->Bytes();
+        SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        fonts[i].handle.reset(stream ? TTF_OpenFontRW(stream, 1, fonts[i].size = kMeasuringSize) : nullptr);
+        Require(fonts[i].handle != nullptr, failure);
         TTF_SetFontHinting(fonts[i].handle.get(), TTF_HINTING_NONE);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 #include <SDL_ttf.h>
@@ -42,6 +43,8 @@ private:
     TTF_Font* Choose(ui::Face face, char32_t& character, int size);
 
     Library library;
+    /// Read from memory, a glyph costs a third of what it does read from the disk.
+    std::array<std::optional<MappedFile>, 2> files;
     std::array<Font, 2> fonts;
 };
 
