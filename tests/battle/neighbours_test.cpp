@@ -25,6 +25,25 @@ TEST(Neighbours, TheMapPutsTheHeroWhereTheBattleSays) {
     EXPECT_EQ(HeroCell(meetInTheField().Win()), kEncounter);
 }
 
+TEST(Neighbours, AfterALostSiegeASaveResumesAtHomeAsTheSlotSays) {
+    Fighter player(1, Fighter::Neighbours::Real);
+    player.Data().typewriterEnabled = false;
+    player.Open("MainMap");
+    const Cell home = HeroCell(player);
+    player.Data().stepsSinceLastEncounter = -1000;
+    for (int step = 0; step < 4; ++step) player.Press(Key::Right).Step(4);
+    player.Submit().WaitForScene("Dungeon");
+    player.PressUntil(Key::Enter, [&] { return player.Scene() == "Battle"; }).WaitFor("commandHint");
+    player.Lose();
+    ASSERT_EQ(HeroCell(player), home);
+
+    player.Submit().Choose("saveButton").Submit(2).Restart().Open("Title");
+    EXPECT_THAT(player.Submit().Choose("continueGameButton").Text("loadDataPanel/slots"),
+                ::testing::HasSubstr("Kiyosu Castle"));
+    player.Submit(2);
+    EXPECT_EQ(HeroCell(player), home) << "not on the castle that held out";
+}
+
 TEST(Neighbours, WinningEveryFloorTakesTheCastle) {
     Fighter player(1, Fighter::Neighbours::Real);
     player.Data().currentDungeonID = fixture::kTakeda;

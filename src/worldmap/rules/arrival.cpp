@@ -61,6 +61,9 @@ Vec2 HeroArrival(const GameData& data, const WorldMap& map) {
 Vec2 PlaceHero(Core& core, const WorldMap& map) {
     GameData& data = core.gameData;
     const Vec2 arrival = HeroArrival(data, map);
+    // The visit to a castle or dungeon that it marked the way back from is over. Kept, it would send a hero who saves
+    // from here on back to that castle when he continues, rather than to the one his slot names.
+    data.resumePos = MapPosition::None();
     if (data.newBushoStartTownId > 0 && StartInTown(data, map)) return arrival;
     if (std::exchange(data.townReturnPending, false)) return arrival;
     if (data.encounterPosition.IsSet()) {
