@@ -142,6 +142,23 @@ TEST_F(Staging, ThePointerClicksDragsAndIsBlocked) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(Staging, TheWheelScrollsTheListUnderThePointerAndHoversTheRowBroughtUnderIt) {
+    Load(R"(<Template name="Row" base="Button" h="90"/>
+            <ScrollView name="list" w="100" h="180"><Node name="rows" layout="column" h="auto"/></ScrollView>
+            <ScrollView name="other" x="200" w="100" h="180"><Node h="900"/></ScrollView>)");
+    root->Find("rows")->Resize(5, "Row");
+    const auto row = [&](int i) { return root->Find("rows")->Child(i); };
+    Mouse({50, 45}, false);
+    ASSERT_EQ(row(0)->State(), "hover");
+
+    device.input.TurnWheel(-1);
+    engine.Step();
+    EXPECT_EQ(root->Find<ScrollView>("list")->Scroll(), 90);
+    EXPECT_EQ(root->Find<ScrollView>("other")->Scroll(), 0);
+    EXPECT_EQ(row(0)->State(), "");
+    EXPECT_EQ(row(1)->State(), "hover");
+}
+
 TEST_F(Staging, APressCutShortByTheLostFocusEndsWithoutAClick) {
     Load(R"(<Button name="button" w="100" h="100"/><Slider name="slider" x="200" w="100" h="20"/>)");
     int clicks = 0;

@@ -19,11 +19,12 @@ Ref<ScrollView> ScrollViewAround(Ref<> node) {
 }  // namespace
 
 void PointerRouter::Route(const InputState& input) {
-    if (input.mouse.movement != Vec2() || input.mouse.began) Hover(input.mouse);
     if (input.wheel != 0) {
         const Ref<ScrollView> view = ScrollViewAround(stage.NodeAt(input.mouse.position));
         view->SetScroll(view->Scroll() - input.wheel * kUnitsPerWheelNotch);
     }
+    // The wheel moves the rows under a pointer that stays where it is.
+    if (input.mouse.movement != Vec2() || input.mouse.began || input.wheel != 0) Hover(input.mouse);
     Follow(input.mouse);
     for (const Pointer& touch : input.touches) Follow(touch);
 }
