@@ -159,6 +159,24 @@ TEST_F(Staging, TheWheelScrollsTheListUnderThePointerAndHoversTheRowBroughtUnder
     EXPECT_EQ(row(1)->State(), "hover");
 }
 
+TEST_F(Staging, ANewSizeOfTheWindowHoversTheButtonNowUnderTheStillMouse) {
+    Load(R"(<Button name="near" w="100" h="100"/><Button name="far" x="200" w="100" h="100"/>)");
+    const auto resize = [&](Vec2 size) {
+        stage.SetAreas({.game = Rect::At({}, size)});
+        engine.Step();
+    };
+    resize({960, 540});
+    EXPECT_EQ(root->Find("near")->State(), "") << "no mouse has been seen, as on a phone";
+
+    resize(kReferenceSize);
+    Mouse({250, 50}, false);
+    ASSERT_EQ(root->Find("far")->State(), "hover");
+    // Three times the size: the mouse, which stays where it is on the screen, is now over the other button.
+    resize(kReferenceSize * 3);
+    EXPECT_EQ(root->Find("far")->State(), "");
+    EXPECT_EQ(root->Find("near")->State(), "hover");
+}
+
 TEST_F(Staging, APressCutShortByTheLostFocusEndsWithoutAClick) {
     Load(R"(<Button name="button" w="100" h="100"/><Slider name="slider" x="200" w="100" h="20"/>)");
     int clicks = 0;

@@ -23,8 +23,11 @@ void PointerRouter::Route(const InputState& input) {
         const Ref<ScrollView> view = ScrollViewAround(stage.NodeAt(input.mouse.position));
         view->SetScroll(view->Scroll() - input.wheel * kUnitsPerWheelNotch);
     }
-    // The wheel moves the rows under a pointer that stays where it is.
-    if (input.mouse.movement != Vec2() || input.mouse.began || input.wheel != 0) Hover(input.mouse);
+    const bool mouseMoved = input.mouse.movement != Vec2() || input.mouse.began;
+    mouseSeen = mouseSeen || mouseMoved;
+    // The wheel, or a new size of the window, moves what lies under a mouse that stays where it is.
+    const bool layoutMoved = std::exchange(areasChanged, false) && mouseSeen;
+    if (mouseMoved || input.wheel != 0 || layoutMoved) Hover(input.mouse);
     Follow(input.mouse);
     for (const Pointer& touch : input.touches) Follow(touch);
 }

@@ -13,6 +13,8 @@ public:
     explicit PointerRouter(Stage& owner) : stage(owner) {}
 
     void Route(const InputState& input);
+    /// The nodes have moved on the screen, for the window has a new size.
+    void AreasChanged() { areasChanged = true; }
 
 private:
     /// A pointer that is down belongs to the node it went down on, until a scroll view takes over its drag.
@@ -32,6 +34,9 @@ private:
     Stage& stage;
     std::map<int, Grip> grips;
     Ref<> hovered;
+    /// A phone has no mouse, whose position then means nothing.
+    bool mouseSeen = false;
+    bool areasChanged = false;
 };
 
 }  // namespace gorvane::ui
