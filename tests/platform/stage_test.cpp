@@ -142,7 +142,7 @@ TEST_F(Staging, ThePointerClicksDragsAndIsBlocked) {
     EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(Staging, TheWheelScrollsTheListUnderThePointerAndHoversTheRowBroughtUnderIt) {
+TEST_F(Staging, TheListScrolledUnderAStillMouseHoversTheRowBroughtUnderIt) {
     Load(R"(<Template name="Row" base="Button" h="90"/>
             <ScrollView name="list" w="100" h="180"><Node name="rows" layout="column" h="auto"/></ScrollView>
             <ScrollView name="other" x="200" w="100" h="180"><Node h="900"/></ScrollView>)");
@@ -157,6 +157,12 @@ TEST_F(Staging, TheWheelScrollsTheListUnderThePointerAndHoversTheRowBroughtUnder
     EXPECT_EQ(root->Find<ScrollView>("other")->Scroll(), 0);
     EXPECT_EQ(row(0)->State(), "");
     EXPECT_EQ(row(1)->State(), "hover");
+
+    // As the keys scroll a list to keep their selection in view.
+    root->Find<ScrollView>("list")->SetScroll(270);
+    engine.Step();
+    EXPECT_EQ(row(1)->State(), "");
+    EXPECT_EQ(row(3)->State(), "hover");
 }
 
 TEST_F(Staging, ANewSizeOfTheWindowHoversTheButtonNowUnderTheStillMouse) {

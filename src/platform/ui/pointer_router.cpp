@@ -25,9 +25,8 @@ void PointerRouter::Route(const InputState& input) {
     }
     const bool mouseMoved = input.mouse.movement != Vec2() || input.mouse.began;
     mouseSeen = mouseSeen || mouseMoved;
-    // The wheel, or a new size of the window, moves what lies under a mouse that stays where it is.
-    const bool layoutMoved = std::exchange(areasChanged, false) && mouseSeen;
-    if (mouseMoved || input.wheel != 0 || layoutMoved) Hover(input.mouse);
+    // A scroll, or a new size of the window, moves what lies under a mouse that stays where it is.
+    if (mouseMoved || (std::exchange(nodesMoved, false) && mouseSeen)) Hover(input.mouse);
     Follow(input.mouse);
     for (const Pointer& touch : input.touches) Follow(touch);
 }

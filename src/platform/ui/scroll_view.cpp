@@ -1,5 +1,7 @@
 #include "platform/ui/scroll_view.h"
 
+#include "platform/ui/stage.h"
+
 namespace gorvane::ui {
 namespace {
 
@@ -11,6 +13,12 @@ constexpr float kTrackOpacity = 0.2f;
 
 float ScrollView::MaxScroll() {
     return std::max(Along(axis, Content()->Size()) - ViewLength(), 0.0f);
+}
+
+void ScrollView::SetScroll(float units) {
+    const float before = Scroll();
+    scroll = std::clamp(units, 0.0f, MaxScroll());
+    if (Scroll() != before && OwnStage()) OwnStage()->NodesMoved();
 }
 
 bool ScrollView::Apply(const Attribute& a) {

@@ -15,7 +15,7 @@ public:
 
     /// Units scrolled from the start, always within 0..MaxScroll().
     float Scroll() { return std::clamp(scroll, 0.0f, MaxScroll()); }
-    void SetScroll(float units) { scroll = std::clamp(units, 0.0f, MaxScroll()); }
+    void SetScroll(float units);
     float MaxScroll();
 
 protected:

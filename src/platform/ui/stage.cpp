@@ -92,7 +92,7 @@ void Stage::SetAreas(const Areas& newAreas) {
     if (newAreas.game.Empty()) return;
     areas = newAreas;
     for (const Layer& layer : layers) Fit(layer);
-    pointers.AreasChanged();
+    pointers.NodesMoved();
 }
 
 void Stage::Fit(const Layer& layer) const {
