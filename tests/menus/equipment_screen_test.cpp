@@ -167,6 +167,15 @@ TEST_F(EquipmentScreen, ThePointerAloneEquips) {
     EXPECT_EQ(Ally(kKatsuie).Equip_Armor, 2);
 }
 
+TEST_F(EquipmentScreen, AClickOnAnotherSlotWhileAListIsOpenOpensThatSlotsList) {
+    player.Open("Menu2").Submit();
+    EXPECT_EQ(player.Text("inventoryPanel"), "None\nSword\nGreat Sword\nFamed Blade");
+    player.Click("armorButton");
+    EXPECT_EQ(player.Text("inventoryPanel"), "None\nCuirass");
+    player.Right().Submit().Click("itemSelectEquipButton");
+    EXPECT_EQ(Ally(kNobunaga).Equip_Armor, 2);
+}
+
 TEST_F(EquipmentScreen, ItReturnsToItsCallerOnce) {
     TheGame().handOver.menu2.ReturnTo = "Town";
     player.Open("Menu2").Cancel().WaitForScene("Town");

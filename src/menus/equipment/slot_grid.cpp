@@ -28,6 +28,8 @@ EquipSlot SlotGrid::Selected() const {
 
 void SlotGrid::SetFocused(bool focused) {
     cursor.SetParked(!focused);
+    // Unlike an idle list, the slots take a click while the items are chosen: it goes back to them.
+    root->SetPointerEnabled(true);
     cursor.LockAxes();
 }
 
