@@ -57,13 +57,19 @@ private:
             const AllyStatus* second = roster.Find(id);
             Expect(second && isSubCommander(*second), "officer {} has {} as his sub-commander, who is none",
                    leader.chara_id, id);
-            Expect(leader.IsCompanion(), "officer {} has left, and kept his sub-commander", leader.chara_id);
+            Expect(leader.IsInParty() || (leader.IsCompanion() && IsSetAside(leader)),
+                   "officer {} has left the party, and kept his sub-commander", leader.chara_id);
             Expect(serving.insert(id).second, "sub-commander {} serves two officers", id);
         }
         for (const AllyStatus& ally : roster.allyStatusList) {
             Expect(!isSubCommander(ally) || serving.contains(ally.chara_id), "sub-commander {} serves nobody",
                    ally.chara_id);
         }
+    }
+
+    /// While the hero meets the rebel alone, the rest of the party waits aside, each with his sub-commander.
+    bool IsSetAside(const AllyStatus& ally) const {
+        return std::ranges::count(core.gameData.honnoujiSavedParty, ally.chara_id) > 0;
     }
 
     void CheckItems() {
