@@ -64,6 +64,9 @@ private:
         for (const AllyStatus& ally : roster.allyStatusList) {
             Expect(!isSubCommander(ally) || serving.contains(ally.chara_id), "sub-commander {} serves nobody",
                    ally.chara_id);
+            const bool isLent = ally.subBonusPower != 0 || ally.subBonusMag != 0 || ally.subBonusAgi != 0;
+            Expect(ally.subCommanderId > 0 || !isLent, "officer {} has no sub-commander, and is still lent {}, {}, {}",
+                   ally.chara_id, ally.subBonusPower, ally.subBonusMag, ally.subBonusAgi);
         }
     }
 

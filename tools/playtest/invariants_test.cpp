@@ -54,6 +54,11 @@ TEST(Invariants, EachBreakageIsReported) {
         {"belongs to officer 999", [](auto& at) { at.world->inventory.Find(at.sword)->owner = 999; }},
         {"serves two officers", [](auto& at) { at.Ally(kHideyoshi).subCommanderId = kKeiji; }},
         {"kept his sub-commander", [](auto& at) { at.Ally(kKatsuie).party_flag = AllyJob::None; }},
+        {"is still lent",
+         [](auto& at) {
+             at.Ally(kKatsuie).subCommanderId = 0;
+             at.Ally(kKeiji).party_flag = AllyJob::None;
+         }},
     };
     for (const auto& [reported, apply] : breakages) {
         SoundCampaign at;
