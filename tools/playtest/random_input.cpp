@@ -100,8 +100,9 @@ private:
     void WatchScenes() {
         SceneManager& scenes = player.TheGame().engine.scenes;
         onLoaded = scenes.loaded.Subscribe([this](const std::string& name) {
+            // A screen that only ever loads itself again, as a battle that begins anew, has not been left.
+            if (trail.empty() || trail.back() != name) framesInScene = -1;
             trail.push_back(name);
-            framesInScene = -1;
             framesCovered = 0;
         });
         if (scenes.Count() > 0) trail.push_back(scenes.TopName());
