@@ -110,6 +110,30 @@ TEST_F(EquipmentScreen, TheShouldersSortTheListEvenBehindTheChoice) {
     EXPECT_EQ(Ally(kNobunaga).Equip_weapon, 4);
 }
 
+TEST_F(EquipmentScreen, TheHintStaysClearOverTheChoiceAndThePrice) {
+    // The brightest point of the hint's letters: a dialog's dimming behind them would darken it.
+    const auto hintBrightness = [&] {
+        const Rect line = player.Node("hint")->ScreenRect();
+        const sdl::Offscreen& painted = player.Paint();
+        float brightest = 0;
+        for (float y = line.y; y < line.Bottom(); ++y) {
+            for (float x = line.x; x < line.Right(); ++x) {
+                const ui::Color pixel = painted.PixelAt({x, y});
+                brightest = std::max({brightest, pixel.r, pixel.g, pixel.b});
+            }
+        }
+        return brightest;
+    };
+    player.Open("Menu2").Submit().Right(3);
+    const float clear = hintBrightness();
+    player.Submit();
+    ASSERT_TRUE(player.IsVisible("itemSelectPanel"));
+    EXPECT_FLOAT_EQ(hintBrightness(), clear);
+    player.Right().Submit();
+    ASSERT_TRUE(player.IsVisible("sellPricePanel"));
+    EXPECT_FLOAT_EQ(hintBrightness(), clear);
+}
+
 TEST_F(EquipmentScreen, BothShouldersAtOnceStepTheOrderForward) {
     player.Open("Menu2").Submit();
     player.Hold(Key::Q).Hold(Key::E).Step().Release(Key::Q).Release(Key::E).Step(2);
