@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "platform/base/file_system.h"
 #include "platform/base/numbers.h"
 #include "platform/base/random.h"
 #include "platform/base/settings_store.h"
@@ -100,21 +99,6 @@ TEST(SettingsStore, ReadsWholeNumbersAsFloatsAndSavesADeletionAlone) {
     store.DeleteKey("old");
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(SettingsStore(files, folder / "settings.json").GetInt("old", -1), -1);
-}
-
-TEST(MappedFile, HoldsTheFileWholeAndRefusesWhatIsNoFile) {
-    const TemporaryFolder folder;
-    const std::string bytes = std::string("font\0data", 9) + std::string(70'000, 'x');
-    folder.Write("face.ttf", bytes);
-    folder.Write("empty.ttf", "");
-    const auto text = [](const MappedFile& file) {
-        return std::string(reinterpret_cast<const char*>(file.Bytes().data()), file.Bytes().size());
-    };
-
-    EXPECT_EQ(text(MappedFile(folder / "face.ttf")), bytes);
-    EXPECT_TRUE(MappedFile(folder / "empty.ttf").Bytes().empty());
-    EXPECT_THROW(MappedFile(folder / "missing.ttf"), IoError);
-    EXPECT_THROW(MappedFile(folder.Root()), IoError);
 }
 
 }  // namespace

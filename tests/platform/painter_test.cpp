@@ -10,6 +10,7 @@
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/texture_cache.h"
 #include "support/campaign.h"
+#include "support/folders.h"
 
 namespace gorvane::testing {
 namespace {
@@ -207,6 +208,33 @@ TEST_F(Repainting, AFadeOverAFrameThatChangesBeneathIt) {
         ui::DrawList faded = list;
         faded.push_back({.target = screen, .clip = screen, .color = {0, 0, 0, step / 8.0f}});
         ASSERT_NO_FATAL_FAILURE(Show(faded)) << "step " << step;
+    }
+}
+
+TEST(Fonts, SayWhichFaceIsMissingOrEmptyAndOutliveTheirFiles) {
+    const TemporaryFolder folder;
+    const auto failure = [&] {
+        try {
+            sdl::Fonts fonts{folder.Root()};
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+        return std::string("opened");
+    };
+    const std::string text = (folder / "text.ttf").string();
+    EXPECT_EQ(failure(), "Cannot open the font " + text + ": No such file or directory");
+    folder.Write("text.ttf", "");
+    EXPECT_EQ(failure(), "Cannot open the font " + text + ": the file is empty");
+
+    FileSystem files;
+    for (const char* face : {"text.ttf", "heading.ttf"}) {
+        folder.Write(face, files.Read(sdl::ProgramFolder() / "fonts" / face));
+    }
+    sdl::Fonts fonts{folder.Root()};
+    // As a new install rewrites them while the game runs.
+    for (const char* face : {"text.ttf", "heading.ttf"}) folder.Write(face, "");
+    for (const ui::Face face : {ui::Face::Text, ui::Face::Heading}) {
+        EXPECT_NE(fonts.Rasterise(face, U'漢', 40).surface, nullptr);
     }
 }
 

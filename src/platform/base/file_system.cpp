@@ -6,8 +6,6 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace gorvane {
@@ -39,15 +37,6 @@ public:
         while (!bytes.empty()) bytes.remove_prefix(Checked(::write(descriptor, bytes.data(), bytes.size())));
     }
 
-    void Status(struct stat& status) const { Checked(::fstat(descriptor, &status)); }
-
-    /// The mapping outlives the descriptor.
-    void* Map(std::size_t size) const {
-        void* address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
-        if (address == MAP_FAILED) Checked(-1);
-        return address;
-    }
-
     void Sync() const {
         // EINVAL: this file system has nothing to flush.
         if (::fsync(descriptor) != 0 && errno != EINVAL) Checked(-1);
@@ -65,21 +54,6 @@ private:
 };
 
 }  // namespace
-
-MappedFile::MappedFile(const Path& file) {
-    const OpenFile opened(file, O_RDONLY);
-    struct stat status {};
-    opened.Status(status);
-    if (!S_ISREG(status.st_mode)) throw IoError(file.string() + ": not a file");
-    size = static_cast<std::size_t>(status.st_size);
-    // An empty file has nothing to map.
-    if (size == 0) return;
-    address = opened.Map(size);
-}
-
-MappedFile::~MappedFile() {
-    if (address) ::munmap(address, size);
-}
 
 bool FileSystem::FileExists(const Path& file) const {
     std::error_code ignored;

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,23 +14,6 @@ using Path = std::filesystem::path;
 
 struct IoError : std::runtime_error {
     using std::runtime_error::runtime_error;
-};
-
-/// A file's bytes, mapped into memory for reading: a reader that jumps about the file, as a font does for each
-/// glyph, then reads it without a call to the system, and only the pages it touches take memory.
-class MappedFile {
-public:
-    /// Throws `IoError`.
-    explicit MappedFile(const Path& file);
-    ~MappedFile();
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-
-    std::span<const std::byte> Bytes() const { return {static_cast<const std::byte*>(address), size}; }
-
-private:
-    void* address = nullptr;
-    std::size_t size = 0;
 };
 
 /// The disk. Whatever can fail throws `IoError`, and is virtual so that a test can make it fail.

@@ -41,12 +41,13 @@ Fonts::Fonts(const Path& folder) {
     for (std::size_t i = 0; i < fonts.size(); ++i) {
         const std::string failure = "Cannot open the font " + paths[i].string();
         try {
-            files[i].emplace(paths[i]);
+            files[i] = FileSystem().Read(paths[i]);
         } catch (const IoError& error) {
-            throw std::runtime_error(failure + ": " + error.what());
+            throw std::runtime_error("Cannot open the font " + std::string(error.what()));
         }
-        const std::span<const std::byte> bytes = files[i]->Bytes();
-        SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        // SDL would only say that some size is wrong.
+        if (files[i].empty()) throw std::runtime_error(failure + ": the file is empty");
+        SDL_RWops* stream = SDL_RWFromConstMem(files[i].data(), static_cast<int>(files[i].size()));
         fonts[i].handle.reset(stream ? TTF_OpenFontRW(stream, 1, fonts[i].size = kMeasuringSize) : nullptr);
         Require(fonts[i].handle != nullptr, failure);
         TTF_SetFontHinting(fonts[i].handle.get(), TTF_HINTING_NONE);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <string>
 #include <unordered_map>
 
 #include <SDL_ttf.h>
@@ -43,8 +43,9 @@ private:
     TTF_Font* Choose(ui::Face face, char32_t& character, int size);
 
     Library library;
-    /// Read from memory, a glyph costs a third of what it does read from the disk.
-    std::array<std::optional<MappedFile>, 2> files;
+    /// The faces' files, read whole: from memory a glyph costs a third of what it does from the disk, and a file
+    /// rewritten while the game runs, as by a new install, leaves these as they were.
+    std::array<std::string, 2> files;
     std::array<Font, 2> fonts;
 };
 
