@@ -25,7 +25,7 @@ Sequence<> VictoryPayout::Pay() {
     co_await battleLog.WaitForEnter();
     battleLog.LogBattle("");
     game.roster.AddGold(spoils.gold);
-    for (const ExpShare& share : ShareExp(spoils.exp, field, game.roster.allyStatusList)) co_await GiveExp(share);
+    for (const ExpShare& share : ShareExp(spoils.exp, field, game.roster.allyStatusList, data)) co_await GiveExp(share);
 }
 
 Sequence<> VictoryPayout::ReviveFallen() {

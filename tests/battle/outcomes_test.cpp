@@ -237,10 +237,15 @@ TEST(Exits, TheRebellionEndsTheRebelOrTheCampaign) {
     roster.Find(kKatsuie)->party_flag = roster.Find(kHideyoshi)->party_flag = AllyJob::None;
     player.Data().honnoujiSavedParty = {kKatsuie, kHideyoshi};
     player.Data().pendingDeathCharaId = kHideyoshi;
-    player.Meet("busho103", "honnouji").Win();
+    player.Meet("busho103", "honnouji").Enemy(0).exp = 5000;
+    player.Win();
     EXPECT_EQ(player.Scene(), "MainMap");
     EXPECT_EQ(roster.Find(kKatsuie)->party_flag, AllyJob::Party);
     EXPECT_EQ(roster.Find(kHideyoshi)->party_flag, AllyJob::Fallen);
+    // Those set aside learn from the duel; the rebel who fell in it does not.
+    EXPECT_GT(roster.Find(kKatsuie)->current_level, 1);
+    EXPECT_EQ(roster.Find(kHideyoshi)->current_level, 1);
+    EXPECT_FALSE(player.log.Has("Hideyoshi reached"));
     EXPECT_EQ(player.Data().triggerEventOnMapLoadId, 13);
 
     roster.Find(kKatsuie)->party_flag = AllyJob::None;

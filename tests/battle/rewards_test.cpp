@@ -102,7 +102,7 @@ TEST_F(Rewards, BonusesAndSharesRoundUp) {
     world.Recruit(kShingen, AllyJob::Fallen);
     world.Recruit(kKenshin).nakama_flag = 0;
     std::vector<std::pair<int, int>> shares;
-    for (const auto& [ally, exp] : ShareExp(100, field, world->roster.allyStatusList)) {
+    for (const auto& [ally, exp] : ShareExp(100, field, world->roster.allyStatusList, data)) {
         shares.emplace_back(ally->chara_id, exp);
     }
     EXPECT_THAT(shares, ElementsAre(Pair(kNobunaga, 34), Pair(kKatsuie, 34), Pair(kHideyoshi, 34), Pair(kMusashi, 34),

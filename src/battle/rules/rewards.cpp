@@ -91,16 +91,19 @@ Spoils CalcSpoils(const Battlefield& field, const GameData& data) {
     return {.exp = raised(total.exp, data.poliBonus), .gold = raised(total.gold, data.busiBonus)};
 }
 
-std::vector<ExpShare> ShareExp(int totalExp, const Battlefield& field, std::deque<AllyStatus>& roster) {
+std::vector<ExpShare> ShareExp(int totalExp, const Battlefield& field, std::deque<AllyStatus>& roster,
+                               const GameData& data) {
     const int fighters = field.Size(Side::Allies);
     const int splitExp = fighters > 0 ? CeilToInt(static_cast<float>(totalExp) / static_cast<float>(fighters)) : 0;
     std::vector<ExpShare> shares;
     shares.reserve(roster.size());
     for (AllyStatus* ally : field.battleAllies) shares.push_back({ally, splitExp});
 
+    // The rebel is counted fallen only as the battle is left; until then he would take a companion's share.
+    const int rebel = data.specialBattleType == kRebellion ? data.pendingDeathCharaId : -1;
     const auto give = [&](int exp, auto isEntitled) {
         for (AllyStatus& ally : roster) {
-            if (exp > 0 && isEntitled(ally)) shares.push_back({&ally, exp});
+            if (exp > 0 && ally.chara_id != rebel && isEntitled(ally)) shares.push_back({&ally, exp});
         }
     };
     give(splitExp, [](const AllyStatus& ally) { return ally.party_flag == AllyJob::SubCommander; });

@@ -34,8 +34,10 @@ struct ExpShare {
     AllyStatus* ally = nullptr;
     int exp = 0;
 };
-/// The fighters first, then sub-commanders, domestic officers, idle companions and trainees.
-std::vector<ExpShare> ShareExp(int totalExp, const Battlefield& field, std::deque<AllyStatus>& roster);
+/// The fighters first, then sub-commanders, domestic officers, idle companions and trainees. A rebel who has just
+/// fallen against his lord gets nothing.
+std::vector<ExpShare> ShareExp(int totalExp, const Battlefield& field, std::deque<AllyStatus>& roster,
+                               const GameData& data);
 
 /// The character's own crystal, the first time that he levels up to 30 or beyond; otherwise null.
 const ItemData* TryGetLevel30CrystalReward(AllyStatus& ally, const MasterTables& tables);
