@@ -261,6 +261,27 @@ TEST(Exits, TheRebellionEndsTheRebelOrTheCampaign) {
     EXPECT_EQ(hero.currentHP, hero.current_maxHP);
 }
 
+TEST(Exits, ThoseSetAsideForTheDuelRejoinWithTheHpTheyHad) {
+    Fighter player;
+    AllyStatusManager& roster = player.TheGame().roster;
+    AllyStatus& farmer = roster.Add(*player.TheGame().masterData.FindAlly(kKeiji));
+    farmer.nakama_flag = 1;
+    farmer.party_flag = AllyJob::Agriculture;
+    roster.RecountDomesticBonuses();
+    AllyStatus& katsuie = *roster.Find(kKatsuie);
+    katsuie.RestoreFully();
+    const int hp = katsuie.currentHP;
+
+    katsuie.party_flag = roster.Find(kHideyoshi)->party_flag = AllyJob::None;
+    player.Data().honnoujiSavedParty = {kKatsuie};
+    player.Data().pendingDeathCharaId = kHideyoshi;
+    player.Meet("busho103", "honnouji").Win();
+    roster.RefreshAllFinalStats();
+    EXPECT_EQ(katsuie.party_flag, AllyJob::Party);
+    EXPECT_EQ(katsuie.currentHP, hp);
+    EXPECT_EQ(katsuie.current_maxHP, hp);
+}
+
 TEST(Exits, ARebelWhoTilledTheFieldsTakesHisShareOfTheMaximumHpWithHim) {
     Fighter player;
     AllyStatusManager& roster = player.TheGame().roster;

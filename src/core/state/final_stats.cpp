@@ -146,7 +146,9 @@ void AllyStatus::RecalculateFinalStats(const StatSources& sources) {
     const GameData& campaign = sources.gameData;
     int maxHP = Saturate(base_maxHP + gear.maxHP);
     int maxMP = Saturate(base_maxMP + gear.maxMP);
-    if (party_flag == AllyJob::Party && campaign.agriBonus > 0) {
+    // Those waiting aside during the rebel's duel are still of the party, and keep the strength its farms give.
+    const bool ofParty = party_flag == AllyJob::Party || std::ranges::count(campaign.honnoujiSavedParty, chara_id) > 0;
+    if (ofParty && campaign.agriBonus > 0) {
         maxHP = RaisedByPerCent(campaign.agriBonus, maxHP);
     }
     if (campaign.otherMaxMPBonus > 0) maxMP = RaisedBy(campaign.otherMaxMPBonus, maxMP);
