@@ -60,6 +60,9 @@ public:
     virtual void SetMusicVolume(float volume) = 0;
 
     virtual void PlayEffect(std::string_view clip, float volume) = 0;
+    /// The folder that holds the effects, all of which may play. A device that decodes clips may start on them now,
+    /// so that none is late on its first play.
+    virtual void ExpectEffects(std::string_view /*folder*/) {}
     /// Seconds; 0 for a clip that is missing.
     virtual float ClipLength(std::string_view clip) = 0;
 

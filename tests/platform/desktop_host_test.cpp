@@ -3,6 +3,7 @@
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/event_pump.h"
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/mixer.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/ui/pictures.h"
 #include "support/folders.h"
@@ -254,6 +255,25 @@ TEST(DesktopPainter, APictureThatCannotBeDecodedIsNamedOnceAndTheRestIsDrawn) {
     EXPECT_EQ(screen.PixelAt({25, 25}), kRed);
     EXPECT_EQ(screen.PixelAt({5, 5}), (ui::Color{0, 0, 0, 1}));
     screen.ForgetPictures();
+}
+
+TEST(DesktopMixer, EffectsExpectedAheadPlayWithoutTheirFilesAndAMissingOneIsNamed) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    const TemporaryFolder media;
+    for (const char* effect : {"select.ogg", "inn.ogg"})
+        media.Write(Path("Effects") / effect, media.Read(SourceFolder() / "data/Audio/Effects" / effect));
+    FileSystem files;
+    sdl::Mixer mixer(files, media.Root());
+    mixer.ExpectEffects("Effects");
+    mixer.AwaitExpectedEffects();
+    std::filesystem::remove_all(media / "Effects");
+
+    const LogCapture log;
+    mixer.PlayEffect("Effects/select", 1);
+    mixer.PlayEffect("Effects/inn", 0.5f);
+    EXPECT_THAT(log.problems, ::testing::IsEmpty());
+    mixer.PlayEffect("Effects/cancel", 1);
+    EXPECT_THAT(log.problems, ::testing::ElementsAre(::testing::HasSubstr("Effects/cancel")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "services/widgets/button_feedback.h"
+#include "support/folders.h"
 #include "support/player.h"
 
 namespace gorvane::testing {
@@ -107,6 +108,15 @@ TEST_F(Services, OnlyUnforcedEffectsAreThinnedAndVolumesAreClampedAndKept) {
     game.music.SetSeVolume(-0.2f);
     EXPECT_EQ(player.Restart().TheGame().music.SeVolume(), 0);
     EXPECT_EQ(player.Device().audio.musicVolume, 0.3f);
+}
+
+TEST_F(Services, TheGameExpectsItsEffectsFromTheFolderThatHoldsThem) {
+    game.music.PlaySelectSE();
+    game.music.PlayCancelSE();
+    const std::string folder = player.Device().audio.expectedEffects;
+    ASSERT_FALSE(folder.empty());
+    for (const std::string& effect : player.Heard())
+        EXPECT_TRUE(FileSystem().FileExists(SourceFolder() / "data" / folder / (effect + ".ogg"))) << effect;
 }
 
 TEST_F(Services, TheSelectionSoundsFromItsSecondChangeAndButtonsPresentAtLoadConfirm) {

@@ -47,6 +47,7 @@ public:
     float MusicPosition() const override { return musicPosition; }
     void SetMusicVolume(float volume) override { musicVolume = volume; }
     void PlayEffect(std::string_view clip, float volume) override;
+    void ExpectEffects(std::string_view effectsFolder) override { expectedEffects = effectsFolder; }
     /// A clip that is missing is logged as an error, whoever asks.
     float ClipLength(std::string_view clip) override;
     float MasterVolume() const override { return masterVolume; }
@@ -60,6 +61,7 @@ public:
     /// The latest effects, oldest first.
     std::vector<std::string> effects;
     float lastEffectVolume = 0;
+    std::string expectedEffects;
 
 private:
     Path folder;

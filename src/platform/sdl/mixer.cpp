@@ -29,13 +29,20 @@ Mixer::Device::~Device() {
 
 Mixer::Mixer(FileSystem& fileSystem, Path mediaFolder) : files(fileSystem), folder(std::move(mediaFolder)) {}
 
+Mixer::~Mixer() {
+    quitting = true;
+}
+
 int Mixer::Level(float volume) const {
     return RoundToInt(Clamp01(volume * masterVolume) * MIX_MAX_VOLUME);
 }
 
 void Mixer::PlayMusic(std::string_view clip, bool loop, float startSeconds) {
     if (!device.open) return;
-    music.reset(Mix_LoadMUS(FileOf(clip).c_str()));
+    {
+        const std::scoped_lock lock(loading);
+        music.reset(Mix_LoadMUS(FileOf(clip).c_str()));
+    }
     if (!music) return log::Error("[Audio] {}: {}", clip, SDL_GetError());
     if (!(startSeconds < Mix_MusicDuration(music.get()))) startSeconds = 0;
     Mix_FadeInMusicPos(music.get(), loop ? -1 : 0, 0, startSeconds);
@@ -57,15 +64,54 @@ void Mixer::SetMasterVolume(float volume) {
 
 void Mixer::PlayEffect(std::string_view clip, float volume) {
     if (!device.open) return;
+    TakeDecoded(false);
     const auto [effect, added] = effects.try_emplace(std::string(clip));
     if (added) {
-        effect->second.reset(Mix_LoadWAV(FileOf(clip).c_str()));
+        effect->second = Load(clip);
         if (!effect->second) log::Error("[Audio] {}: {}", clip, SDL_GetError());
     }
     const int channel = Mix_GroupAvailable(-1);
     if (!effect->second || channel < 0) return;
     Mix_Volume(channel, Level(volume));
     Mix_PlayChannel(channel, effect->second.get(), 0);
+}
+
+Mixer::Chunk Mixer::Load(std::string_view clip) {
+    const std::scoped_lock lock(loading);
+    return Chunk(Mix_LoadWAV(FileOf(clip).c_str()));
+}
+
+void Mixer::ExpectEffects(std::string_view clipFolder) {
+    if (!device.open || ahead.valid()) return;
+    std::vector<std::string> clips;
+    try {
+        for (const Path name : files.List(folder / clipFolder)) {
+            const std::string clip = std::string(clipFolder) + '/' + name.stem().string();
+            if (name.extension() == ".ogg" && !effects.contains(clip)) clips.push_back(clip);
+        }
+    } catch (const IoError& error) {
+        return log::Error("[Audio] {}", error.what());
+    }
+    ahead = std::async(&Mixer::DecodeAhead, this, std::move(clips), std::this_thread::get_id());
+}
+
+/// A clip that fails is left to its first play, which says why. When no thread could be had, this runs on the
+/// caller's once it waits for the clips, and SDL keeps what it leaves behind.
+Mixer::Decoded Mixer::DecodeAhead(const std::vector<std::string>& clips, std::thread::id caller) {
+    Decoded decoded;
+    for (const std::string& clip : clips) {
+        if (quitting) break;
+        if (Chunk chunk = Load(clip)) decoded.emplace_back(clip, std::move(chunk));
+    }
+    if (std::this_thread::get_id() != caller) SDL_TLSCleanup();
+    return decoded;
+}
+
+void Mixer::TakeDecoded(bool wait) {
+    if (!ahead.valid() || (!wait && ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) return;
+    for (auto& [clip, chunk] : ahead.get()) {
+        if (Chunk& known = effects[clip]; !known) known = std::move(chunk);
+    }
 }
 
 float Mixer::ClipLength(std::string_view clip) {

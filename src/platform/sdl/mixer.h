@@ -1,6 +1,11 @@
 #pragma once
 
+#include <atomic>
+#include <future>
 #include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include <SDL_mixer.h>
 
@@ -13,6 +18,7 @@ namespace gorvane::sdl {
 class Mixer : public Audio {
 public:
     Mixer(FileSystem& fileSystem, Path mediaFolder);
+    ~Mixer() override;
 
     void PlayMusic(std::string_view clip, bool loop, float startSeconds) override;
     void StopMusic() override { music.reset(); }
@@ -20,6 +26,10 @@ public:
     float MusicPosition() const override;
     void SetMusicVolume(float volume) override;
     void PlayEffect(std::string_view clip, float volume) override;
+    /// Decodes the folder's clips on a thread of their own.
+    void ExpectEffects(std::string_view folder) override;
+    /// Blocks until the expected effects are decoded and ready to play.
+    void AwaitExpectedEffects() { TakeDecoded(true); }
     float ClipLength(std::string_view clip) override;
     float MasterVolume() const override { return masterVolume; }
     void SetMasterVolume(float volume) override;
@@ -31,17 +41,30 @@ private:
         bool open;
     };
 
+    using Chunk = Handle<Mix_Chunk, Mix_FreeChunk>;
+    using Decoded = std::vector<std::pair<std::string, Chunk>>;
+
     Path FileOf(std::string_view clip) const { return (folder / clip) += ".ogg"; }
     int Level(float volume) const;
+    /// Null for a clip that would not load, with SDL's reason for it.
+    Chunk Load(std::string_view clip);
+    Decoded DecodeAhead(const std::vector<std::string>& clips, std::thread::id caller);
+    /// Adds what was decoded ahead to the effects, once it is done.
+    void TakeDecoded(bool wait);
 
     FileSystem& files;
     Path folder;
     Device device;
     Handle<Mix_Music, Mix_FreeMusic> music;
     /// Null for a clip that would not load.
-    std::map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>, std::less<>> effects;
+    std::map<std::string, Chunk, std::less<>> effects;
     float musicVolume = 1;
     float masterVolume = 1;
+    /// SDL_mixer's loaders share the state of its decoders, so they take turns.
+    std::mutex loading;
+    std::atomic<bool> quitting = false;
+    /// Last, so that it waits for its thread while the device is still open.
+    std::future<Decoded> ahead;
 };
 
 }  // namespace gorvane::sdl

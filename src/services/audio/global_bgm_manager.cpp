@@ -38,6 +38,7 @@ GlobalBGMManager::GlobalBGMManager(Engine& gameEngine, SettingsStore& settingsSt
       seVolume(settings.GetFloat(kPrefKeySe, 1)) {
     audio.SetMasterVolume(1);
     audio.SetMusicVolume(bgmVolume);
+    if (const Clip effects = Named(tuning, "effectsFolder"); !effects.empty()) audio.ExpectEffects(effects);
     subscriptions.push_back(engine.scenes.loaded.Subscribe([this](const std::string& name) { OnSceneLoaded(name); }));
     subscriptions.push_back(engine.stage.buttonClicked.Subscribe([this](const ui::Ref<ui::Button>& button) {
         if (std::find(boundButtons.begin(), boundButtons.end(), button) != boundButtons.end()) OnButtonConfirm();
