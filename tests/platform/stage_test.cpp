@@ -223,6 +223,34 @@ TEST_F(Staging, ATextFieldComposesEditsAndSubmits) {
     EXPECT_FALSE(device.input.textEntry);
 }
 
+TEST_F(Staging, ATextFieldTooNarrowForItsTextKeepsTheCaretInSight) {
+    const auto field = Load("<TextField name='field' x='100' w='300' h='60' size='30' wrap='false' align='center'/>")
+                           ->Find<TextField>("field");
+    field->Activate();
+    device.input.Edit({TextEdit::Kind::Insert, std::string(40, 'W')});
+    engine.Step();
+    const Rect box = field->ScreenRect();
+    const auto caret = [&] {
+        const DrawList drawn = Drawn();
+        const auto bar = std::ranges::find_if(drawn, [](const DrawCommand& c) { return !c.character; });
+        return bar == drawn.end() ? std::optional<Rect>() : bar->target;
+    };
+    const auto lastGlyph = [&] {
+        return std::ranges::max(Drawn(), {}, [](const DrawCommand& c) { return c.target.x; });
+    };
+
+    ASSERT_TRUE(caret()) << "the caret, after the last letter";
+    EXPECT_GE(caret()->x, box.Right() - 10);
+    EXPECT_LE(caret()->Right(), box.Right() + 4);
+    EXPECT_GT(lastGlyph().target.x, box.Right() - 40) << "the end of the text is what shows";
+
+    device.input.Edit({TextEdit::Kind::Home});
+    engine.Step();
+    ASSERT_TRUE(caret()) << "the caret, before the first letter";
+    EXPECT_LE(caret()->x, box.x + 4);
+    EXPECT_GE(caret()->x, box.x - 4);
+}
+
 TEST_F(Staging, ATilemapDrawsTheCellsInTheCamerasView) {
     std::filesystem::copy_file(SourceFolder() / "data/Images/UI/blossom.png", folder / "tile.png");
     Load("<Camera name='camera' unit='100' w='300' h='100'><Tilemap name='map' unit='100'/></Camera>");

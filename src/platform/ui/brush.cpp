@@ -21,6 +21,12 @@ Brush Brush::Clipped(const Rect& area) const {
     return clipped;
 }
 
+Brush Brush::Shifted(Vec2 by) const {
+    Brush shifted = *this;
+    shifted.space.origin = space.ToScreen(by);
+    return shifted;
+}
+
 void Brush::Add(const Rect& target, DrawCommand command) const {
     // Each edge is carried to the screen by itself, so that pieces that meet in a layout, as the tiles of a panel do,
     // also meet on the screen, with no pixel left between them.

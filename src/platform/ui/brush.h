@@ -24,6 +24,8 @@ public:
 
     Rect VisibleArea() const { return space.VisibleArea(); }
     Brush Clipped(const Rect& area) const;
+    /// Draws everything moved by that much, within the same clip.
+    Brush Shifted(Vec2 by) const;
 
     void Fill(const Rect& target, Color color) const { Add(target, {.color = color}); }
     void Draw(const Picture& picture, const Rect& source, const Rect& target, Color color = kWhite,

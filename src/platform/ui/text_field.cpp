@@ -87,10 +87,6 @@ void TextField::Refresh() {
 }
 
 void TextField::Draw(const Brush& brush) {
-    const Brush inside = brush.Clipped(LocalRect().Grown(kStroke));
-    Label::Draw(inside);
-    if (!IsActive()) return;
-
     const std::vector<PlacedGlyph>& glyphs = Typeset().glyphs;
     const auto before = [&](std::size_t index) {
         if (glyphs.empty()) return LocalRect().width * Style().align.x;
@@ -98,6 +94,20 @@ void TextField::Draw(const Brush& brush) {
     };
     const float start = before(caret);
     const float end = before(caret + composition.size());
+
+    // A text wider than the field, even at its smallest size, slides so that the caret stays in sight, and so that
+    // no empty room opens at either side.
+    float slide = 0;
+    const float width = LocalRect().width;
+    if (!glyphs.empty() && before(glyphs.size()) - before(0) > width) {
+        const float lowest = std::max(-end, width - before(glyphs.size()));
+        const float highest = std::min(width - end, -before(0));
+        slide = std::clamp(0.0f, lowest, highest);
+    }
+    const Brush inside = brush.Clipped(LocalRect().Grown(kStroke)).Shifted({slide, 0});
+    Label::Draw(inside);
+    if (!IsActive()) return;
+
     const float height = Style().size * 1.2f;
     const float top = (LocalRect().height - height) / 2;
     inside.Fill({start, top + height, end - start, kStroke}, GetColor());
