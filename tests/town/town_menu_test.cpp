@@ -4,9 +4,11 @@ namespace gorvane::testing {
 namespace {
 
 using namespace fixture;
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 using TownMenu = InTown;
 
@@ -103,6 +105,20 @@ TEST_F(TownMenu, TheMenuGoesRoundAndAHeldPushMovesOnce) {
     EXPECT_TRUE(player.Down().Node("naiseiButton")->IsLit());
     player.Hold(Key::Down).Wait(1).Release(Key::Down).Step();
     EXPECT_TRUE(player.Node("innButton")->IsLit());
+}
+
+TEST_F(TownMenu, TheSceneBehindTheRowUnderTheCursorIsForeseen) {
+    const auto foreseen = [&] {
+        std::vector<std::string> names;
+        for (const ui::Picture* picture : player.Device().display.expected) names.push_back(picture->file.stem());
+        return names;
+    };
+    player.Open("Town").Step();
+    EXPECT_THAT(foreseen(), Contains("naisei"));
+    player.Down(2);
+    EXPECT_THAT(foreseen(), AllOf(Contains("bar"), Not(Contains("naisei"))));
+    player.Down(2);
+    EXPECT_THAT(foreseen(), AllOf(Contains("equipment"), Not(Contains("bar"))));
 }
 
 TEST_F(TownMenu, TheEquipmentScreenOpensOnTheHeroAndComesBack) {

@@ -40,7 +40,10 @@ Sequence<> TownManager::Run() {
 
 Sequence<TownManager::Row> TownManager::ChooseRow() {
     rows->SetPointerEnabled(true);
-    const bool submitted = co_await cursor.Choose();
+    ForeseeRow();
+    const bool submitted = co_await cursor.Choose([this](CursorEvent event) {
+        if (event == CursorEvent::Moved) ForeseeRow();
+    });
     rows->SetPointerEnabled(false);
     if (!submitted) cursor.MoveTo(static_cast<int>(Row::Exit));
     // A click has a sound of its own.
@@ -67,22 +70,40 @@ Sequence<> TownManager::InnFunction() {
     cursor.LockAxes();
 }
 
+std::string_view TownManager::SceneBehind(Row row) {
+    switch (row) {
+        case Row::Inn: return "";
+        case Row::Naisei: return "Naisei";
+        case Row::Bar: return "Bar";
+        case Row::Forge: return "Forge";
+        case Row::BushoList: return "BushoList";
+        case Row::Training: return "Training";
+        case Row::Tutorial: return "Tutorial";
+        case Row::Exit: return "MainMap";
+        case Row::Equip: return "Menu2";
+    }
+    return "";
+}
+
+void TownManager::ForeseeRow() const {
+    const std::string_view scene = SceneBehind(static_cast<Row>(cursor.Index()));
+    if (!scene.empty()) game.engine.scenes.Foresee(scene);
+}
+
 void TownManager::Visit(Row row) {
     HandOver& handOver = game.handOver;
     switch (row) {
-        case Row::Inn: return;
-        case Row::Naisei: return LoadScene("Naisei");
-        case Row::Bar: return LoadScene("Bar");
-        case Row::Forge: return LoadScene("Forge");
-        case Row::BushoList: handOver.bushoList.ReturnTo = "Town"; return LoadScene("BushoList");
-        case Row::Training: handOver.bushoList.ReturnTo = "Town"; return LoadScene("Training");
-        case Row::Tutorial: handOver.tutorial.ReturnTo = "Town"; return LoadScene("Tutorial");
-        case Row::Exit: data.townVisitFromTown = false; return LoadScene("MainMap");
+        case Row::BushoList:
+        case Row::Training: handOver.bushoList.ReturnTo = "Town"; break;
+        case Row::Tutorial: handOver.tutorial.ReturnTo = "Town"; break;
+        case Row::Exit: data.townVisitFromTown = false; break;
         case Row::Equip:
             handOver.menu2.ReturnTo = "Town";
             data.selectedAllyID = data.mainCharaId;
-            return LoadScene("Menu2");
+            break;
+        default: break;
     }
+    if (row != Row::Inn) LoadScene(SceneBehind(row));
 }
 
 void TownManager::UpdatePlaceNameText() {

@@ -17,6 +17,9 @@ private:
     Sequence<> Run();
     Sequence<Row> ChooseRow();
     Sequence<> InnFunction();
+    static std::string_view SceneBehind(Row row);
+    /// So that the pictures of the scene behind the row under the cursor can be decoded while the player chooses.
+    void ForeseeRow() const;
     /// Leaves for the scene behind any row but the inn.
     void Visit(Row row);
 
