@@ -8,6 +8,7 @@ namespace gorvane::testing {
 namespace {
 
 using namespace fixture;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -75,8 +76,11 @@ TEST(MainMap, TownsAndOwnCastlesOpenTheTownAndADungeonTileItsDungeon) {
     player.Open("MainMap");
     EXPECT_EQ(player.Position(), (Cell{5, -2}));
 
-    player.StandAt({1, 1}).Walk(Key::Up);
-    EXPECT_EQ(player.Scene(), "Town");
+    player.StandAt({1, 1}).Hold(Key::Up).Step(2).Release(Key::Up);
+    std::vector<std::string> foreseen;
+    for (const ui::Picture* picture : player.Device().display.expected) foreseen.push_back(picture->file.stem());
+    EXPECT_THAT(foreseen, Contains("town")) << "on the way, before the town's scene is asked for";
+    player.WaitForScene("Town");
     EXPECT_FALSE(data.townVisitFromTown);
     player.Open("MainMap");
     EXPECT_EQ(player.Position(), (Cell{1, 2}));
