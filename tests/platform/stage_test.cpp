@@ -416,28 +416,6 @@ TEST_F(Staging, ForeseeingASceneNamesThePicturesItShowsFirst) {
     EXPECT_THAT(expected(), ElementsAre("shown.png")) << "a load foresees its scene too, as things stand then";
 }
 
-TEST_F(Staging, TheSceneLeftIsForeseenOnceTheNextIsLoaded) {
-    for (const std::string name : {"A", "B"}) {
-        std::filesystem::copy_file(SourceFolder() / "data/Images/UI/blossom.png", folder / (name + ".png"));
-        folder.Write("Scenes/" + name + ".xml", "<Layout><Image picture='" + name + "'/></Layout>");
-        engine.scenes.Register(name, [&](const Ref<>&) { return std::make_unique<SceneController>(engine.scheduler); });
-    }
-    const auto expected = [&] {
-        std::vector<std::string> names;
-        for (const Picture* picture : device.display.expected) names.push_back(picture->file.filename());
-        return names;
-    };
-    engine.scenes.Load("A");
-    engine.Step();
-    engine.scenes.Load("B");
-    EXPECT_THAT(expected(), ElementsAre("B.png"));
-    engine.Step();
-    EXPECT_THAT(expected(), ElementsAre("A.png"));
-    engine.scenes.Load("B");
-    engine.Step();
-    EXPECT_THAT(expected(), ElementsAre("B.png")) << "a scene that loads itself again is what comes";
-}
-
 TEST_F(Staging, TemplatesThatMultiplyWithoutEndAreRefused) {
     std::string body = R"(<Template name="Pair"/>)";
     for (int i = 0; i < 40; ++i) body += R"(<Template name="Pair"><Pair/><Pair/></Template>)";

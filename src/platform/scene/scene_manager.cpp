@@ -52,15 +52,12 @@ void SceneManager::ApplyChanges() {
 }
 
 void SceneManager::Open(const std::string& name, LoadMode mode) {
-    // The scene left is the likeliest to come back, until the new one foresees another.
-    const std::string left = mode == LoadMode::Replace && !scenes.empty() ? scenes.front().name : "";
     while (mode == LoadMode::Replace && !scenes.empty()) unloaded.Raise(Close(scenes.size() - 1));
 
     Scene& scene = scenes.emplace_back(Scene{name, stage.AddLayer(name), nullptr});
     Guarded(name, [&] { scene.controller = factories.at(name)(scene.root); });
     log::Info("[Scene] loaded {}", name);
     loaded.Raise(name);
-    if (!left.empty() && left != name) foreseen.Raise(left);
 }
 
 std::string SceneManager::Close(std::size_t index) {
