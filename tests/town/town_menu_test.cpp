@@ -121,6 +121,18 @@ TEST_F(TownMenu, TheSceneBehindTheRowUnderTheCursorIsForeseen) {
     EXPECT_THAT(foreseen(), AllOf(Contains("equipment"), Not(Contains("bar"))));
 }
 
+TEST_F(TownMenu, EveryScreenOfTheTownForeseesTheTownItLeadsBackTo) {
+    const std::pair<const char*, const char*> screens[] = {
+        {"naiseiButton", "Naisei"}, {"barButton", "Bar"},     {"bushoListButton", "BushoList"},
+        {"equipButton", "Menu2"},   {"forgeButton", "Forge"}, {"trainingButton", "Training"}};
+    for (const auto& [row, scene] : screens) {
+        Enter(row, scene).Step(2);
+        std::vector<std::string> foreseen;
+        for (const ui::Picture* picture : player.Device().display.expected) foreseen.push_back(picture->file.stem());
+        EXPECT_THAT(foreseen, Contains("town")) << scene;
+    }
+}
+
 TEST_F(TownMenu, TheEquipmentScreenOpensOnTheHeroAndComesBack) {
     data.selectedAllyID = kKatsuie;
     Enter("equipButton", "Menu2");

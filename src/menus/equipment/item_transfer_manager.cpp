@@ -24,7 +24,7 @@ void ItemTransferManager::TickModal() {
     Find<ui::Label>("hint")->SetKey("Transfer_Hint");
     if (answer != Answer::Yes) return;
     KeepOnlyHeroEquipment(game);
-    LoadScene("Tutorial");
+    LoadScene(SceneAfter());
 }
 
 void ItemTransferManager::OnInventoryItemConfirmed(const InventoryRecord& selectedItem, EquipSlot slot) {

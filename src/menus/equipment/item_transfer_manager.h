@@ -13,6 +13,7 @@ public:
 private:
     void OnBeforeInit() override;
     void OnRequestExit() override;
+    std::string SceneAfter() const override { return "Tutorial"; }
     bool HasModalActive() const override { return confirmation.IsOpen(); }
     void TickModal() override;
     void OnInventoryItemConfirmed(const InventoryRecord& selectedItem, EquipSlot slot) override;

@@ -9,6 +9,7 @@ void Menu2Manager::Start() {
     if (IsPicking()) Find<ui::Label>("hint")->SetKey("Equip_Hint_Pick");
     OnLanguageChanged([this] { Redraw(); });
     EnterSlotMode();
+    game.engine.scenes.Foresee(SceneAfter());
 }
 
 void Menu2Manager::Update() {
@@ -28,8 +29,14 @@ void Menu2Manager::OnBeforeInit() {
 
 void Menu2Manager::OnRequestExit() {
     if (IsPicking()) return ReturnToForge(0);
-    const std::string returnTo = std::exchange(game.handOver.menu2.ReturnTo, {});
-    LoadScene(returnTo.empty() ? "Menu1" : returnTo);
+    LoadScene(SceneAfter());
+    game.handOver.menu2.ReturnTo.clear();
+}
+
+std::string Menu2Manager::SceneAfter() const {
+    if (IsPicking()) return "Forge";
+    const std::string& returnTo = game.handOver.menu2.ReturnTo;
+    return returnTo.empty() ? "Menu1" : returnTo;
 }
 
 void Menu2Manager::TickModal() {

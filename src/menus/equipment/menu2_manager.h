@@ -22,6 +22,8 @@ protected:
     virtual void OnBeforeInit();
     /// Cancel on the slots.
     virtual void OnRequestExit();
+    /// Where the screen leads when it is left.
+    virtual std::string SceneAfter() const;
     /// While it is true, the frame goes to `TickModal`.
     virtual bool HasModalActive() const { return dialog.IsOpen(); }
     virtual void TickModal();

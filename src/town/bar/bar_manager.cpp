@@ -14,6 +14,7 @@ void BarManager::Start() {
         .SetToRemove(Tuning<std::string>("RemoveSubOptionSprite", ""), "Bar_RemoveSub");
     SetRosterActive(false);
     LoadAllyDataAndSetupUI();
+    game.engine.scenes.Foresee("Town");
     sequences.Start(Run());
 }
 

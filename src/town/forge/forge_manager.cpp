@@ -21,6 +21,7 @@ void ForgeManager::Start() {
     UpdateGoldText();
     OnLanguageChanged([this] { UpdateGoldText(); });
     BlockSubmit();
+    game.engine.scenes.Foresee("Town");
     if (const int picked = std::exchange(game.handOver.menu2.ForgePickedInvId, 0)) {
         StartRerollFor(picked);
     } else {

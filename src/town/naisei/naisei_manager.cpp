@@ -8,6 +8,7 @@ namespace gorvane {
 Sequence<> NaiseiManager::Run() {
     ReadRoster();
     ShowBoard();
+    game.engine.scenes.Foresee("Town");
     for (;;) {
         co_await input.EverythingReleased(PlayerInputFacade::kAtRest);
         if (!co_await ChooseSlot()) break;

@@ -18,6 +18,12 @@ void OfficerRoster::Open() {
         if (ally.IsCompanion()) allies.push_back(&ally);
     }
     SortAndRebuild();
+    game.engine.scenes.Foresee(SceneAfter());
+}
+
+std::string OfficerRoster::SceneAfter() const {
+    const std::string& returnTo = game.handOver.bushoList.ReturnTo;
+    return returnTo.empty() ? std::string(kDefaultReturnTo) : returnTo;
 }
 
 Sequence<AllyStatus*> OfficerRoster::Choose() {
@@ -37,8 +43,9 @@ Sequence<AllyStatus*> OfficerRoster::Choose() {
 
 void OfficerRoster::Leave() {
     music.PlayCancelSE();
-    const std::string returnTo = std::exchange(game.handOver.bushoList.ReturnTo, kDefaultReturnTo);
-    ReturnToScene(returnTo.empty() ? kDefaultReturnTo : returnTo);
+    const std::string returnTo = SceneAfter();
+    game.handOver.bushoList.ReturnTo = kDefaultReturnTo;
+    ReturnToScene(returnTo);
 }
 
 void OfficerRoster::RefreshAfterTraining() {

@@ -11,7 +11,7 @@ class OfficerRoster : public Presenter {
 public:
     OfficerRoster(Game& owner, ui::Ref<> roster);
 
-    /// Fills the grid, with the cursor on the first card.
+    /// Fills the grid, with the cursor on the first card, and foresees the scene that `Leave` leads to.
     void Open();
     /// Gives the player the grid until he picks someone. Null when he cancels.
     Sequence<AllyStatus*> Choose();
@@ -24,6 +24,7 @@ public:
     void RefreshAfterTraining();
 
 private:
+    std::string SceneAfter() const;
     AllyStatus* Current() const { return allies.empty() ? nullptr : allies[cursor.Index()]; }
     void SortAndRebuild();
 
