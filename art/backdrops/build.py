@@ -26,6 +26,10 @@ TRANSPARENT = {  # drawing, size of the file, size it is drawn at
     "logo_opening": (logos.logo_opening, (700, 700), (700, 700)),
     "pretitle_mist": (pretitle.mist_layer, DRIFTING, SCREEN),
     "pretitle_clouds": (pretitle.cloud_layer, DRIFTING, SCREEN),
+    # The same layers over a town's street, which stands still: at the screen's size, so that nothing is stretched
+    # but the mist, which is soft enough for half of it. The town's first frame decodes them on the way.
+    "town_mist": (pretitle.mist_layer, (960, 540), SCREEN),
+    "town_clouds": (pretitle.cloud_layer, SCREEN, SCREEN),
 }
 
 

@@ -62,7 +62,13 @@ void Launch(Game& game) {
     Register<BattleManager>(game, "Battle");
 
     // Town
-    Register<TownManager>(game, "Town");
+    // A town entered from its tile, or come back to from a facility, shows mist and clouds over its street; which it
+    // will be is settled only once the step ends, so they are decoded on the way into any town.
+    game.engine.scenes.Register(
+        "Town", [&game](ui::Ref<> root) { return std::make_unique<TownManager>(game, std::move(root)); },
+        [] {
+            return std::vector<std::string>{"Images/Backdrops/town_mist", "Images/Backdrops/town_clouds"};
+        });
     Register<BarManager>(game, "Bar");
     Register<BushoListManager>(game, "BushoList");
     Register<TrainingManager>(game, "Training");

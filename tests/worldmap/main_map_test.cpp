@@ -8,6 +8,7 @@ namespace gorvane::testing {
 namespace {
 
 using namespace fixture;
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -69,17 +70,23 @@ TEST(MainMap, EncountersBeginOnTheFifthStepAndReturnTheHeroToHisCell) {
 TEST(MainMap, TownsAndOwnCastlesOpenTheTownAndADungeonTileItsDungeon) {
     Traveller player;
     GameData& data = player.Data();
-    player.StandAt({5, -1}).Walk(Key::Down);
-    EXPECT_EQ(player.Scene(), "Town");
+    const auto foreseen = [&] {
+        std::vector<std::string> names;
+        for (const ui::Picture* picture : player.Device().display.expected) names.push_back(picture->file.stem());
+        return names;
+    };
+    player.StandAt({5, -1}).Hold(Key::Down).Step(2).Release(Key::Down);
+    EXPECT_THAT(foreseen(), AllOf(Contains("town"), Contains("town_mist"), Contains("town_clouds")))
+        << "a town's tile shows its mist and clouds in the town's first frame";
+    player.WaitForScene("Town");
+    EXPECT_TRUE(player.IsVisible("townOverlayImage2"));
     EXPECT_TRUE(data.townVisitFromTown);
     EXPECT_EQ(data.currentTownID, 2);
     player.Open("MainMap");
     EXPECT_EQ(player.Position(), (Cell{5, -2}));
 
     player.StandAt({1, 1}).Hold(Key::Up).Step(2).Release(Key::Up);
-    std::vector<std::string> foreseen;
-    for (const ui::Picture* picture : player.Device().display.expected) foreseen.push_back(picture->file.stem());
-    EXPECT_THAT(foreseen, Contains("town")) << "on the way, before the town's scene is asked for";
+    EXPECT_THAT(foreseen(), Contains("town")) << "on the way, before the town's scene is asked for";
     player.WaitForScene("Town");
     EXPECT_FALSE(data.townVisitFromTown);
     player.Open("MainMap");
