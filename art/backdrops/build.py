@@ -26,10 +26,9 @@ TRANSPARENT = {  # drawing, size of the file, size it is drawn at
     "logo_opening": (logos.logo_opening, (700, 700), (700, 700)),
     "pretitle_mist": (pretitle.mist_layer, DRIFTING, SCREEN),
     "pretitle_clouds": (pretitle.cloud_layer, DRIFTING, SCREEN),
-    # The same layers over a town's street, which stands still: at the screen's size, so that nothing is stretched
-    # but the mist, which is soft enough for half of it. The town's first frame decodes them on the way.
-    "town_mist": (pretitle.mist_layer, (960, 540), SCREEN),
-    "town_clouds": (pretitle.cloud_layer, SCREEN, SCREEN),
+    # The same layers over a town's street, which stands still: one picture at the screen's size, so that its first
+    # frame stretches nothing and blends one layer over the street, not two.
+    "town_overlay": (pretitle.town_overlay, SCREEN, SCREEN),
 }
 
 

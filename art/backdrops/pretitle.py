@@ -121,3 +121,11 @@ def mist_layer(p, _):
 def cloud_layer(p, rng):
     for x, y, w, h in ((380, 10, 560, 170), (1560, 0, 520, 150), (400, 1070, 580, 170), (1400, 1090, 700, 150)):
         scenery.gold_cloud(p, x, y, w, h, rng)
+
+
+def town_overlay(p, rng):
+    """The mist at a quarter of its strength under the gold clouds, as a town's street shows them."""
+    p.add('<g opacity="0.25">')
+    mist_layer(p, rng)
+    p.add('</g>')
+    cloud_layer(p, rng)

@@ -66,9 +66,7 @@ void Launch(Game& game) {
     // will be is settled only once the step ends, so they are decoded on the way into any town.
     game.engine.scenes.Register(
         "Town", [&game](ui::Ref<> root) { return std::make_unique<TownManager>(game, std::move(root)); },
-        [] {
-            return std::vector<std::string>{"Images/Backdrops/town_mist", "Images/Backdrops/town_clouds"};
-        });
+        [] { return std::vector<std::string>{"Images/Backdrops/town_overlay"}; });
     Register<BarManager>(game, "Bar");
     Register<BushoListManager>(game, "BushoList");
     Register<TrainingManager>(game, "Training");

@@ -76,10 +76,10 @@ TEST(MainMap, TownsAndOwnCastlesOpenTheTownAndADungeonTileItsDungeon) {
         return names;
     };
     player.StandAt({5, -1}).Hold(Key::Down).Step(2).Release(Key::Down);
-    EXPECT_THAT(foreseen(), AllOf(Contains("town"), Contains("town_mist"), Contains("town_clouds")))
+    EXPECT_THAT(foreseen(), AllOf(Contains("town"), Contains("town_overlay")))
         << "a town's tile shows its mist and clouds in the town's first frame";
     player.WaitForScene("Town");
-    EXPECT_TRUE(player.IsVisible("townOverlayImage2"));
+    EXPECT_TRUE(player.IsVisible("townOverlayImage1"));
     EXPECT_TRUE(data.townVisitFromTown);
     EXPECT_EQ(data.currentTownID, 2);
     player.Open("MainMap");

@@ -25,8 +25,9 @@ TownManager::TownManager(Game& owner, ui::Ref<> sceneRoot) : Screen(owner, std::
     UpdatePlaceNameText();
     OnLanguageChanged([this] { UpdatePlaceNameText(); });
     if (std::exchange(data.showTownOverlayRequest, false)) {
-        Find("townOverlayImage1")->Show();
-        Find("townOverlayImage2")->Show();
+        for (const char* overlay : {"townOverlayImage1", "townOverlayImage2"}) {
+            if (const ui::Ref<> image = root->TryFind(overlay)) image->Show();
+        }
     }
 }
 
