@@ -5,7 +5,6 @@
 #include "core/state/ids.h"
 #include "services/widgets/forced_sale.h"
 #include "worldmap/rules/arrival.h"
-#include "worldmap/rules/conquest.h"
 
 namespace gorvane {
 namespace {
@@ -123,10 +122,8 @@ Sequence<> PlayerController::MoveToCell(Cell target) {
         game, {.inputDeadzone = map.inputDeadzone, .asksOnRelease = true, .cancelHoldsSubmit = true});
     data.stepsSinceLastEncounter = SaturatingAdd(data.stepsSinceLastEncounter, 1);
     // A town, or a castle of our own, leads into the town's menu, whose pictures can be decoded on the way.
-    if (const Place* place = game.Country().PlaceAt(target)) {
-        const bool town =
-            place->kind == PlaceKind::Town || (place->kind == PlaceKind::Castle && OwnsCastle(data, place->id));
-        if (town) game.engine.scenes.Foresee("Town");
+    if (const Place* place = game.Country().PlaceAt(target); place && LeadsIntoTown(data, *place)) {
+        game.engine.scenes.Foresee("Town");
     }
     co_await Hop(target);
     data.currentRegionID = game.Country().RegionAt(target);

@@ -1,6 +1,7 @@
 #include "worldmap/rules/arrival.h"
 
 #include "platform/base/log.h"
+#include "worldmap/rules/conquest.h"
 
 namespace gorvane {
 namespace {
@@ -72,6 +73,10 @@ Vec2 PlaceHero(Core& core, const WorldMap& map) {
     }
     if (data.selectedShiroId >= 0) StandAtSelectedCastle(core, map);
     return arrival;
+}
+
+bool LeadsIntoTown(const GameData& data, const Place& place) {
+    return place.kind == PlaceKind::Town || (place.kind == PlaceKind::Castle && OwnsCastle(data, place.id));
 }
 
 }  // namespace gorvane

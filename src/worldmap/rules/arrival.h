@@ -12,5 +12,7 @@ inline constexpr Cell kDefaultStart{-1, -12};
 Vec2 HeroArrival(const GameData& data, const WorldMap& map);
 /// The same, using up what the last screen left. On a campaign's first arrival it also settles the hero's home.
 Vec2 PlaceHero(Core& core, const WorldMap& map);
+/// Whether a step onto the place leads into a town's menu: a town, or a castle of our own.
+bool LeadsIntoTown(const GameData& data, const Place& place);
 
 }  // namespace gorvane
