@@ -235,4 +235,10 @@ std::vector<std::string> Player::VisualFaults() const {
     return faults;
 }
 
+std::vector<std::string> Player::Foreseen() const {
+    std::vector<std::string> names;
+    for (const ui::Picture* picture : device->display.expected) names.push_back(picture->file.stem().string());
+    return names;
+}
+
 }  // namespace gorvane::testing

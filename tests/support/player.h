@@ -94,6 +94,8 @@ public:
     /// The effects played since the last call, by file name: "select".
     std::vector<std::string> Heard() { return std::exchange(device->audio.effects, {}); }
     const std::string& Music() const { return device->audio.music; }
+    /// The pictures that the game last said it would soon draw, named by their file alone: "town", "bar".
+    std::vector<std::string> Foreseen() const;
 
     /// Paints the present frame, for `Device().offscreen` to save or inspect.
     sdl::Offscreen& Paint();

@@ -108,17 +108,12 @@ TEST_F(TownMenu, TheMenuGoesRoundAndAHeldPushMovesOnce) {
 }
 
 TEST_F(TownMenu, TheSceneBehindTheRowUnderTheCursorIsForeseen) {
-    const auto foreseen = [&] {
-        std::vector<std::string> names;
-        for (const ui::Picture* picture : player.Device().display.expected) names.push_back(picture->file.stem());
-        return names;
-    };
     player.Open("Town").Step();
-    EXPECT_THAT(foreseen(), Contains("naisei"));
+    EXPECT_THAT(player.Foreseen(), Contains("naisei"));
     player.Down(2);
-    EXPECT_THAT(foreseen(), AllOf(Contains("bar"), Not(Contains("naisei"))));
+    EXPECT_THAT(player.Foreseen(), AllOf(Contains("bar"), Not(Contains("naisei"))));
     player.Down(2);
-    EXPECT_THAT(foreseen(), AllOf(Contains("equipment"), Not(Contains("bar"))));
+    EXPECT_THAT(player.Foreseen(), AllOf(Contains("equipment"), Not(Contains("bar"))));
 }
 
 TEST_F(TownMenu, EveryScreenOfTheTownForeseesTheTownItLeadsBackTo) {
@@ -126,10 +121,7 @@ TEST_F(TownMenu, EveryScreenOfTheTownForeseesTheTownItLeadsBackTo) {
         {"naiseiButton", "Naisei"}, {"barButton", "Bar"},     {"bushoListButton", "BushoList"},
         {"equipButton", "Menu2"},   {"forgeButton", "Forge"}, {"trainingButton", "Training"}};
     for (const auto& [row, scene] : screens) {
-        Enter(row, scene).Step(2);
-        std::vector<std::string> foreseen;
-        for (const ui::Picture* picture : player.Device().display.expected) foreseen.push_back(picture->file.stem());
-        EXPECT_THAT(foreseen, Contains("town")) << scene;
+        EXPECT_THAT(Enter(row, scene).Step(2).Foreseen(), Contains("town")) << scene;
     }
 }
 

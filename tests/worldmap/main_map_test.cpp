@@ -70,13 +70,8 @@ TEST(MainMap, EncountersBeginOnTheFifthStepAndReturnTheHeroToHisCell) {
 TEST(MainMap, TownsAndOwnCastlesOpenTheTownAndADungeonTileItsDungeon) {
     Traveller player;
     GameData& data = player.Data();
-    const auto foreseen = [&] {
-        std::vector<std::string> names;
-        for (const ui::Picture* picture : player.Device().display.expected) names.push_back(picture->file.stem());
-        return names;
-    };
     player.StandAt({5, -1}).Hold(Key::Down).Step(2).Release(Key::Down);
-    EXPECT_THAT(foreseen(), AllOf(Contains("town"), Contains("town_overlay")))
+    EXPECT_THAT(player.Foreseen(), AllOf(Contains("town"), Contains("town_overlay")))
         << "a town's tile shows its mist and clouds in the town's first frame";
     player.WaitForScene("Town");
     EXPECT_TRUE(player.IsVisible("townOverlayImage1"));
@@ -86,7 +81,7 @@ TEST(MainMap, TownsAndOwnCastlesOpenTheTownAndADungeonTileItsDungeon) {
     EXPECT_EQ(player.Position(), (Cell{5, -2}));
 
     player.StandAt({1, 1}).Hold(Key::Up).Step(2).Release(Key::Up);
-    EXPECT_THAT(foreseen(), Contains("town")) << "on the way, before the town's scene is asked for";
+    EXPECT_THAT(player.Foreseen(), Contains("town")) << "on the way, before the town's scene is asked for";
     player.WaitForScene("Town");
     EXPECT_FALSE(data.townVisitFromTown);
     player.Open("MainMap");

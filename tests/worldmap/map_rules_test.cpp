@@ -56,6 +56,17 @@ TEST_F(MapRules, TheHeroArrivesByTheFirstHandOverThatIsSet) {
     EXPECT_EQ(std::tuple(data.startTownId, data.selectedShiroId, data.newBushoStartTownId), std::tuple(2, -1, 0));
 }
 
+TEST_F(MapRules, TownsAndOurOwnCastlesLeadIntoATown) {
+    data.playerCastleIds = {5};
+    const std::pair<Place, bool> cases[] = {{{.kind = PlaceKind::Town, .id = 2}, true},
+                                            {{.kind = PlaceKind::Castle, .id = 5}, true},
+                                            {{.kind = PlaceKind::Castle, .id = 6}, false},
+                                            {{.kind = PlaceKind::Dungeon, .id = 5}, false},
+                                            {{.kind = PlaceKind::Landmark, .id = 5}, false}};
+    for (const auto& [place, leads] : cases)
+        EXPECT_EQ(LeadsIntoTown(data, place), leads) << static_cast<int>(place.kind) << " " << place.id;
+}
+
 TEST_F(MapRules, DungeonGold) {
     const struct {
         const char* effect;
