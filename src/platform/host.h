@@ -44,6 +44,9 @@ public:
     /// Pictures that the coming frames are likely to draw, such as those of a scene that is about to load. A display
     /// that decodes pictures may start on them now; the next call replaces this one.
     virtual void Expect(const std::vector<const ui::Picture*>& /*pictures*/) {}
+    /// Whether pictures that it expects, or that came late, are still being decoded, so that a screen that can wait
+    /// for them before it changes may let them come.
+    virtual bool IsPreparing() const { return false; }
     /// Whether a PNG or JPEG file decodes whole.
     virtual bool CanDecode(const Path& picture) = 0;
 };

@@ -71,6 +71,31 @@ TEST(Title, ContinueRestoresACampaignUnderTheSettingsChosenOnTheTitle) {
     EXPECT_FALSE(player.Data().typewriterEnabled);
 }
 
+TEST(Title, AContinuedCampaignWaitsOnTheTitleWhileTheGroundAroundTheHeroIsDecoded) {
+    for (const bool decodedInTime : {true, false}) {
+        SCOPED_TRACE(decodedInTime ? "decoded in time" : "never decoded");
+        Player player({.world = World::Shipped});
+        ASSERT_TRUE(BeginCampaign(player).TheGame().saves.SaveGame(1));
+        player.Restart().Open("Title").Submit(3);
+        player.Device().display.preparing = true;
+        player.Submit().Step(10);
+        EXPECT_EQ(player.Scene(), "Title");
+        const std::vector<std::string> ground = player.TheGame().engine.scenes.PicturesAddedBy("MainMap");
+        ASSERT_FALSE(ground.empty());
+        for (const std::string& picture : ground) {
+            EXPECT_THAT(player.Foreseen(), Contains(std::filesystem::path(picture).stem().string()));
+        }
+        if (decodedInTime) {
+            player.Device().display.preparing = false;
+            player.Step(2);
+            EXPECT_EQ(player.Scene(), "MainMap");
+        } else {
+            player.WaitForScene("MainMap", 1);
+        }
+        EXPECT_EQ(player.TheGame().roster.Hero()->current_level, 1);
+    }
+}
+
 TEST(Title, TheLoadQuestionGivesTheCursorBackToItsSlotAudibly) {
     Player player;
     ASSERT_TRUE(BeginCampaign(player).TheGame().saves.SaveGame(1));

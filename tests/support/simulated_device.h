@@ -23,6 +23,7 @@ public:
     void Present(const ui::DrawList& /*list*/) override { ++picturesPresented; }
     bool CanDecode(const Path& picture) override { return sdl::Offscreen::CanDecode(picture); }
     void Expect(const std::vector<const ui::Picture*>& pictures) override { expected = pictures; }
+    bool IsPreparing() const override { return preparing; }
 
     Vec2 nativeSize{1920, 1080};
     Vec2 size = nativeSize;
@@ -34,6 +35,8 @@ public:
     int picturesPresented = 0;
     /// What the game last said it would soon draw.
     std::vector<const ui::Picture*> expected;
+    /// Pictures are decoded at once here; a test sets this to have them still on their way.
+    bool preparing = false;
 };
 
 /// Plays nothing and remembers everything.

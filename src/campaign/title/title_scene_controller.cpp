@@ -10,6 +10,8 @@ namespace {
 
 /// How long the title stands before the map is read behind it.
 constexpr float kCountryReadDelay = 0.5f;
+/// The most frames that the title waits, once a slot is read, for the map's first pictures.
+constexpr int kMostFramesForTheMap = 30;
 
 }  // namespace
 
@@ -70,7 +72,9 @@ Sequence<> TitleSceneController::OfferSlots() {
         }
         if (event != CursorEvent::Submitted || !slots.HasSaveData()) continue;
         music.PlayConfirmSE();
-        if (co_await ConfirmAndLoad()) co_return LoadScene("MainMap");
+        if (!co_await ConfirmAndLoad()) continue;
+        co_await AwaitTheMap();
+        co_return LoadScene("MainMap");
     }
     loadDataPanel->Hide();
 }
@@ -89,6 +93,15 @@ Sequence<bool> TitleSceneController::ConfirmAndLoad() {
     // The cursor goes back to its slot, and is heard doing so.
     music.PlaySelectOrEnterSE();
     co_return false;
+}
+
+Sequence<> TitleSceneController::AwaitTheMap() {
+    // The ground around the hero is known only now that the slot is read. The title, which has nothing left to do,
+    // stands while it is decoded, rather than the map's first frame wait for it.
+    game.engine.scenes.Foresee("MainMap");
+    co_await Until([this, frames = 0]() mutable {
+        return !game.engine.host.display.IsPreparing() || ++frames > kMostFramesForTheMap;
+    });
 }
 
 Sequence<> TitleSceneController::ReadTheCountryAhead() {

@@ -20,6 +20,7 @@ private:
     Sequence<> OfferSlots();
     /// True when the slot under the cursor has been loaded.
     Sequence<bool> ConfirmAndLoad();
+    Sequence<> AwaitTheMap();
     Sequence<> ReadTheCountryAhead();
     bool LoadGame(int slot);
 

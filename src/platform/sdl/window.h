@@ -19,6 +19,7 @@ public:
     bool IsDamaged() const override { return damaged || painter.Unfinished(); }
     void Present(const ui::DrawList& list) override;
     void Expect(const std::vector<const ui::Picture*>& pictures) override { painter.Expect(pictures); }
+    bool IsPreparing() const override { return painter.Decoding(); }
     bool CanDecode(const Path& picture) override { return sdl::CanDecode(picture); }
 
     void Notice(const SDL_Event& event);
