@@ -4,7 +4,6 @@
 #include "battle/display/battle_panels.h"
 #include "battle/rules/battle_tuning.h"
 #include "battle/rules/orders.h"
-#include "battle/rules/skills.h"
 
 namespace gorvane {
 

@@ -7,7 +7,6 @@
 #include "battle/rules/enemy_levels.h"
 #include "core/state/enemy_list.h"
 #include "platform/base/numbers.h"
-#include "platform/base/text.h"
 
 namespace gorvane {
 namespace {

@@ -1,5 +1,6 @@
 #include "battle/rules/modifiers.h"
 
+#include "battle/rules/skills.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "battle/rules/battlefield.h"
-#include "battle/rules/skills.h"
 
 namespace gorvane {
 

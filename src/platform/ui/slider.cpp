@@ -1,6 +1,7 @@
 #include "platform/ui/slider.h"
 
 #include "platform/base/numbers.h"
+#include "platform/ui/image.h"
 
 namespace gorvane::ui {
 

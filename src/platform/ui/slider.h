@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/image.h"
+#include "platform/ui/node.h"
 
 namespace gorvane::ui {
 

@@ -1,6 +1,7 @@
 #include "services/widgets/officer_panels.h"
 
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "services/widgets/names.h"
 
 namespace gorvane {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/ui/label.h"
 #include "services/screen.h"
 
 namespace gorvane {

@@ -2,8 +2,8 @@
 
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
+#include "platform/base/text.h"
 #include "worldmap/rules/company.h"
-#include "worldmap/rules/lists.h"
 
 namespace gorvane {
 namespace {
