@@ -10,7 +10,6 @@
 #include "campaign/rules/ending_script.h"
 #include "core/inventory/item_effects.h"
 #include "core/localization/localization.h"
-#include "core/masterdata/table.h"
 #include "core/state/enemy_list.h"
 #include "core/state/ids.h"
 #include "platform/base/numbers.h"

@@ -5,7 +5,6 @@
 #include "menus/rules/equipment.h"
 #include "menus/rules/healing.h"
 #include "support/fixture_world.h"
-#include "support/log_capture.h"
 
 namespace gorvane::testing {
 namespace {

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "platform/ui/slider.h"
-#include "platform/ui/snapshot.h"
 #include "support/player.h"
 
 namespace gorvane::testing {
