@@ -58,10 +58,21 @@ std::vector<std::string> Walk(const TourLeg& leg, GameLanguage language, const P
 }  // namespace
 }  // namespace gorvane::testing
 
+constexpr std::string_view kUsage =
+    "usage: gorvane-tour DIR [LEG]\n"
+    "  writes a picture of every screen into DIR, in both languages; LEG plays only the legs whose names begin\n"
+    "  with it, such as battle, campaign, menus, services, town, worldmap or town-forge\n";
+
 int main(int argc, char** argv) {
     using namespace gorvane;
-    if (argc < 2 || argc > 3) {
-        fmt::print(stderr, "usage: gorvane-tour DIR [LEG]\n");
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    if (first == "--help" || first == "-h") {
+        fmt::print("{}", kUsage);
+        return 0;
+    }
+    // A word that begins with a dash is an option mistyped, not the folder for the pictures.
+    if (argc < 2 || argc > 3 || first.starts_with('-')) {
+        fmt::print(stderr, "{}", kUsage);
         return 2;
     }
     std::filesystem::create_directories(argv[1]);
