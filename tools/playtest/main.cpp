@@ -1,7 +1,9 @@
 // gorvane-playtest: plays the shipped game on the simulated device, and fails when anything goes wrong in it.
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -11,9 +13,14 @@
 
 int main(int argc, char** argv) {
     using namespace gorvane::testing;
+    const std::span<char* const> arguments{argv + 1, argv + argc};
+    if (std::ranges::any_of(arguments, [](std::string_view word) { return word == "--help" || word == "-h"; })) {
+        fmt::print("{}\n", kUsage);
+        return EXIT_SUCCESS;
+    }
     Options options;
     try {
-        options = ParseOptions({argv + 1, argv + argc});
+        options = ParseOptions(arguments);
     } catch (const std::invalid_argument& error) {
         fmt::print(stderr, "{}\n{}\n", error.what(), kUsage);
         return 2;
