@@ -12,10 +12,12 @@ namespace gorvane::testing {
 namespace {
 
 using namespace fixture;
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 class FieldMenu : public ::testing::Test {
@@ -61,6 +63,18 @@ TEST_F(FieldMenu, CommandsLeadToTheirScenes) {
     player.Data().continueBGMFromMenu1 = false;
     player.Open("Menu1").Cancel().WaitForScene("MainMap");
     EXPECT_TRUE(player.Data().continueBGMFromMenu1);
+}
+
+TEST_F(FieldMenu, TheSceneBehindTheCommandUnderTheCursorIsForeseen) {
+    player.Open("Menu1").Step();
+    EXPECT_THAT(player.Foreseen(), Contains("equipment"));
+    player.Down(2);
+    EXPECT_THAT(player.Foreseen(), AllOf(Contains("warp"), Not(Contains("equipment"))));
+    player.Down();
+    EXPECT_THAT(player.Foreseen(), AllOf(Contains("roster"), Not(Contains("warp"))));
+    // Saving opens over the menu itself, so what was foreseen stays.
+    player.Down();
+    EXPECT_THAT(player.Foreseen(), Contains("roster"));
 }
 
 TEST_F(FieldMenu, EquipAsksForAMemberAndCancelGoesBackOneStep) {

@@ -6,8 +6,6 @@
 namespace gorvane {
 
 Sequence<> Menu1Manager::Run() {
-    // The cursor starts on the equipment.
-    game.engine.scenes.Foresee("Menu2");
     music.PlaySelectSE();
     ExplainCommand();
     while (co_await commands.Choose([this](CursorEvent) { ExplainCommand(); })) {
@@ -22,6 +20,24 @@ Sequence<> Menu1Manager::Run() {
 
 void Menu1Manager::ExplainCommand() const {
     commandHelp->SetKey(commands.Current()->Tuning<std::string>("helpKey", ""));
+    const std::string_view scene = SceneBehind(static_cast<Command>(commands.Index()));
+    if (!scene.empty()) game.engine.scenes.Foresee(scene);
+}
+
+std::string_view Menu1Manager::SceneBehind(Command command) {
+    switch (command) {
+        case Command::Equip: return "Menu2";
+        case Command::Warp: return "Warp";
+        case Command::BushoList: return "BushoList";
+        case Command::Exit: return "MainMap";
+        case Command::Skill:
+        case Command::Save:
+        case Command::Load:
+        case Command::Music:
+        case Command::Language:
+        case Command::Quit: return "";
+    }
+    return "";
 }
 
 void Menu1Manager::SetCommandsFocused(bool focused) {

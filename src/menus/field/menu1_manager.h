@@ -19,7 +19,9 @@ private:
     enum class Command { Equip, Skill, Warp, BushoList, Save, Load, Music, Language, Quit, Exit };
 
     Sequence<> Run();
+    /// Says what the command under the cursor does, and foresees the scene it leads to, if it leads to one.
     void ExplainCommand() const;
+    static std::string_view SceneBehind(Command command);
     void SetCommandsFocused(bool focused);
     Sequence<> ActivateCommand(Command command);
     Sequence<> ChooseWhomToEquip();
