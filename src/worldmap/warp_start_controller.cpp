@@ -5,6 +5,8 @@
 namespace gorvane {
 
 void WarpStartController::Start() {
+    // Leaving comes back to the field menu, whose pictures are decoded meanwhile.
+    game.engine.scenes.Foresee("Menu1");
     if (data.playerCastleIds.empty()) log::Warning("[Warp] 所有城がありません。");
     gridController.ShowCastles(data.playerCastleIds);
     const bool noCastle = !gridController.GetSelectedPanel();

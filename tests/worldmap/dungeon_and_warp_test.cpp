@@ -98,6 +98,12 @@ TEST(Warp, TheHintNamesTheKeysOfTheQuestionWhileItIsAsked) {
     EXPECT_EQ(player.Text("hint"), castles);
 }
 
+TEST(Warp, ForeseesTheFieldMenuItLeadsBackTo) {
+    Traveller player;
+    player.Data().playerCastleIds = {3, 1};
+    EXPECT_THAT(player.Open("Warp").Step(2).Foreseen(), Contains("menu"));
+}
+
 TEST(Warp, WithNoCastleItCanOnlyBeLeft) {
     Traveller player;
     player.Data().playerCastleIds.clear();
