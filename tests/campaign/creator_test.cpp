@@ -155,6 +155,16 @@ TEST(Creator, TheFinalPanelRenamesAndBeginsAgain) {
     EXPECT_EQ(player.Data().newBushoHeroImageId, 0);
 }
 
+TEST(Creator, TheFinalPanelReadsAheadTheTownChoice) {
+    Player player;
+    UntilThePictures(player.Open("NewBusho")).Submit();
+    std::vector<std::string> foreseen;
+    const Subscription watching =
+        player.TheGame().engine.scenes.foreseen.Subscribe([&](const std::string& name) { foreseen.push_back(name); });
+    Name(player, "Taro");
+    EXPECT_THAT(foreseen, ElementsAre("TownSelect"));
+}
+
 TEST(Creator, AGamepadAloneGetsPastTheName) {
     Player player;
     player.Open("NewBusho")

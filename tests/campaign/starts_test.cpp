@@ -110,6 +110,20 @@ Player& OpenOfficerStart(Player& player) {
     return NewGame(player).Down().Right().Submit(2).WaitForScene("IppanBusho");
 }
 
+TEST(Starts, TheLastQuestionOfTheOfficerAndOfTheTownReadsAheadTheSceneItLeadsTo) {
+    Player player;
+    OpenOfficerStart(player);
+    std::vector<std::string> foreseen;
+    const Subscription watching =
+        player.TheGame().engine.scenes.foreseen.Subscribe([&](const std::string& name) { foreseen.push_back(name); });
+    player.Submit(2).Right().Submit();
+    EXPECT_THAT(foreseen, ElementsAre("TownSelect")) << "setting out with the two";
+    player.Submit().WaitForScene("TownSelect");
+    foreseen.clear();
+    player.Submit();
+    EXPECT_THAT(foreseen, ElementsAre("Tutorial")) << "setting out from the town";
+}
+
 TEST(Starts, AnOrdinaryOfficerSetsOutFromATownWithOneMate) {
     Player player;
     OpenOfficerStart(player).Press(Key::E, 2);

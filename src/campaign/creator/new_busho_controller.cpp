@@ -51,6 +51,7 @@ Sequence<bool> NewBushoController::Review(WeaponType weapon) {
 Sequence<NewBushoController::FinalChoice> NewBushoController::ShowFinalKakunin() {
     finalPage->Show();
     finalButtons.Open();
+    game.engine.scenes.Foresee("TownSelect");
     const auto choice = static_cast<FinalChoice>(co_await AwaitChoice(finalButtons));
     choice == FinalChoice::RedoAll ? music.PlayCancelSE() : music.PlaySelectSE();
     finalPage->Hide();

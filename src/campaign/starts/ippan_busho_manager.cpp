@@ -58,6 +58,7 @@ Sequence<AllyStatus*> IppanBushoManager::ChooseMate(AllyStatus* hero) {
 
 Sequence<bool> IppanBushoManager::EnterFinalConfirm(AllyStatus* hero, AllyStatus* mate) {
     ShowParty(game, partySlots, {hero, mate});
+    game.engine.scenes.Foresee("TownSelect");
     return Confirm(finalQuestion, *mate);
 }
 

@@ -32,6 +32,7 @@ Sequence<> TownSelectManager::Run() {
         music.PlaySelectSE();
         log::Info("[TownSelect] 町{} を確認中… (Yes/No)", TownId());
         Find<ui::Label>("TownKakuninPanel/question")->SetText(Format(Tr("TownSelect_Confirm"), TownName(TownId())));
+        game.engine.scenes.Foresee(SceneAfterStartTown(game));
         // Yes and No stand side by side, and Cancel answers No, so the hint says so while they are asked.
         const Answer answer = co_await WithHint(Find<ui::Label>("hint"), "Question_Hint", question.Ask());
         if (answer == Answer::Yes && CommitStartTown(data, TownId())) break;
