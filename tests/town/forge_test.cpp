@@ -7,9 +7,11 @@ namespace gorvane::testing {
 namespace {
 
 using namespace fixture;
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class Forge : public InTown {
 protected:
@@ -71,6 +73,15 @@ TEST_F(Forge, CancelOnTheQuestionIsHeardGoingBackToTheMainPanel) {
     player.Cancel();
     EXPECT_THAT(player.Heard(), ElementsAre("cancel"));
     EXPECT_TRUE(player.IsVisible("mainPanel"));
+}
+
+TEST_F(Forge, ForeseesThePickerWhileTheCursorIsOnReforgeAndTheTownOtherwise) {
+    Enter("forgeButton", "Forge").Step(2);
+    EXPECT_THAT(player.Foreseen(), Contains("town"));
+    player.Right();
+    EXPECT_THAT(player.Foreseen(), AllOf(Contains("equipment"), Not(Contains("town"))));
+    player.Left();
+    EXPECT_THAT(player.Foreseen(), AllOf(Contains("town"), Not(Contains("equipment"))));
 }
 
 TEST_F(Forge, ReforgesAnItemPickedOnTheEquipmentScreen) {

@@ -57,9 +57,16 @@ Sequence<> ForgeManager::Run(std::optional<Order> first) {
 Sequence<Answer> ForgeManager::AskMain() {
     BlockSubmit();
     mainRow.Open();
+    // Reforging leads to the equipment screen to pick the item, and Cancel back to the town: the first is foreseen
+    // while the cursor is on it, the second otherwise.
+    std::optional<Answer> foreseen;
     for (;;) {
-        const Answer answer = co_await mainRow.Answered();
-        if (Counts(answer)) co_return answer;
+        if (mainRow.Cursor() != foreseen) {
+            foreseen = mainRow.Cursor();
+            game.engine.scenes.Foresee(foreseen == Answer::No ? "Menu2" : "Town");
+        }
+        co_await NextFrame();
+        if (const std::optional<Answer> answer = mainRow.Update(); answer && Counts(*answer)) co_return *answer;
     }
 }
 
