@@ -55,7 +55,9 @@ void Launch(Game& game) {
         "MainMap",
         [&game, events](ui::Ref<> root) { return std::make_unique<PlayerController>(game, std::move(root), *events); },
         [&game] { return MapView::GroundInFirstView(game); });
-    Register<DungeonManager>(game, "Dungeon");
+    game.engine.scenes.Register(
+        "Dungeon", [&game](ui::Ref<> root) { return std::make_unique<DungeonManager>(game, std::move(root)); },
+        [&game] { return DungeonManager::CastlePictureOfTheClimb(game); });
     Register<WarpStartController>(game, "Warp");
 
     // Battle

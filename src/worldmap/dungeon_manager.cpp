@@ -1,6 +1,7 @@
 #include "worldmap/dungeon_manager.h"
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "worldmap/rules/conquest.h"
@@ -25,7 +26,22 @@ Sequence<> RollAnimation(ui::Ref<> roll, std::span<const std::string_view> state
     }
 }
 
+/// The first of the castle's picture's places that holds it.
+std::optional<std::string> FindCastlePicture(ui::Pictures& pictures, const DungeonData& castle) {
+    for (std::string& candidate : PictureCandidates(CleanPicturePath(castle.dungeon_image))) {
+        if (pictures.Exists(candidate)) return std::move(candidate);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::vector<std::string> DungeonManager::CastlePictureOfTheClimb(Game& game) {
+    const DungeonData* castle = game.masterData.FindDungeon(std::max(game.gameData.currentDungeonID, 1));
+    const std::optional<std::string> picture =
+        castle ? FindCastlePicture(game.engine.stage.pictures, *castle) : std::nullopt;
+    return picture ? std::vector{*picture} : std::vector<std::string>{};
+}
 
 DungeonManager::DungeonManager(Game& owner, ui::Ref<> sceneRoot) : Screen(owner, std::move(sceneRoot)) {
     game.handOver.dungeon = this;
@@ -53,12 +69,11 @@ void DungeonManager::ShowCastle(const DungeonData& castle) {
     Find<ui::Label>("dungeonTextText")
         ->SetText(WithLineBreaks(texts.Pick(castle.dungeon_text, castle.dungeon_text_en)));
 
-    const std::string path = CleanPicturePath(castle.dungeon_image);
-    const std::vector<std::string> candidates = PictureCandidates(path);
-    for (const std::string& candidate : candidates) {
-        if (Find<ui::Image>("dungeonImage")->TrySetPicture(candidate)) return;
+    if (const std::optional<std::string> picture = FindCastlePicture(game.engine.stage.pictures, castle)) {
+        return Find<ui::Image>("dungeonImage")->SetPicture(*picture);
     }
-    log::Warning("[DungeonManager] 城画像が見つかりません: {} / tried={}", path, Join(candidates, ", "));
+    const std::string path = CleanPicturePath(castle.dungeon_image);
+    log::Warning("[DungeonManager] 城画像が見つかりません: {} / tried={}", path, Join(PictureCandidates(path), ", "));
 }
 
 void DungeonManager::AddFloor() {

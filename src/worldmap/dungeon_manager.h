@@ -12,6 +12,9 @@ public:
     DungeonManager(Game& owner, ui::Ref<> sceneRoot);
     ~DungeonManager() override { game.handOver.dungeon = nullptr; }
 
+    /// The castle's picture that the coming climb will show, so that it can be prepared before the scene loads.
+    static std::vector<std::string> CastlePictureOfTheClimb(Game& game);
+
     void Start() override;
 
     void BattleEnd_AdvanceFloor() override;

@@ -56,6 +56,8 @@ Sequence<> MapPlaces::PromptAttack(int shiroId) {
     attackText->SetText(AttackPrompt(shiroId));
     attackChoice.Open("");
     attackCastlePanel.Show();
+    // The castle's climb is decoded while the player decides.
+    game.engine.scenes.Foresee("Dungeon");
     // The push that brought the hero here must not move the cursor to No.
     co_await attackCastlePanel.AllReleased();
     if (co_await SaysYes(attackChoice)) {

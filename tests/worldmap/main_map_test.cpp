@@ -131,6 +131,18 @@ TEST(MainMap, AnAttackCanBeDeclinedButNotCancelled) {
     EXPECT_EQ(player.Position(), (Cell{5, 1}));
 }
 
+TEST(MainMap, TheAttackQuestionForeseesTheClimbWithItsCastlesOwnPicture) {
+    Traveller player;
+    for (DungeonData& castle : player.TheGame().masterData.dungeonDataList) {
+        if (castle.dungeon_id == 2) castle.dungeon_image = "castle_lake";
+    }
+    player.StandAt({4, 2}).Hold(Key::Right).Wait(1);
+    ASSERT_TRUE(player.IsVisible("attackCastlePanel"));
+    EXPECT_THAT(player.Foreseen(), Contains("castle_lake")) << "set by the climb's code, not by its layout";
+    player.Release(Key::Right).Step().Submit().WaitForScene("Dungeon");
+    EXPECT_EQ(player.Node<ui::Image>("dungeonImage")->PictureName(), "Images/EventMap/castle_lake");
+}
+
 TEST(MainMap, APushThatClosesAPanelDoesNotAlsoWalkTheHero) {
     Traveller player;
     player.StandAt({3, 3}).Step(30).Cancel();
