@@ -50,10 +50,10 @@ Sequence<> Menu1Manager::ActivateCommand(Command command) {
     switch (command) {
         case Command::Equip: co_await ChooseWhomToEquip(); break;
         case Command::Skill: co_await ChooseSkills(); break;
-        case Command::Warp: Leave("Warp"); break;
+        case Command::Warp: Leave(SceneBehind(command)); break;
         case Command::BushoList:
             game.handOver.bushoList.ReturnTo = "Menu1";
-            Leave("BushoList");
+            Leave(SceneBehind(command));
             break;
         case Command::Save: co_await savePanel.ShowSaveLoadMenu(SaveLoadPanel::Mode::Save); break;
         case Command::Load:
@@ -81,7 +81,7 @@ Sequence<> Menu1Manager::ChooseWhomToEquip() {
     SubmitCommandButton();
     data.selectedAllyID = cards.Party()[*card]->chara_id;
     log::Info("装備変更: allyID={}", data.selectedAllyID);
-    LoadScene("Menu2");
+    LoadScene(SceneBehind(Command::Equip));
 }
 
 Sequence<> Menu1Manager::ChooseSkills() {
