@@ -37,8 +37,8 @@ public:
 
     /// False while nobody can see the picture; no draw list is made then.
     virtual bool IsWatched() const = 0;
-    /// Whether the window was exposed or resized since the last picture, or a picture that came late is on its way,
-    /// so that the frame must be drawn even if unchanged.
+    /// Whether the window was exposed or resized since the last picture, or a picture that came late or is expected
+    /// is on its way, so that the frame must be drawn even if unchanged.
     virtual bool IsDamaged() const = 0;
     virtual void Present(const ui::DrawList& list) = 0;
     /// Pictures that the coming frames are likely to draw, such as those of a scene that is about to load. A display

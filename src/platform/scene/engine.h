@@ -12,7 +12,8 @@ public:
 
     /// One sixtieth of a second of logic.
     void Step();
-    /// Draws the stage, unless it looks exactly as it did the last time.
+    /// Draws the stage while it is watched, unless it looks exactly as it did the last time and the display is not
+    /// damaged.
     void Present();
 
     void Quit() { quitting = true; }

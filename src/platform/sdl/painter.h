@@ -25,10 +25,10 @@ public:
     const std::vector<SDL_Rect>& Repaint(const ui::DrawList& list);
     /// For when the target no longer holds the last frame: the next `Repaint` paints everything.
     void Invalidate() { known = false; }
-    /// Whether a picture left out of the last frame will soon be ready to draw.
+    /// Whether a picture left out of the last frame, or one that is expected, is still being decoded or uploaded.
     bool Decoding() const { return textures.Decoding(); }
-    /// Whether the last frame is to be painted again though it has not changed: a picture left out of it will soon be
-    /// ready, or one was drawn cut from a copy a pixel larger than itself.
+    /// Whether the last frame is to be painted again though it has not changed: a picture left out of it or expected
+    /// is on its way, or one was drawn cut from a copy a pixel larger than itself.
     bool Unfinished() const { return textures.Decoding() || textures.DrewCut(); }
     /// For when the graphics device has lost them.
     void ForgetTextures();
