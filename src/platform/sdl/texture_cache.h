@@ -12,7 +12,8 @@
 
 namespace gorvane::sdl {
 
-/// Decodes pictures when they are first drawn, and drops those drawn longest ago when over its byte budget.
+/// Decodes pictures when they are first drawn, or ahead of that when they are expected, and drops those drawn longest
+/// ago when over its byte budget.
 class TextureCache {
 public:
     /// Copies kept of one picture. A nine-slice panel stretches five parts of its picture, and the map shows a dozen

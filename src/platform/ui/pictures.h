@@ -10,7 +10,8 @@
 
 namespace gorvane::ui {
 
-/// A picture file. Its pixels are the display's business, and are decoded when it is first drawn.
+/// A picture file. Its pixels are the display's business, and are decoded when it is first drawn, or earlier when a
+/// coming scene shows it.
 struct Picture {
     /// Empty when no such file exists.
     Path file;
