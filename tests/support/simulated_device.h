@@ -7,7 +7,7 @@
 
 namespace gorvane::testing {
 
-/// A screen that nobody watches until a picture is asked for.
+/// A screen that nobody watches unless a test says so. It draws nothing: `Player::Paint` paints a frame on demand.
 class SimulatedDisplay : public Display {
 public:
     Vec2 Size() const override { return size; }
@@ -35,7 +35,7 @@ public:
     int picturesPresented = 0;
     /// What the game last said it would soon draw.
     std::vector<const ui::Picture*> expected;
-    /// Pictures are decoded at once here; a test sets this to have them still on their way.
+    /// Nothing is decoded here, so nothing is ever on its way; a test sets this to have pictures still coming.
     bool preparing = false;
 };
 
