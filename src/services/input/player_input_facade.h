@@ -6,7 +6,8 @@
 namespace gorvane {
 
 /// The one source of menu and movement input: keyboard, gamepad and on-screen controls as six actions.
-/// It has no dead zone and no repeat; those belong to each screen.
+/// The navigation vector has no dead zone and no repeat; those belong to each screen, but for the stage's selection,
+/// which `DriveSelection` moves with a dead zone and a repeat of its own.
 class PlayerInputFacade {
 public:
     enum class Action { Submit, Cancel, LeftShoulder, RightShoulder };
