@@ -105,10 +105,10 @@ void FirstFrameOf(benchmark::State& state, const char* scene) {
     state.counters["logic_ms"] = logic / static_cast<double>(state.iterations());
 }
 
-/// A scene change as the window makes it without a graphics card: from a town, the fader foresees the scene and fades
-/// out, frame by frame in real time, while the pictures decode and upload ahead; then the scene loads. Measured is
-/// the frame that loads it, from its logic to its picture. Every iteration starts a new game, so its glyphs, text
-/// measures and pictures are all new, as on a first visit.
+/// A scene change as the window makes it without a graphics card: from a town (from the map, for the town itself), the
+/// fader foresees the scene and fades out, frame by frame in real time, while the pictures decode and upload ahead;
+/// then the scene loads. Measured is the frame that loads it, from its logic to its picture. Every iteration starts a
+/// new game, so its glyphs, text measures and pictures are all new, as on a first visit.
 void SceneChange(benchmark::State& state, const char* scene) {
     std::vector<double> milliseconds;
     for ([[maybe_unused]] auto _ : state) {
