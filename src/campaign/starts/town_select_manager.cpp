@@ -33,7 +33,7 @@ Sequence<> TownSelectManager::Run() {
         log::Info("[TownSelect] 町{} を確認中… (Yes/No)", TownId());
         Find<ui::Label>("TownKakuninPanel/question")->SetText(Format(Tr("TownSelect_Confirm"), TownName(TownId())));
         game.engine.scenes.Foresee(SceneAfterStartTown(game));
-        // Yes and No stand side by side, and Cancel answers No, so the hint says so while they are asked.
+        // Yes and No stand side by side, and Cancel leads back as No does, so the hint says so while they are asked.
         const Answer answer = co_await WithHint(Find<ui::Label>("hint"), "Question_Hint", question.Ask());
         if (answer == Answer::Yes && CommitStartTown(data, TownId())) break;
         // No is pressed like Yes, where Cancel presses nothing.

@@ -32,7 +32,7 @@ TEST(ForcedSale, OnlySellingAnUnwornItemEndsIt) {
     EXPECT_EQ(rig.Text("question"), "金50で売却してよろしいですか？\nWould you sell it for 50 gold ?");
     rig.Heard();
     rig.Cancel();
-    EXPECT_THAT(rig.Heard(), ElementsAre("cancel")) << "Cancel answers No";
+    EXPECT_THAT(rig.Heard(), ElementsAre("cancel")) << "Cancel leads back as No does, with a sound of its own";
     rig.Submit().Right().Submit().Submit().Cancel();
     EXPECT_TRUE(sale.IsRunning());
     EXPECT_FALSE(rig.IsVisible("KakuninPanel"));
