@@ -66,6 +66,8 @@ Sequence<> MapPlaces::PromptAttack(int shiroId) {
     } else {
         co_await attackCastlePanel.FreshPress();
         attackCastlePanel.Hide();
+        // The road leads to the field menu again, rather than into the castle that was let be.
+        game.engine.scenes.Foresee("Menu1");
         // A push that closed the panel does not also walk the hero.
         co_await attackCastlePanel.AllReleased();
     }

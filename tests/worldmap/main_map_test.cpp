@@ -13,6 +13,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 const std::pair<const std::string, std::string> kEvents{
     "event_master.csv",
@@ -126,7 +127,10 @@ TEST(MainMap, AnAttackCanBeDeclinedButNotCancelled) {
 
     player.Release(Key::Right).Step().Cancel().Right().Submit();
     EXPECT_TRUE(player.IsVisible("attackCastlePanel"));
-    player.Dismiss("attackCastlePanel").Walk(Key::Down);
+    player.Dismiss("attackCastlePanel");
+    EXPECT_THAT(player.Foreseen(), AllOf(Contains("menu"), Not(Contains("dungeon"))))
+        << "the field menu, as before the question";
+    player.Walk(Key::Down);
     EXPECT_EQ(player.Scene(), "MainMap");
     EXPECT_EQ(player.Position(), (Cell{5, 1}));
 }
