@@ -248,6 +248,27 @@ TEST_F(FieldMenu, WhileTheLanguageIsAskedTheHintOffersNoWayBack) {
     EXPECT_EQ(player.Cancel().Wait(1).Scene(), "Menu1");
 }
 
+TEST_F(FieldMenu, TheLanguageHintStaysClearOverThePanelsDimming) {
+    // The brightest point of the hint's letters: the panel's dimming over them would darken it.
+    const auto hintBrightness = [&] {
+        const Rect line = player.Node("hint")->ScreenRect();
+        const sdl::Offscreen& painted = player.Paint();
+        float brightest = 0;
+        for (float y = line.y; y < line.Bottom(); ++y) {
+            for (float x = line.x; x < line.Right(); ++x) {
+                const ui::Color pixel = painted.PixelAt({x, y});
+                brightest = std::max({brightest, pixel.r, pixel.g, pixel.b});
+            }
+        }
+        return brightest;
+    };
+    player.Open("Menu1");
+    const float clear = hintBrightness();
+    player.Choose("languageButton").Wait(1);
+    ASSERT_TRUE(player.IsVisible("languagePanel"));
+    EXPECT_NEAR(hintBrightness(), clear, 0.02f);
+}
+
 TEST_F(FieldMenu, QuittingTakesADeliberateYes) {
     player.Open("Menu1").Choose("quitButton").Submit(2).Left().Cancel();
     EXPECT_FALSE(player.HasQuit());

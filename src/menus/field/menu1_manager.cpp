@@ -63,7 +63,7 @@ Sequence<> Menu1Manager::ActivateCommand(Command command) {
         case Command::Language:
             // The two languages stand side by side, and only a choice leaves them.
             Find<ui::Label>("hint")->SetKey("Choice_Hint");
-            game.localization.SetLanguage(co_await AskLanguage(game, game.localization.Current()));
+            game.localization.SetLanguage(co_await AskLanguage(game, game.localization.Current(), true));
             ReturnToMap();
             break;
         case Command::Quit: co_await ConfirmQuit(); break;

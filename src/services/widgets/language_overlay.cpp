@@ -10,8 +10,9 @@ using enum GameLanguage;
 
 class LanguageOverlay : public Overlay {
 public:
-    explicit LanguageOverlay(Game& owner) : Overlay(owner, "Shared/LanguageOverlay") {
+    LanguageOverlay(Game& owner, bool namesKeys) : Overlay(owner, "Shared/LanguageOverlay") {
         root->SetAlpha(0);
+        Find("keysHint")->SetShown(namesKeys);
         for (const GameLanguage language : {Japanese, English}) {
             ButtonOf(language)->OnClick([this, language] { Confirm(language); });
         }
@@ -51,8 +52,8 @@ private:
 
 }  // namespace
 
-Sequence<GameLanguage> AskLanguage(Game& game, GameLanguage initialHint) {
-    LanguageOverlay overlay(game);
+Sequence<GameLanguage> AskLanguage(Game& game, GameLanguage initialHint, bool namesKeys) {
+    LanguageOverlay overlay(game, namesKeys);
     co_return co_await overlay.PlayAndWait(initialHint);
 }
 
