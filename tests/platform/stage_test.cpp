@@ -249,6 +249,18 @@ TEST_F(Staging, ATextFieldTooNarrowForItsTextKeepsTheCaretInSight) {
     ASSERT_TRUE(caret()) << "the caret, before the first letter";
     EXPECT_LE(caret()->x, box.x + 4);
     EXPECT_GE(caret()->x, box.x - 4);
+
+    // Within sight the caret moves and the text stands still, or the letters just passed would slide out of sight.
+    const auto caretAfter = [&](TextEdit::Kind kind, int times) {
+        for (int i = 0; i < times; ++i) device.input.Edit({kind});
+        engine.Step();
+        return caret();
+    };
+    ASSERT_TRUE(caretAfter(TextEdit::Kind::Right, 3));
+    EXPECT_GT(caret()->x, box.x + 60) << "three letters in from the left edge";
+    ASSERT_TRUE(caretAfter(TextEdit::Kind::End, 1));
+    ASSERT_TRUE(caretAfter(TextEdit::Kind::Left, 3));
+    EXPECT_LT(caret()->x, box.Right() - 60) << "three letters in from the right edge";
 }
 
 TEST_F(Staging, ATilemapDrawsTheCellsInTheCamerasView) {

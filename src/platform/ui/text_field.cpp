@@ -96,13 +96,17 @@ void TextField::Draw(const Brush& brush) {
     const float end = before(caret + composition.size());
 
     // A text wider than the field, even at its smallest size, slides so that the caret stays in sight, and so that
-    // no empty room opens at either side.
+    // no empty room opens at either side. It slides only as far as that takes: a caret moved within sight moves on
+    // the text that stands still.
     float slide = 0;
     const float width = LocalRect().width;
-    if (!glyphs.empty() && before(glyphs.size()) - before(0) > width) {
-        const float lowest = std::max(-end, width - before(glyphs.size()));
-        const float highest = std::min(width - end, -before(0));
-        slide = std::clamp(0.0f, lowest, highest);
+    const float textWidth = before(glyphs.size()) - before(0);
+    if (!glyphs.empty() && textWidth > width) {
+        const float caretInText = end - before(0);
+        textLeft = std::clamp(textLeft, std::max(width - textWidth, -caretInText), std::min(0.0f, width - caretInText));
+        slide = textLeft - before(0);
+    } else {
+        textLeft = 0;
     }
     const Brush inside = brush.Clipped(LocalRect().Grown(kStroke)).Shifted({slide, 0});
     Label::Draw(inside);

@@ -41,6 +41,8 @@ private:
     std::u32string value;
     std::u32string composition;
     std::size_t caret = 0;
+    /// Where the first letter of a text wider than the field stands, from the field's left edge; 0 or less.
+    float textLeft = 0;
     TextHandler onSubmit;
     TextHandler onCancel;
     TextHandler onEndEdit;
