@@ -21,6 +21,11 @@ TEST(AxisLatch, APushStandingWhenItStartsIsNotItsOwn) {
     EXPECT_THAT((std::vector{latch.Push(1), latch.Push(0), latch.Push(1)}), ElementsAre(0, 0, 1));
     latch.Reset(0);
     EXPECT_EQ(latch.Push(-1), -1) << "a latch that starts at rest takes the first push";
+
+    AxisLatch flicks({.reversal = Reversal{0.3f, 0.12f}});
+    flicks.Push(1, 0);
+    flicks.Reset(-1);
+    EXPECT_EQ(flicks.Push(-1, 1), 0) << "nor is it a flick back across the push taken before";
 }
 
 TEST(AxisLatch, PausesLongerAfterTheFirstPush) {
