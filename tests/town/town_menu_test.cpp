@@ -30,6 +30,10 @@ TEST_F(TownMenu, ArrivingFromTheMapRestsEveryoneAndHoldsTheMessageAndItsMarkForA
     EXPECT_TRUE(player.Node("naiseiButton")->IsLit());
     EXPECT_TRUE(player.Device().audio.IsMusicPlaying());
     EXPECT_FALSE(data.shouldAutoRunInn);
+
+    // A second rest in the same visit holds its mark back again.
+    EXPECT_FALSE(player.Click("innButton").WaitFor("innTextPanel").IsVisible("innTextPanel/nextMark"));
+    EXPECT_TRUE(player.Wait(1).IsVisible("innTextPanel/nextMark"));
 }
 
 TEST_F(TownMenu, TheInnRestsEveryoneToTheMpThatNewCompanionsRaised) {
