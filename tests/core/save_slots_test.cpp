@@ -197,13 +197,13 @@ TEST_F(SaveSlots, CharactersAreRebuiltFromTheTable) {
 }
 
 TEST_F(SaveSlots, HPKeepsItsShareOfTheMaximumExactly) {
-    // Level 12 gives the hero 210 HP. A fraction in floating point would heal a point on some of these, and
-    // rounding down would fell the last one.
+    // Level 12 gives the hero 210 HP. A fraction in floating point would heal a point on some of these, rounding to
+    // the nearest would take one from 65.1, and rounding down would fell the last one.
     struct Case {
         int hp, savedMaximum, loaded;
     };
-    for (const Case& wound :
-         {Case{30, 210, 30}, Case{7, 210, 7}, Case{30, 100, 63}, Case{50, 100, 105}, Case{1, 300, 1}}) {
+    for (const Case& wound : {Case{30, 210, 30}, Case{7, 210, 7}, Case{30, 100, 63}, Case{50, 100, 105},
+                              Case{31, 100, 66}, Case{1, 300, 1}}) {
         Continue([&](Json& save) {
             save["allyStatusList"][0].update(
                 {{"current_level", 12}, {"currentHP", wound.hp}, {"current_maxHP", wound.savedMaximum}});
