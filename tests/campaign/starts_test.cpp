@@ -182,8 +182,10 @@ TEST(Starts, TheOfficerScreenStepsBackOneChoiceAtATime) {
     Player player;
     OpenOfficerStart(player).Right();
     const std::string second = player.Text("statusName");
+    player.Heard();
     player.Submit().Right().Submit();
     EXPECT_TRUE(player.Node("AllAllyPanel")->Child(1)->IsLit()) << "No keeps the cursor";
+    EXPECT_THAT(player.Heard(), ElementsAre("enter", "select", "enter")) << "No is answered as Yes is";
 
     player.Submit(3);
     EXPECT_EQ(player.Node("BarAllyPanel")->ChildCount(), 2);
