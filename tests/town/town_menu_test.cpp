@@ -87,7 +87,13 @@ TEST_F(TownMenu, ACollectionShareHalfwayBetweenTenthsRoundsUp) {
 }
 
 TEST_F(TownMenu, ARowActsWhenSubmitIsReleased) {
-    player.Open("Town").Up(2).Hold(Key::Enter).Wait(1);
+    player.Open("Town").Down().Heard();
+    player.Hold(Key::Enter).Wait(1);
+    EXPECT_THAT(player.Heard(), ElementsAre("enter")) << "the row is heard as it is chosen";
+    EXPECT_TRUE(player.Device().audio.IsMusicPlaying()) << "the inn waits for the release";
+    player.Release(Key::Enter).WaitFor("innTextPanel").Wait(1).Submit();
+
+    player.Up(3).Hold(Key::Enter).Wait(1);
     EXPECT_EQ(player.Scene(), "Town");
     player.Release(Key::Enter).WaitForScene("Tutorial");
     EXPECT_EQ(game.handOver.tutorial.ReturnTo, "Town");
