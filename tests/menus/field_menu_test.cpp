@@ -229,6 +229,12 @@ TEST_F(FieldMenu, VolumesChosenHereHoldAfterARestart) {
     EXPECT_EQ(player.TheGame().music.SeVolume(), 0.5f);
 }
 
+TEST_F(FieldMenu, APushThatBroughtTheCursorToTheSettingsMovesNothingInThem) {
+    player.Open("Menu1").MoveTo("loadButton").Hold(Key::Down).Step(2).Submit().Release(Key::Down).Left().Cancel();
+    EXPECT_EQ(player.TheGame().music.BgmVolume(), 0.75f);
+    EXPECT_EQ(player.TheGame().music.SeVolume(), 1);
+}
+
 TEST_F(FieldMenu, TheSettingsHintAloneNamesTheKeysOfTheSettings) {
     player.Open("Menu1").Choose("musicButton");
     EXPECT_TRUE(player.Sees("↑↓ Choose    ←→ Change    Esc / X Back"));
