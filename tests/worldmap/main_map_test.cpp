@@ -262,6 +262,7 @@ TEST(MainMap, AnOfficerOnOfferIsHiredOrLetGoOrCannotBePaid) {
     EXPECT_THAT(player.Text("joinAllyText"), HasSubstr("100 gold"));
     player.Cancel().Left().Submit(3);
     EXPECT_THAT(player.Text("joinAllyText"), HasSubstr("Maeda Keiji bows")) << "it stays for two seconds";
+    EXPECT_TRUE(player.Wait(0.5f).Submit().IsVisible("joinAllyPanel")) << "a press before they are over is ignored";
     player.Dismiss("joinAllyPanel");
     EXPECT_EQ(player.Text("GoldText"), "100");
 
