@@ -95,6 +95,8 @@ Sequence<> EventManager::ReplayOnMapLoad() {
 
 Sequence<> EventManager::ShowEventSequence(PreparedEvent event, bool suppressOpenSE) {
     eventPanel.Open("Images/Others/" + event.data.image);
+    // The battle that the text announces is decoded while the player reads it.
+    if (event.battle) game.engine.scenes.Foresee("Battle");
     if (!suppressOpenSE && stopBgmDuringSE) {
         co_await map.sound.Interlude(eventOpenSE);
     } else if (!suppressOpenSE) {

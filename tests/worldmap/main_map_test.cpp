@@ -335,6 +335,7 @@ TEST(MainMap, ARebellionComesBeforeTheTownAndItsAftermathFollowsTheBattle) {
     MakeEventDue(player.Data(), 12);
     player.StandAt({1, -1}).Walk(Key::Down);
     EXPECT_THAT(player.Text("EventText"), HasSubstr("Okuni rebels."));
+    EXPECT_THAT(player.Foreseen(), Contains("battle")) << "the battle's field, decoded while the text is read";
     EXPECT_EQ(player.Dismiss("EventPanel").Scene(), "Battle");
 
     player.log.Clear();
