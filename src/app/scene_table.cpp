@@ -47,7 +47,9 @@ void Launch(Game& game) {
     Register<IppanBushoManager>(game, "IppanBusho");
     Register<NewBushoController>(game, "NewBusho");
     Register<TownSelectManager>(game, "TownSelect");
-    Register<EndingPlayer>(game, "Ending");
+    game.engine.scenes.Register(
+        "Ending", [&game](ui::Ref<> root) { return std::make_unique<EndingPlayer>(game, std::move(root)); },
+        [&game] { return EndingPlayer::FirstPicture(game); });
 
     // The country
     const auto events = std::make_shared<const EventTables>(LoadEventTables(game.dataFiles));

@@ -19,8 +19,10 @@ Sequence<> BattleExits::Lose() {
     if (data.specialBattleType == kRebellion) {
         const AllyStatus* hero = game.roster.Hero();
         battleLog.LogBattle(Line("Battle_Lose_Honnouji", hero ? Literal(hero->chara_name) : "主人公"));
-        co_await battleLog.WaitForEnter();
         FallToRebellion(game, field);
+        // The ending is decoded while the line is read.
+        game.engine.scenes.Foresee("Ending");
+        co_await battleLog.WaitForEnter();
         LoadScene("Ending");
     } else {
         RestoreParty(field);
@@ -78,8 +80,10 @@ Sequence<> BattleExits::BeginSecondWave() {
 Sequence<> BattleExits::EndCampaign() {
     const AllyStatus* hero = game.roster.Hero();
     battleLog.LogBattle(Line("Battle_FinalBattleWin", hero ? NameOf(*hero) : game.localization.Pick("主人公", "Hero")));
-    co_await battleLog.WaitForEnter();
     WinCampaign(game, tuning);
+    // The ending is decoded while the line is read.
+    game.engine.scenes.Foresee("Ending");
+    co_await battleLog.WaitForEnter();
     LoadScene("Ending");
 }
 

@@ -7,12 +7,16 @@ namespace gorvane {
 Sequence<> CastleClearPanel::ShowCastleClearPanel() {
     const bool pendingEnd99ByTurn = AdvanceTurn(data);
     events.OnDungeonReturn();
+    if (pendingEnd99ByTurn) {
+        // The ending is decoded while the panels are read.
+        game.handOver.endingContext.EndingId = "End_99";
+        game.engine.scenes.Foresee("Ending");
+    }
     co_await Announce();
     co_await GrantRewards();
     co_await panel.AllReleased();
     if (!pendingEnd99ByTurn) co_return;
 
-    game.handOver.endingContext.EndingId = "End_99";
     log::Info("[End99ByTurn] LoadScene(Ending) End_99");
     LoadScene("Ending");
 }

@@ -6,6 +6,7 @@ namespace gorvane::testing {
 namespace {
 
 using namespace fixture;
+using ::testing::Contains;
 using ::testing::HasSubstr;
 
 constexpr MapPosition kEntrance{7, 7, 0};
@@ -212,7 +213,14 @@ TEST(Exits, TheFinalBattleRunsThroughThreePhasesToAnEnding) {
         EXPECT_EQ(player.Enemy(0).level, level);
         EXPECT_EQ(player.Enemy(0).enemy_id == kKenshin, level == 28);
         EXPECT_EQ(player.Data().forcedEnemyLevel, -1);
-        player.Win();
+        if (level < 28) {
+            player.Win();
+            continue;
+        }
+        player.Doom(Side::Enemies).FightItOut();
+        player.PressUntil(Key::Enter, [&] { return player.LogText().find("united the realm") != std::string::npos; });
+        EXPECT_THAT(player.Foreseen(), Contains("ending_field")) << "the ending's first picture, decoded meanwhile";
+        player.ReadOn();
     }
     EXPECT_EQ(player.Scene(), "Ending");
     EXPECT_EQ(player.TheGame().handOver.endingContext.EndingId, "End_4");
@@ -251,7 +259,10 @@ TEST(Exits, TheRebellionEndsTheRebelOrTheCampaign) {
 
     roster.Find(kKatsuie)->party_flag = AllyJob::None;
     player.Data().honnoujiSavedParty = {kKatsuie};
-    player.Meet("busho103", "honnouji").Lose();
+    player.Meet("busho103", "honnouji").Doom(Side::Allies).FightItOut();
+    player.PressUntil(Key::Enter, [&] { return player.LogText().find("into the flames") != std::string::npos; });
+    EXPECT_THAT(player.Foreseen(), Contains("ending_flames")) << "the ending's first picture, decoded meanwhile";
+    player.ReadOn();
     EXPECT_EQ(player.Scene(), "Ending");
     EXPECT_EQ(player.TheGame().handOver.endingContext.EndingId, "HonnoujiBad");
     EXPECT_FALSE(player.Data().encounterPosition.IsSet());

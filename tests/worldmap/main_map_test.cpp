@@ -406,6 +406,7 @@ TEST(Conquest, TheLastCastleBringsItsRewardAndThenTheEnding) {
     data.showCastleClearPanel = true;
     player.StandAt({9, 2}).Submit();
     EXPECT_THAT(player.Text("clearMessageText"), HasSubstr("Kasugayama Castle is yours")) << "until the fanfare ends";
+    EXPECT_THAT(player.Foreseen(), Contains("ending_sunrise")) << "the ending's first picture, decoded meanwhile";
     EXPECT_EQ(player.Dismiss("castleClearPanel").Text("meishoText"), "Oda Nobunaga is named deputy to the shogun.");
     EXPECT_EQ(player.Dismiss("meishoPanel").Scene(), "Ending");
     EXPECT_TRUE(player.log.Has("LoadScene(Ending) End_99"));

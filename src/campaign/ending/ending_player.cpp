@@ -7,6 +7,22 @@
 
 namespace gorvane {
 
+namespace {
+
+constexpr std::string_view kScriptPath = "Images/Ending/endings.csv";
+constexpr std::string_view kPicturesFolder = "Images/Ending";
+
+}  // namespace
+
+std::vector<std::string> EndingPlayer::FirstPicture(const Game& game) {
+    const std::string& id = game.handOver.endingContext.EndingId;
+    if (IsBlank(id)) return {};
+    const EndingScript script = LoadEndingScript(game.dataFiles, kScriptPath);
+    const Ending* ending = script.Find(id);
+    if (!ending || ending->slides.empty()) return {};
+    return {BuildResourcePath(ending->slides.front().imagePath, kPicturesFolder)};
+}
+
 /// Whatever is wrong with the script or the credits, the finished campaign is still saved and recorded.
 Sequence<> EndingPlayer::Play() {
     const std::vector<Slide> slides = TakeSlides();
@@ -27,7 +43,7 @@ Sequence<> EndingPlayer::Play() {
 
 std::vector<Slide> EndingPlayer::TakeSlides() {
     const EndingScript script =
-        LoadEndingScript(game.dataFiles, Tuning<std::string>("streamingCsvPath", "Images/Ending/endings.csv"));
+        LoadEndingScript(game.dataFiles, Tuning<std::string>("streamingCsvPath", std::string(kScriptPath)));
     const std::string id =
         selectedEndingId.empty() ? std::exchange(game.handOver.endingContext.EndingId, {}) : selectedEndingId;
 
@@ -64,7 +80,7 @@ Sequence<> EndingPlayer::PlaySlide(const Slide& slide) {
 
 void EndingPlayer::ShowPicture(const Slide& slide) {
     const std::string path =
-        BuildResourcePath(slide.imagePath, Tuning<std::string>("resourcesBasePath", "Images/Ending"));
+        BuildResourcePath(slide.imagePath, Tuning<std::string>("resourcesBasePath", std::string(kPicturesFolder)));
     if (imageArea->TrySetPicture(path)) return;
     imageArea->SetPicture("");
     log::Warning("[EndingPlayer] 画像が見つかりません: {}", path);

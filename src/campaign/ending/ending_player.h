@@ -15,6 +15,9 @@ public:
     /// Wins over the id that the map or the battle handed over.
     void SetEndingId(std::string id) { selectedEndingId = std::move(id); }
 
+    /// The picture of the first slide of the ending handed over, which the first frame shows; none when there is none.
+    static std::vector<std::string> FirstPicture(const Game& game);
+
 private:
     Sequence<> Play();
     /// Empty when there is nothing to play, which is logged.
