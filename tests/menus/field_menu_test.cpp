@@ -243,7 +243,9 @@ TEST_F(FieldMenu, TheSettingsHintAloneNamesTheKeysOfTheSettings) {
 }
 
 TEST_F(FieldMenu, ALanguageChoiceLeavesForTheMap) {
-    player.Open("Menu1").Click("languageButton").Wait(1).Left().Submit().WaitForScene("MainMap");
+    player.Open("Menu1").Choose("languageButton").Wait(1);
+    EXPECT_THAT(player.Foreseen(), Contains("hero_up")) << "the map, decoded while the language is chosen";
+    player.Left().Submit().WaitForScene("MainMap");
     EXPECT_FALSE(player.TheGame().localization.IsEnglish());
     EXPECT_TRUE(player.Data().continueBGMFromMenu1);
 }

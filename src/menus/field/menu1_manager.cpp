@@ -29,12 +29,13 @@ std::string_view Menu1Manager::SceneBehind(Command command) {
         case Command::Equip: return "Menu2";
         case Command::Warp: return "Warp";
         case Command::BushoList: return "BushoList";
+        // A language choice leaves for the map, which is decoded while the player chooses.
+        case Command::Language:
         case Command::Exit: return "MainMap";
         case Command::Skill:
         case Command::Save:
         case Command::Load:
         case Command::Music:
-        case Command::Language:
         case Command::Quit: return "";
     }
     return "";
