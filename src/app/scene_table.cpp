@@ -56,7 +56,7 @@ void Launch(Game& game) {
     game.engine.scenes.Register(
         "MainMap",
         [&game, events](ui::Ref<> root) { return std::make_unique<PlayerController>(game, std::move(root), *events); },
-        [&game] { return MapView::GroundInFirstView(game); });
+        [&game, events] { return PlayerController::PicturesOfArrival(game, *events); });
     game.engine.scenes.Register(
         "Dungeon", [&game](ui::Ref<> root) { return std::make_unique<DungeonManager>(game, std::move(root)); },
         [&game] { return DungeonManager::CastlePictureOfTheClimb(game); });

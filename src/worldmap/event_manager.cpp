@@ -7,6 +7,10 @@ namespace {
 constexpr int kRevealing = 1;
 constexpr int kRevealed = 2;
 
+std::string PictureOf(const EventData& event) {
+    return "Images/Others/" + event.image;
+}
+
 }  // namespace
 
 EventManager::EventManager(MapContext& context, const EventTables& eventTables)
@@ -93,8 +97,14 @@ Sequence<> EventManager::ReplayOnMapLoad() {
     }
 }
 
+std::vector<std::string> EventManager::PictureOnMapLoad(const GameData& data, const EventTables& tables) {
+    if (data.triggerEventOnMapLoadId == kNoEvent) return {};
+    const EventData* event = tables.FindEvent(data.triggerEventOnMapLoadId);
+    return event ? std::vector{PictureOf(*event)} : std::vector<std::string>{};
+}
+
 Sequence<> EventManager::ShowEventSequence(PreparedEvent event, bool suppressOpenSE) {
-    eventPanel.Open("Images/Others/" + event.data.image);
+    eventPanel.Open(PictureOf(event.data));
     // The battle that the text announces is decoded while the player reads it.
     if (event.battle) game.engine.scenes.Foresee("Battle");
     if (!suppressOpenSE && stopBgmDuringSE) {

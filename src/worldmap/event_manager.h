@@ -18,6 +18,8 @@ public:
     Sequence<bool> OnPlayerStep();
     /// Shows the event that the last screen left for the map, if there is one.
     Sequence<> ReplayOnMapLoad();
+    /// The picture of that event, so that it can be prepared before the map loads; none when there is none.
+    static std::vector<std::string> PictureOnMapLoad(const GameData& data, const EventTables& tables);
 
 private:
     Sequence<bool> FirePendingEvent();

@@ -1,6 +1,8 @@
 #include "worldmap/player_controller.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "core/state/ids.h"
 #include "services/widgets/forced_sale.h"
@@ -43,15 +45,21 @@ void PlayerController::Start() {
         data.sekigaharaPos = MapPosition::At(finalCastle->cell.Centre());
     }
     view.RefreshIcons();
-    // The field menu is where a press on the road leads most often.
-    game.engine.scenes.Foresee("Menu1");
     Begin(Arrive());
+}
+
+std::vector<std::string> PlayerController::PicturesOfArrival(Game& game, const EventTables& tables) {
+    std::vector<std::string> pictures = MapView::GroundInFirstView(game);
+    std::ranges::move(EventManager::PictureOnMapLoad(game.gameData, tables), std::back_inserter(pictures));
+    return pictures;
 }
 
 Sequence<> PlayerController::Arrive() {
     const bool wasRevealed = data.specialDungeonRevealed;
     co_await events.ReplayOnMapLoad();
     if (data.specialDungeonRevealed != wasRevealed) view.RefreshIcons();
+    // The field menu is where a press on the road leads most often, once what the map showed on arriving is decoded.
+    if (!fader.IsLoading() && !game.engine.scenes.HasPendingChanges()) game.engine.scenes.Foresee("Menu1");
     if (std::exchange(data.showCastleClearPanel, false)) co_await castleClear.ShowCastleClearPanel();
 }
 

@@ -26,6 +26,9 @@ public:
     Vec2 GroundPosition() const { return gridPosition.Centre(); }
     /// Nothing is under way, so a direction would move the hero.
     bool IsIdle() const;
+    /// The pictures that the map's first frame shows and its code adds: the ground around the hero, and the event
+    /// that the last screen left for the map.
+    static std::vector<std::string> PicturesOfArrival(Game& game, const EventTables& tables);
 
 private:
     void Begin(Sequence<> sequence) { activity = sequences.Start(std::move(sequence)); }

@@ -342,7 +342,10 @@ TEST(MainMap, ARebellionComesBeforeTheTownAndItsAftermathFollowsTheBattle) {
     player.PressUntil(Key::Enter, [&] { return player.Scene() == "MainMap"; });
     EXPECT_TRUE(player.log.Has("[EventManager] UI cached (inactive OK).")) << "the map found its event panel again";
     EXPECT_EQ(player.Text("EventText"), "Oda Nobunaga lives.");
+    EXPECT_THAT(player.Foreseen(), AllOf(Contains("event_ashes"), Not(Contains("menu"))))
+        << "the aftermath's picture, decoded before the map loaded and kept until it is shown";
     EXPECT_EQ(player.Dismiss("EventPanel").Position(), (Cell{1, -2}));
+    EXPECT_THAT(player.Foreseen(), Contains("menu")) << "then the field menu, as on any arrival";
     const std::vector<AllyStatus*> party = player.TheGame().roster.GetOrderedPartyAllies();
     EXPECT_THAT(std::vector({party.at(1)->chara_id, party.at(2)->chara_id}), ElementsAre(kHideyoshi, kKatsuie))
         << "those set aside take up their places again";
