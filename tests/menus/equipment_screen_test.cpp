@@ -112,18 +112,7 @@ TEST_F(EquipmentScreen, TheShouldersSortTheListEvenBehindTheChoice) {
 
 TEST_F(EquipmentScreen, TheHintStaysClearOverTheChoiceAndThePrice) {
     // The brightest point of the hint's letters: a dialog's dimming behind them would darken it.
-    const auto hintBrightness = [&] {
-        const Rect line = player.Node("hint")->ScreenRect();
-        const sdl::Offscreen& painted = player.Paint();
-        float brightest = 0;
-        for (float y = line.y; y < line.Bottom(); ++y) {
-            for (float x = line.x; x < line.Right(); ++x) {
-                const ui::Color pixel = painted.PixelAt({x, y});
-                brightest = std::max({brightest, pixel.r, pixel.g, pixel.b});
-            }
-        }
-        return brightest;
-    };
+    const auto hintBrightness = [&] { return player.BrightestIn("hint"); };
     player.Open("Menu2").Submit().Right(3);
     const float clear = hintBrightness();
     player.Submit();

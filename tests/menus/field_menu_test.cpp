@@ -258,18 +258,7 @@ TEST_F(FieldMenu, WhileTheLanguageIsAskedTheHintOffersNoWayBack) {
 
 TEST_F(FieldMenu, TheLanguageHintStaysClearOverThePanelsDimming) {
     // The brightest point of the hint's letters: the panel's dimming over them would darken it.
-    const auto hintBrightness = [&] {
-        const Rect line = player.Node("hint")->ScreenRect();
-        const sdl::Offscreen& painted = player.Paint();
-        float brightest = 0;
-        for (float y = line.y; y < line.Bottom(); ++y) {
-            for (float x = line.x; x < line.Right(); ++x) {
-                const ui::Color pixel = painted.PixelAt({x, y});
-                brightest = std::max({brightest, pixel.r, pixel.g, pixel.b});
-            }
-        }
-        return brightest;
-    };
+    const auto hintBrightness = [&] { return player.BrightestIn("hint"); };
     player.Open("Menu1");
     const float clear = hintBrightness();
     player.Choose("languageButton").Wait(1);

@@ -1,5 +1,7 @@
 #include "support/player.h"
 
+#include <algorithm>
+
 #include "app/scene_table.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"
@@ -218,6 +220,19 @@ sdl::Offscreen& Player::Paint() {
     game->engine.stage.Draw(list);
     device->offscreen.Paint(list, device->display.size);
     return device->offscreen;
+}
+
+float Player::BrightestIn(std::string_view path) {
+    const Rect area = Node(path)->ScreenRect();
+    const sdl::Offscreen& painted = Paint();
+    float brightest = 0;
+    for (float y = area.y; y < area.Bottom(); ++y) {
+        for (float x = area.x; x < area.Right(); ++x) {
+            const ui::Color pixel = painted.PixelAt({x, y});
+            brightest = std::max({brightest, pixel.r, pixel.g, pixel.b});
+        }
+    }
+    return brightest;
 }
 
 std::vector<std::string> Player::VisualFaults() const {

@@ -99,6 +99,9 @@ public:
 
     /// Paints the present frame, for `Device().offscreen` to save or inspect.
     sdl::Offscreen& Paint();
+    /// The brightest channel of any pixel of the present frame within a node: how legible its letters are, whatever
+    /// lies over them.
+    float BrightestIn(std::string_view path);
     /// The visible labels that overflow their box or show a raw key.
     std::vector<std::string> VisualFaults() const;
 
