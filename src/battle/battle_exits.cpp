@@ -19,10 +19,12 @@ Sequence<> BattleExits::Lose() {
     if (data.specialBattleType == kRebellion) {
         const AllyStatus* hero = game.roster.Hero();
         battleLog.LogBattle(Line("Battle_Lose_Honnouji", hero ? Literal(hero->chara_name) : "主人公"));
-        FallToRebellion(game, field);
-        // The ending is decoded while the line is read.
+        // The ending is decoded while the line is read, over the panel of the hero who fell: the party is restored
+        // only once the line is read.
+        game.handOver.endingContext.EndingId = kRebellionEnding;
         game.engine.scenes.Foresee("Ending");
         co_await battleLog.WaitForEnter();
+        FallToRebellion(game, field);
         LoadScene("Ending");
     } else {
         RestoreParty(field);

@@ -262,6 +262,8 @@ TEST(Exits, TheRebellionEndsTheRebelOrTheCampaign) {
     player.Meet("busho103", "honnouji").Doom(Side::Allies).FightItOut();
     player.PressUntil(Key::Enter, [&] { return player.LogText().find("into the flames") != std::string::npos; });
     EXPECT_THAT(player.Foreseen(), Contains("ending_flames")) << "the ending's first picture, decoded meanwhile";
+    player.Step(2);
+    EXPECT_THAT(player.Text("ally0/hpText"), HasSubstr("HP: 0/")) << "the hero who fell, until the line is read";
     player.ReadOn();
     EXPECT_EQ(player.Scene(), "Ending");
     EXPECT_EQ(player.TheGame().handOver.endingContext.EndingId, "HonnoujiBad");

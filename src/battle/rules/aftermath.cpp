@@ -56,7 +56,7 @@ void FallToRebellion(Core& core, Battlefield& field) {
     RestoreParty(field);
     RecallSetAsideParty(core);
     ClearBattleKind(core.gameData);
-    core.handOver.endingContext.EndingId = "HonnoujiBad";
+    core.handOver.endingContext.EndingId = kRebellionEnding;
     core.gameData.ResetAfterEnding();
 }
 

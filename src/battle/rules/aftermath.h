@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "battle/rules/battle_tuning.h"
 #include "battle/rules/battlefield.h"
 #include "core/core.h"
@@ -14,6 +16,8 @@ void PayForDefeat(Core& core);
 void RestoreParty(Battlefield& field);
 /// Sends the party home, or back before the final battlefield.
 void Retreat(GameData& data);
+/// The ending that losing the rebellion plays.
+inline constexpr std::string_view kRebellionEnding = "HonnoujiBad";
 /// Losing the rebellion ends the campaign; the party stands restored in the campaign that the ending may save.
 void FallToRebellion(Core& core, Battlefield& field);
 
