@@ -21,6 +21,11 @@ TEST(HeroName, IsCleanedAndHeldToTwelveColumns) {
         {"😀 😀", ""},
         {"Kenshin the Great", "Kenshin the"},
         {"😀 Taro", "Taro"},
+        {"a👨\u200D👩\u200D👧b", "ab"},
+        {"👨\u200D👩\u200D👧", ""},
+        {"❤\uFE0F", "❤"},
+        {"\u3164", ""},
+        {"\u200BTaro\u200E", "Taro"},
     };
     for (const auto& [typed, name] : cases) EXPECT_EQ(SanitizePlayerName(typed), name) << typed;
 }

@@ -36,7 +36,11 @@ std::string ClampNameToWidthRules(std::string_view text) {
 
 std::string SanitizePlayerName(std::string_view text) {
     std::u32string characters = unicode::Decode(unicode::Nfkc(text));
-    std::erase_if(characters, [](char32_t c) { return unicode::IsControl(c) || c > kLastOfBasicPlane; });
+    // Characters meant to show as nothing, such as the joiners and selectors that an emoji leaves behind, would be
+    // drawn as boxes, or give a name that nobody can see.
+    std::erase_if(characters, [](char32_t c) {
+        return unicode::IsControl(c) || c > kLastOfBasicPlane || unicode::IsDefaultIgnorable(c);
+    });
     // Spaces that stood beside a dropped character, or where the name was cut, would show in every text he is named in.
     const std::string encoded = unicode::Encode(characters);
     return std::string(Trim(ClampNameToWidthRules(Trim(encoded))));

@@ -85,6 +85,10 @@ bool IsControl(char32_t c) {
     return u_charType(static_cast<UChar32>(c)) == U_CONTROL_CHAR;
 }
 
+bool IsDefaultIgnorable(char32_t c) {
+    return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
 std::string Nfc(std::string_view text) {
     return Normalised(text, Checked(icu::Normalizer2::getNFCInstance));
 }

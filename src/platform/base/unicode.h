@@ -18,6 +18,8 @@ std::string FromFileBytes(std::string bytes);
 
 bool IsWhiteSpace(char32_t c);
 bool IsControl(char32_t c);
+/// A character that is drawn as nothing, such as a zero-width joiner or a variation selector.
+bool IsDefaultIgnorable(char32_t c);
 
 std::string Nfc(std::string_view text);
 std::string Nfkc(std::string_view text);
