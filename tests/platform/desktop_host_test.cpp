@@ -102,6 +102,16 @@ TEST_F(DesktopInput, ALetterKeyCountsByTheLetterItsLayoutPutsOnIt) {
     EXPECT_FALSE(Push(SDL_KEYUP, SDL_SCANCODE_W, SDLK_z).held.Has(Key::W));
 }
 
+TEST_F(DesktopInput, AnInputMethodsLongCompositionShowsWhole) {
+    // Without the hint SDL cuts a composition to 32 bytes, or sends it in pieces.
+    EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, SDL_FALSE));
+    const std::string reading = "はせくらろくえもんつねなが";
+    SDL_Event event{.type = SDL_TEXTEDITING_EXT};
+    event.editExt.text = SDL_strdup(reading.c_str());
+    SDL_PushEvent(&event);
+    EXPECT_EQ(pump.Poll().composition, reading);
+}
+
 TEST_F(DesktopInput, LosingTheFocusLetsGoOfTheMouse) {
     SDL_Event press{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED}};
     SDL_PushEvent(&press);

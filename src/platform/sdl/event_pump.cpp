@@ -86,6 +86,8 @@ Key PadKey(int button) {
 }  // namespace
 
 EventPump::EventPump(Window& gameWindow) : window(gameWindow) {
+    // Otherwise an input method's composition is cut to SDL's 32 bytes, or sent in pieces that each replace the last.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_StopTextInput();
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log::Warning("[Input] no gamepads: {}", SDL_GetError());
 }
@@ -100,6 +102,11 @@ InputState EventPump::Poll() {
             case SDL_KEYDOWN:
             case SDL_KEYUP: OnKey(event.key); break;
             case SDL_TEXTEDITING: recorder.Compose(event.edit.text); break;
+            case SDL_TEXTEDITING_EXT: {
+                const Handle<char, SDL_free> text(event.editExt.text);
+                recorder.Compose(text.get());
+                break;
+            }
             case SDL_TEXTINPUT:
                 recorder.Compose({});
                 recorder.Edit({Edit::Insert, event.text.text});
