@@ -20,7 +20,7 @@ private:
 
     EventManager& events;
     MapPlaces& places;
-    MapPanel panel{game, Find("castleClearPanel"), map.inputDeadzone};
+    MapPanel panel{game, Find("castleClearPanel")};
     ui::Ref<ui::Label> clearMessageText = Find<ui::Label>("clearMessageText");
     Clip castleClearSEClip = Tuning<Clip>("castleClearSEClip", "");
 };

@@ -31,7 +31,7 @@ private:
     EventChances Chances() const;
 
     const EventTables& tables;
-    StoryPanel eventPanel{game, Find("EventPanel"), map.inputDeadzone, "EventImage", "EventText"};
+    StoryPanel eventPanel{game, Find("EventPanel"), "EventImage", "EventText"};
     Clip eventOpenSE = Tuning<Clip>("eventOpenSE", "");
     bool stopBgmDuringSE = Tuning("stopBgmDuringSE", true);
     float eventCloseGuardSeconds = Tuning("eventCloseGuardSeconds", 0.25f);

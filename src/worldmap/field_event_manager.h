@@ -19,7 +19,7 @@ private:
     Sequence<> ShowEvent(const FieldEventRow& row, FieldTokens tokens);
 
     const EventTables& tables;
-    StoryPanel panel{game, Find("fieldEventPanel"), map.inputDeadzone, "fieldEventImage", "fieldEventText"};
+    StoryPanel panel{game, Find("fieldEventPanel"), "fieldEventImage", "fieldEventText"};
     Path eventImageResourcesFolder = Tuning<std::string>("eventImageResourcesFolder", "FieldEvent");
     Clip fieldEventSEClip = Tuning<Clip>("fieldEventSEClip", "");
     FieldEventOdds odds{Tuning("baseOccurProbability", FieldEventOdds().baseOccurProbability),

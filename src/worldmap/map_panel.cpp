@@ -16,8 +16,7 @@ Sequence<> Beckon(ui::Ref<> nextMark, Wait press) {
     nextMark->Hide();
 }
 
-MapPanel::MapPanel(Game& owner, ui::Ref<> panel, float inputDeadzone)
-    : Presenter(owner, std::move(panel)), deadzone(inputDeadzone) {
+MapPanel::MapPanel(Game& owner, ui::Ref<> panel) : Presenter(owner, std::move(panel)) {
     Hide();
     nextMark->Hide();
 }
@@ -35,11 +34,8 @@ Sequence<> MapPanel::SubmitPress() {
     return Beckon(nextMark, input.SubmitPress());
 }
 
-StoryPanel::StoryPanel(Game& owner, ui::Ref<> panel, float inputDeadzone, std::string_view imageName,
-                       std::string_view textName)
-    : MapPanel(owner, std::move(panel), inputDeadzone),
-      image(Find<ui::Image>(imageName)),
-      label(Find<ui::Label>(textName)) {}
+StoryPanel::StoryPanel(Game& owner, ui::Ref<> panel, std::string_view imageName, std::string_view textName)
+    : MapPanel(owner, std::move(panel)), image(Find<ui::Image>(imageName)), label(Find<ui::Label>(textName)) {}
 
 void StoryPanel::Open(std::string_view picture) {
     image->SetShown(image->TrySetPicture(picture));

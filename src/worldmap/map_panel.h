@@ -17,12 +17,14 @@ Sequence<> Beckon(ui::Ref<> nextMark, Wait press);
 class MapPanel : public Presenter {
 public:
     /// Hides the panel.
-    MapPanel(Game& owner, ui::Ref<> panel, float inputDeadzone);
+    MapPanel(Game& owner, ui::Ref<> panel);
 
     void Show() { root->Show(); }
     void Hide() { root->Hide(); }
 
-    Wait AllReleased() const { return input.EverythingReleased(deadzone); }
+    /// Until the stick is back at rest, not only inside the map's dead zone: any lean of it closes a panel, and the
+    /// lean that the stick passes on its way out or back is no press of its own.
+    Wait AllReleased() const { return input.EverythingReleased(PlayerInputFacade::kAtRest); }
     /// Waits until everything is released, and then for a button or a direction.
     Sequence<> FreshPress();
     /// Waits for Submit or Cancel.
@@ -30,15 +32,13 @@ public:
     Sequence<> SubmitPress();
 
 private:
-    float deadzone;
     ui::Ref<> nextMark = Find("nextMark");
 };
 
 /// A picture over a typed text: a landmark, a reward or an event.
 class StoryPanel : public MapPanel {
 public:
-    StoryPanel(Game& owner, ui::Ref<> panel, float inputDeadzone, std::string_view imageName,
-               std::string_view textName);
+    StoryPanel(Game& owner, ui::Ref<> panel, std::string_view imageName, std::string_view textName);
 
     /// Shows the panel with no text yet, and with no picture if there is none of that name.
     void Open(std::string_view picture);

@@ -31,11 +31,11 @@ private:
     void LoadDungeon();
     Sequence<> VisitLandmark(const Place& landmark);
 
-    MapPanel attackCastlePanel{game, Find("attackCastlePanel"), map.inputDeadzone};
+    MapPanel attackCastlePanel{game, Find("attackCastlePanel")};
     ui::Ref<ui::Label> attackText = Find<ui::Label>("attackText");
     YesNoText attackChoice{game, Find<ui::Label>("yesNoText"), kMapYesNo, {map.inputDeadzone}};
-    MapPanel cantAttackPanel{game, Find("cantAttackPanel"), map.inputDeadzone};
-    StoryPanel meishoPanel{game, Find("meishoPanel"), map.inputDeadzone, "meishoImage", "meishoText"};
+    MapPanel cantAttackPanel{game, Find("cantAttackPanel")};
+    StoryPanel meishoPanel{game, Find("meishoPanel"), "meishoImage", "meishoText"};
 
     Clip dungeonEnterSEClip = Tuning<Clip>("dungeonEnterSEClip", "");
     Clip meishoSEClip = Tuning("meishoSEClip", Tuning<Clip>("additionalMessageSEClip", ""));

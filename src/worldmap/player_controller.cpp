@@ -104,8 +104,8 @@ void PlayerController::OnCancelHotkey() {
 
 Sequence<> PlayerController::ShowAllMap() {
     co_await allMap.Show();
-    // A push that closed the overlay does not also walk the hero.
-    co_await input.EverythingReleased(map.inputDeadzone);
+    // A push that closed the overlay does not also walk the hero, though a stick closes it well inside the dead zone.
+    co_await input.EverythingReleased(PlayerInputFacade::kAtRest);
     // After the overlay, a press in the frame right after the release is still the player leaving it.
     hotkeyGuard = sequences.Start(GuardHotkeys(0, 1));
 }

@@ -19,7 +19,7 @@ private:
     /// Does what was answered, and gives the lines that say so.
     std::string Settle(AllyData& officer, int level, bool accepted);
 
-    MapPanel joinAllyPanel{game, Find("joinAllyPanel"), map.inputDeadzone};
+    MapPanel joinAllyPanel{game, Find("joinAllyPanel")};
     ui::Ref<ui::Image> joinAllyImage = Find<ui::Image>("joinAllyImage");
     ui::Ref<ui::Label> joinAllyText = Find<ui::Label>("joinAllyText");
     YesNoText choice{game, joinAllyText, kMapYesNo, {map.inputDeadzone}};

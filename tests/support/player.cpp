@@ -148,6 +148,19 @@ Player& Player::Press(Key key, int times) {
     return *this;
 }
 
+Player& Player::Flick(Vec2 direction) {
+    for (const float lean : {0.15f, 0.3f, 0.45f, 0.7f}) {
+        device->input.MoveStick(direction * lean);
+        Step();
+    }
+    device->input.MoveStick(direction);
+    Step(kFramesDown);
+    device->input.MoveStick(direction * 0.4f);
+    Step();
+    device->input.MoveStick({});
+    return Step(kFramesUp);
+}
+
 Player& Player::PressUntil(Key key, const std::function<bool()>& condition, int atMostTimes) {
     for (int left = atMostTimes; !condition(); Press(key)) {
         if (left-- == 0) Fail(fmt::format("pressed a key {} times in vain", atMostTimes));

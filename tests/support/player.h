@@ -59,6 +59,8 @@ public:
     Player& Down(int times = 1) { return Press(Key::Down, times); }
     Player& Left(int times = 1) { return Press(Key::Left, times); }
     Player& Right(int times = 1) { return Press(Key::Right, times); }
+    /// The gamepad's stick pushed as a thumb pushes it: it leans in over a few frames, stays, and springs back.
+    Player& Flick(Vec2 direction);
     Player& PressUntil(Key key, const std::function<bool()>& condition, int atMostTimes = 400);
     /// Presses a direction until that node is lit.
     Player& MoveTo(std::string_view node, Key direction = Key::Down);

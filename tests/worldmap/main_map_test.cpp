@@ -148,24 +148,46 @@ TEST(MainMap, TheAttackQuestionForeseesTheClimbWithItsCastlesOwnPicture) {
 }
 
 TEST(MainMap, APushThatClosesAPanelDoesNotAlsoWalkTheHero) {
+    // The stick passes the lean that closes a panel a frame or two before the one that walks.
+    for (const bool stick : {false, true}) {
+        SCOPED_TRACE(stick ? "the stick" : "the keys");
+        Traveller player;
+        const auto push = [&](Key key, Vec2 lean) -> Player& { return stick ? player.Flick(lean) : player.Press(key); };
+        player.StandAt({3, 3}).Step(30).Cancel();
+        ASSERT_TRUE(player.IsVisible("allMapPanel"));
+        push(Key::Right, {1, 0}).Step(30);
+        EXPECT_FALSE(player.IsVisible("allMapPanel"));
+        EXPECT_EQ(player.Position(), (Cell{3, 3})) << "the overview";
+
+        player.Data().pendingBushoCharaId = kKeiji;
+        player.Data().pendingBushoLevel = 2;
+        player.StandAt({3, 3}).Right().Submit().WaitFor("joinAllyPanel/nextMark");
+        push(Key::Right, {1, 0}).Step(30);
+        EXPECT_FALSE(player.IsVisible("joinAllyPanel"));
+        EXPECT_EQ(player.Position(), (Cell{3, 3})) << "the officer on offer";
+
+        player.StandAt({4, 2}).Hold(Key::Right).Wait(1).Release(Key::Right).Step().Right().Submit();
+        player.WaitFor("attackCastlePanel/nextMark");
+        push(Key::Down, {0, -1}).Step(30);
+        EXPECT_FALSE(player.IsVisible("attackCastlePanel"));
+        EXPECT_EQ(player.Position(), (Cell{5, 2})) << "the declined attack";
+    }
+}
+
+TEST(MainMap, AStickEasedBackAfterWalkingIntoACastleLeavesItsPanelOpen) {
     Traveller player;
-    player.StandAt({3, 3}).Step(30).Cancel();
-    ASSERT_TRUE(player.IsVisible("allMapPanel"));
-    player.Press(Key::Right).Step(30);
-    EXPECT_FALSE(player.IsVisible("allMapPanel"));
-    EXPECT_EQ(player.Position(), (Cell{3, 3})) << "the overview";
-
-    player.Data().pendingBushoCharaId = kKeiji;
-    player.Data().pendingBushoLevel = 2;
-    player.StandAt({3, 3}).Right().Submit();
-    player.WaitFor("joinAllyPanel/nextMark").Press(Key::Right).Step(30);
-    EXPECT_FALSE(player.IsVisible("joinAllyPanel"));
-    EXPECT_EQ(player.Position(), (Cell{3, 3})) << "the officer on offer";
-
-    player.StandAt({4, 2}).Hold(Key::Right).Wait(1).Release(Key::Right).Step().Right().Submit();
-    player.WaitFor("attackCastlePanel/nextMark").Press(Key::Down).Step(30);
-    EXPECT_FALSE(player.IsVisible("attackCastlePanel"));
-    EXPECT_EQ(player.Position(), (Cell{5, 2})) << "the declined attack";
+    player.Data().specialDungeonRevealed = true;
+    player.StandAt({4, 2}).Device().input.MoveStick({1, 0});
+    player.WaitFor("cantAttackPanel").Step(10);
+    for (const float lean : {0.45f, 0.35f, 0.25f}) {
+        player.Device().input.MoveStick({lean, 0});
+        player.Step(2);
+    }
+    player.Device().input.MoveStick({});
+    EXPECT_TRUE(player.Step(30).IsVisible("cantAttackPanel")) << "letting go is no press";
+    player.Flick({0, -1}).Step(30);
+    EXPECT_FALSE(player.IsVisible("cantAttackPanel"));
+    EXPECT_EQ(player.Position(), (Cell{5, 2})) << "nor does the push that closed it walk";
 }
 
 TEST(MainMap, ALandmarkIsTypedOutOnceInSilence) {
