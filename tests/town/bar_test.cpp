@@ -117,6 +117,16 @@ TEST_F(Bar, TheHeroStaysAndOnlyLosesHisSubCommander) {
     EXPECT_THAT(Party(), ElementsAre(kNobunaga, kKatsuie, kHideyoshi));
 }
 
+TEST_F(Bar, AStickThatDismissesTheHerosMessageDoesNotAlsoMoveTheCursor) {
+    Enter("barButton", "Bar");
+    PickOfficer("Miyamoto Musashi").Left().Submit();
+    ASSERT_TRUE(player.Submit(2).IsVisible("HeroRemovePanel"));
+    EXPECT_FALSE(player.Flick({1, 0}).IsVisible("HeroRemovePanel"));
+    EXPECT_EQ(Lit("BarAllyPanel"), "Oda Nobunaga");
+    EXPECT_EQ(player.Flick({1, 0}).Scene(), "Bar");
+    EXPECT_EQ(Lit("BarAllyPanel"), "Shibata Katsuie") << "the next flick is for the party's row";
+}
+
 TEST_F(Bar, OffersOnlyIdleOfficersAndBeginsEachVisitInNameOrder) {
     Ally(kKenshin).party_flag = AllyJob::Policing;
     Ally(kMusashi).party_flag = AllyJob::Fallen;

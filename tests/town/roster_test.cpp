@@ -113,6 +113,12 @@ TEST_F(Training, RefusesTheHeroAndWhoeverHasReachedHisLevel) {
     EXPECT_EQ(game.roster.gold, 550);
 }
 
+TEST_F(Training, AStickThatDismissesARefusalDoesNotAlsoMoveTheCursor) {
+    EnterByLevel("trainingButton", "Training").Submit().Flick({1, 0});
+    EXPECT_FALSE(player.IsVisible("trainingPanel"));
+    EXPECT_EQ(player.Submit().Text("trainingPanel"), "The daimyo cannot be trained.");
+}
+
 TEST_F(Training, TheHintNamesTheKeysOfTheQuestionWhileItIsAsked) {
     EnterByLevel("trainingButton", "Training").Right(2);
     const std::string list = player.Text("hint");

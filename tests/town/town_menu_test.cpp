@@ -36,6 +36,14 @@ TEST_F(TownMenu, ArrivingFromTheMapRestsEveryoneAndHoldsTheMessageAndItsMarkForA
     EXPECT_TRUE(player.Wait(1).IsVisible("innTextPanel/nextMark"));
 }
 
+TEST_F(TownMenu, AStickThatDismissesTheInnsMessageDoesNotAlsoMoveTheCursor) {
+    data.shouldAutoRunInn = true;
+    player.Open("Town").WaitFor("innTextPanel/nextMark").Flick({0, -1});
+    EXPECT_FALSE(player.IsVisible("innTextPanel"));
+    EXPECT_TRUE(player.Node("naiseiButton")->IsLit());
+    EXPECT_FALSE(player.Flick({0, -1}).Node("naiseiButton")->IsLit()) << "the next flick is for the menu";
+}
+
 TEST_F(TownMenu, TheInnRestsEveryoneToTheMpThatNewCompanionsRaised) {
     // As after a recruit on the road: the companions of the other weapon kind are not yet counted into the bonus.
     data.otherMaxMPBonus = 0;

@@ -109,7 +109,10 @@ Sequence<BarManager::Next> BarManager::ShowHeroRemoveMessage(AllyStatus& hero) {
     co_await MessageDismissed(input);
     hint->Show();
     heroRemovePanel->Hide();
-    co_return input.CancelPressedThisFrame() ? Next::Town : Next::PartyRow;
+    if (input.CancelPressedThisFrame()) co_return Next::Town;
+    // A stick dismisses the message at a slight lean, and the rest of that push is not for the party's row.
+    co_await input.EverythingReleased(PlayerInputFacade::kAtRest);
+    co_return Next::PartyRow;
 }
 
 BarManager::Next BarManager::CancelToPartyRow() {

@@ -68,6 +68,8 @@ Sequence<> TownManager::InnFunction() {
     co_await MessageDismissed(input);
     innTextPanel->Hide();
     music.ResumeBGM();
+    // A stick dismisses the message at a slight lean, and the rest of that push is not for the menu.
+    co_await input.EverythingReleased(PlayerInputFacade::kAtRest);
     cursor.LockAxes();
 }
 

@@ -33,6 +33,8 @@ Sequence<> TrainingManager::Open(AllyStatus& ally) {
     }
     answers.Close();
     trainingPanel->Hide();
+    // A stick dismisses a message at a slight lean, and the rest of that push is not for the list.
+    co_await input.EverythingReleased(PlayerInputFacade::kAtRest);
 }
 
 Sequence<> TrainingManager::Offer(AllyStatus& ally) {
