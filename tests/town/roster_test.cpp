@@ -140,6 +140,18 @@ TEST_F(Training, CancelOnTheQuestionBuysNothing) {
     EXPECT_EQ(game.roster.gold, gold);
 }
 
+TEST_F(Training, AStickLetBackAfterTheHeroWasChosenLeavesHisRefusalOpen) {
+    EnterByLevel("trainingButton", "Training").Device().input.MoveStick({1, 0});
+    player.Submit();
+    ASSERT_EQ(player.Text("trainingPanel"), "The daimyo cannot be trained.");
+    for (const float lean : {0.45f, 0.35f, 0.25f}) {
+        player.Device().input.MoveStick({lean, 0});
+        player.Step(2);
+    }
+    player.Device().input.MoveStick({});
+    EXPECT_TRUE(player.Step(10).IsVisible("trainingPanel")) << "letting go is no press";
+}
+
 TEST_F(Training, TheMessageOfTooLittleGoldWaitsForANewPress) {
     game.roster.gold = 199;
     EnterByLevel("trainingButton", "Training").Right().Submit().Heard();

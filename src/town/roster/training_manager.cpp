@@ -65,7 +65,8 @@ Sequence<> TrainingManager::ShowMessage(std::string_view key) {
     nextMark->Show();
     hint->Hide();
     co_await NextFrame();
-    co_await input.EverythingReleased();
+    // At rest, for a stick on its way back would dismiss the message as soon as it came inside the dead zone.
+    co_await input.EverythingReleased(PlayerInputFacade::kAtRest);
     co_await MessageDismissed(input);
     nextMark->Hide();
     hint->Show();
