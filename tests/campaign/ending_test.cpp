@@ -97,6 +97,20 @@ TEST(Ending, APushOrSubmitPressedWithCancelOrAnotherPushDoesNotCostTheSave) {
     EXPECT_TRUE(player.TheGame().saves.GetSaveDataSummary(2).value().isCleared);
 }
 
+TEST(Ending, ADoubleClickOnASlotAsksAndItsSecondClickDoesNotQuitWithoutSaving) {
+    Player player(WithScript());
+    const Rect fourth = UntilTheSavePanel(OpenEnding(player, "Short")).Node("slots")->Child(3)->ScreenRect();
+    const Rect quit = player.Submit().Node("NoButton")->ScreenRect();
+    const Vec2 both = fourth.Intersection(quit).Centre();
+    ASSERT_TRUE(fourth.Contains(both) && quit.Contains(both)) << "Quit appears over the fourth slot";
+
+    player.Cancel().ClickAt(both).ClickAt(both).Wait(1);
+    EXPECT_FALSE(player.HasQuit());
+    EXPECT_EQ(player.Text("chosenSlotText"), "Save 4\nEmpty");
+    UntilItQuits(player.ClickAt(player.CentreOf("YesButton")));
+    EXPECT_TRUE(player.TheGame().saves.GetSaveDataSummary(4).value().isCleared);
+}
+
 TEST(Ending, TheHintNamesTheKeysOfTheSlotsAndThenOfTheQuestion) {
     Player player(WithScript());
     const std::string slots = UntilTheSavePanel(OpenEnding(player, "Short")).Text("hint");

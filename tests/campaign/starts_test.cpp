@@ -46,6 +46,22 @@ TEST(Starts, HellRefusesAHouseWithNobodyAndTheQuestionStaysOpen) {
     player.Cancel(2).WaitForScene("Title", 1);
 }
 
+TEST(Starts, TheSecondClickOfADoubleClickThatAsksAboutADaimyoStartsNothing) {
+    Player player({.world = World::Shipped});
+    const std::vector<ui::Ref<>> cells = NewGame(player).Node("panelParent")->Children();
+    const Rect hell = player.Submit().Node("hellStartButton")->ScreenRect();
+    player.Cancel();
+    const auto under =
+        std::ranges::find_if(cells, [&](const ui::Ref<>& cell) { return cell->ScreenRect().Overlaps(hell); });
+    ASSERT_NE(under, cells.end()) << "a daimyo lies where Hell Start appears";
+    const Vec2 both = (*under)->ScreenRect().Intersection(hell).Centre();
+
+    player.ClickAt(both).Wait(1).ClickAt(both).ClickAt(both).Wait(1);
+    EXPECT_EQ(player.Scene(), "DaimyoSelect2");
+    EXPECT_TRUE(player.IsVisible("daimyoKakuninPanel"));
+    player.ClickAt(both).WaitForScene("Tutorial");
+}
+
 TEST(Starts, TheQuestionTakesTheCursorFromTheDaimyoAndGivesItBackAudibly) {
     Player player;
     NewGame(player).Heard();

@@ -60,6 +60,7 @@ void DaimyoConfirmation::SelectConfirmationButton(Choice choice) {
 }
 
 Sequence<DaimyoConfirmation::Choice> DaimyoConfirmation::Ask() {
+    clicks.IgnoreTheRestOfADoubleClick();
     co_await input.SubmitReleased();
     while (true) {
         co_await NextFrame();

@@ -16,7 +16,8 @@ public:
     /// The two rows without a house have one start each, and its button says where it leads.
     void Show(const DaimyoData& daimyo);
     void SelectConfirmationButton(Choice choice);
-    /// Cancel counts as `Return`. The panel stays open.
+    /// Cancel counts as `Return`. The panel stays open. The second click of a double-click that opened it chooses
+    /// nothing.
     Sequence<Choice> Ask();
     void Hide();
 

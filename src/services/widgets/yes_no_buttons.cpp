@@ -15,6 +15,7 @@ void YesNoButtons::Open(Answer first) {
     root->Show();
     latch.Reset(input.ReadNavigate().x);
     openedFrame = clock.frame;
+    clicks.IgnoreTheRestOfADoubleClick();
     MoveTo(first == Answer::Yes);
 }
 

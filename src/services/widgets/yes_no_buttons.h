@@ -29,7 +29,8 @@ public:
     /// Hides the panel.
     YesNoButtons(Game& owner, ui::Ref<> panel, YesNoOptions choiceOptions = {});
 
-    /// The press that opens it never answers it, and a push still held from before it opened moves nothing.
+    /// The press that opens it never answers it, nor does the second click of a double-click whose first click opened
+    /// it, and a push still held from before it opened moves nothing.
     void Open(Answer first = Answer::Yes);
     /// Call it in every frame in which the input belongs to the panel. An answer leaves the panel open.
     /// A push that was already held in a frame without it moves nothing until it has been released.
