@@ -241,6 +241,22 @@ TEST(Starts, TheHintNamesTheKeysOfEachQuestionOfTheStartsWhileItIsAsked) {
     EXPECT_EQ(player.Text("hint"), towns);
 }
 
+TEST(Starts, TheSortArrowsTakeNoClickWhileAnOfficerIsAskedAbout) {
+    Player player;
+    const std::string order = OpenOfficerStart(player).Text("sortModeText");
+    for (const bool pair : {false, true}) {
+        SCOPED_TRACE(pair ? "the pair" : "the hero");
+        player.Submit().Heard();
+        player.Click("nextOrder");
+        EXPECT_THAT(player.Heard(), IsEmpty()) << "no confirmation of a sort that does not happen";
+        EXPECT_EQ(player.Text("sortModeText"), order);
+        player.Cancel();
+        if (!pair) player.Submit(2);
+    }
+    player.Click("nextOrder");
+    EXPECT_NE(player.Text("sortModeText"), order) << "the cards sort again";
+}
+
 TEST(Starts, CancelPressedWithAShoulderLeavesTheOfficerCards) {
     Player player;
     OpenOfficerStart(player);

@@ -81,11 +81,13 @@ Sequence<AllyStatus*> IppanBushoManager::PickCard(int deafFrames) {
 
 Sequence<bool> IppanBushoManager::Confirm(YesNoButtons& question, const AllyStatus& officer) {
     cursor.SetShown(false);
+    sortBar.SetClickable(false);
     biography.Show(officer.chara_id);
     // While Yes and No are asked the cards neither move nor sort, so the hint names only the keys of the question.
     const Answer answer = co_await WithHint(Find<ui::Label>("hint"), "Question_Hint", question.Ask());
     if (answer != Answer::Cancelled) music.PlayEnterSE();
     biography.Hide();
+    sortBar.SetClickable(true);
     cursor.SetShown(true);
     co_return answer == Answer::Yes;
 }

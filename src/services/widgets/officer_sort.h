@@ -37,6 +37,8 @@ public:
     bool Update();
     /// Back to the first order, silently.
     void Reset() { Choose(0); }
+    /// While the officers it sorts wait for an answer elsewhere, its arrows take no clicks.
+    void SetClickable(bool clickable) { root->SetPointerEnabled(clickable); }
 
     SortMode Mode() const { return orders[index].mode; }
     void Sort(std::vector<AllyStatus*>& officers) const { SortOfficers(officers, Mode()); }
