@@ -30,7 +30,9 @@ TEST(Opening, OffersTheSystemsLanguageAndEnglishToEveryOtherSystem) {
 
 TEST(Opening, GoesOnAtTheReleaseOfAFreshPress) {
     Player player;
-    player.WaitUntil([&] { return player.Sees("Controls"); }).Hold(Key::Enter).Wait(2).Release(Key::Enter).Wait(1);
+    player.WaitUntil([&] { return player.Sees("Controls"); });
+    EXPECT_THAT(player.Foreseen(), Contains("pretitle_1")) << "the film's first picture, decoded while this is read";
+    player.Hold(Key::Enter).Wait(2).Release(Key::Enter).Wait(1);
     player.Hold(Key::OtherPadButton).Wait(1);
     EXPECT_EQ(player.Scene(), "Opening");
     player.Release(Key::OtherPadButton).WaitForScene("PreTitle", 0.25f);
@@ -65,6 +67,7 @@ TEST(PreTitle, EndsOnTheTitleByItself) {
     Player player;
     player.Open("PreTitle").Wait(20);
     EXPECT_EQ(player.Scene(), "PreTitle");
+    EXPECT_THAT(player.Foreseen(), Contains("title")) << "decoded while the film plays";
     player.WaitForScene("Title");
     EXPECT_EQ(player.Music(), "title");
 }
