@@ -44,6 +44,7 @@ TEST(Fader, ABattleFlashesInOnceAndFadesOutOfBlack) {
     player.TheGame().music.PlaySelectSE();
     fader.FadeAndLoad("Battle", LoadMode::OnTop);
     EXPECT_EQ(player.Wait(0.17f).Node("flashImage")->Alpha(), 1);
+    EXPECT_THAT(player.Foreseen(), ::testing::Contains("battle")) << "the field, decoded while the screen flashes";
     fader.FadeAndLoad("Battle", LoadMode::OnTop);
     EXPECT_THAT(player.Heard(), ::testing::ElementsAre("select", "flash"));
     player.WaitUntil([&] { return player.Scene() == "Battle"; }, 0.35f);
