@@ -46,6 +46,7 @@ TEST(Title, EveryNewGameGetsItsDifficultyTheLapAndTheStartingItems) {
     game.saves.progress.TryUpdateMasterLap(2);
     player.Open("Title").Click("newGameButton").Click("hardModeButton");
     EXPECT_TRUE(player.Node("normalModeButton")->IsLit()) << "the pointer does not reach the difficulty";
+    EXPECT_THAT(player.Foreseen(), Contains("select")) << "the daimyo list's picture, decoded while this is asked";
 
     player.Cancel().Submit().Right(2).Submit().WaitForScene("DaimyoSelect2");
     EXPECT_EQ(player.Data().difficulty, GameDifficulty::Hard);
