@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include <gmock/gmock.h>
 
 #include "platform/scene/engine.h"
@@ -261,6 +263,16 @@ TEST_F(Staging, ATextFieldTooNarrowForItsTextKeepsTheCaretInSight) {
     ASSERT_TRUE(caretAfter(TextEdit::Kind::End, 1));
     ASSERT_TRUE(caretAfter(TextEdit::Kind::Left, 3));
     EXPECT_LT(caret()->x, box.Right() - 60) << "three letters in from the right edge";
+
+    // What the input method is composing at the end stays in sight as well, up to the caret after it.
+    device.input.Edit({TextEdit::Kind::End});
+    device.input.Compose("WWWW");
+    engine.Step();
+    const DrawList drawn = Drawn();
+    const auto bar =
+        std::ranges::find_if(drawn | std::views::reverse, [](const DrawCommand& c) { return !c.character; });
+    ASSERT_NE(bar, drawn.rend());
+    EXPECT_LE(bar->target.Right(), box.Right() + 4) << "the caret, after the letters being composed";
 }
 
 TEST_F(Staging, ATilemapDrawsTheCellsInTheCamerasView) {
