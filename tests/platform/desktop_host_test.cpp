@@ -158,6 +158,7 @@ TEST_F(DesktopInput, AStickPushedAndLetBackWithinAFrameIsPushedForThatFrame) {
     move(SDL_CONTROLLER_AXIS_LEFTY, 0);
     EXPECT_NEAR(pump.Poll().stick.y, -1, 0.01f) << "pulled towards the player";
     EXPECT_EQ(pump.Poll().stick, Vec2());
+    EXPECT_EQ(pump.Poll().stick, Vec2()) << "the push is over once it has been seen";
 
     SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX);
     EXPECT_NEAR(pump.Poll().stick.x, 1, 0.01f);
