@@ -7,6 +7,7 @@ TEST(Opening, AsksForTheLanguageOnceEvenWhenTheAnswerIsTheCurrentOne) {
     Player player({.language = std::nullopt});
     player.WaitFor("languagePanel").Wait(0.3f);
     EXPECT_THAT(player.Heard(), Contains("logo"));
+    EXPECT_FALSE(player.IsVisible("keysHint")) << "no line in one language before the language is chosen";
     player.Submit().WaitFor("manualPanel/pressPrompt");
 
     player.Restart().WaitFor("manualPanel/pressPrompt", 3);
