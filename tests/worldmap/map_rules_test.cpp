@@ -176,6 +176,18 @@ TEST_F(MapRules, HiringAReleasedRetainerReusesHisEntry) {
     EXPECT_EQ(roster.gold, 0);
 }
 
+TEST_F(MapRules, AHiredOfficerJoinsWithTheHpAndMpThatFarmingAndTheCollectionsRaised) {
+    world->gameData.agriBonus = 10;
+    world->gameData.otherMaxMPBonus = 0.5f;
+    roster.gold = 10'000;
+    ASSERT_EQ(Hire(*world, *world->masterData.FindAlly(kKeiji), 12), HireResult::AddedToParty);
+    const AllyStatus& hired = *roster.Find(kKeiji);
+    EXPECT_GT(hired.current_maxHP, hired.base_maxHP);
+    EXPECT_EQ(hired.currentHP, hired.current_maxHP);
+    EXPECT_GT(hired.current_maxMP, hired.base_maxMP);
+    EXPECT_EQ(hired.currentMP, hired.current_maxMP);
+}
+
 TEST_F(MapRules, RetainersWhoLeaveWithTheirFallenHouseKeepNoItemAndNoSubCommander) {
     AllyStatus& leaver = Enlist(*world, *world->masterData.FindAlly(kShingen), AllyJob::Party);
     const AllyStatus& leftBehind = Enlist(*world, *world->masterData.FindAlly(kKeiji), AllyJob::SubCommander);
