@@ -86,6 +86,7 @@ TEST_F(Forge, ForeseesThePickerWhileTheCursorIsOnReforgeAndTheTownOtherwise) {
 
 TEST_F(Forge, ReforgesAnItemPickedOnTheEquipmentScreen) {
     Enter("forgeButton", "Forge").Right().Submit().WaitForScene("Menu2");
+    EXPECT_THAT(player.Step().Foreseen(), Contains("forge")) << "the forge, which the picker leads back to";
     player.Submit().Right().Hold(Key::Enter).Step(2).Release(Key::Enter).Step(2);
     ASSERT_EQ(player.Scene(), "Forge");
     EXPECT_EQ(player.Text("subjectText"), "Sword");
