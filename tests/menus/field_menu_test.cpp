@@ -88,6 +88,9 @@ TEST_F(FieldMenu, EquipAsksForAMemberAndCancelGoesBackOneStep) {
     EXPECT_THAT(Message(), StartsWith("Change what the party wears"));
     EXPECT_EQ(player.Scene(), "Menu1");
 
+    player.Submit().Hold(Key::Right).Hold(Key::Escape).Step().Release(Key::Right).Release(Key::Escape).Step(2);
+    EXPECT_EQ(Frames(), "000") << "Cancel pressed with a push goes back, rather than being lost to the push";
+
     player.Submit().Left().Submit().WaitForScene("Menu2");
     EXPECT_EQ(player.Data().selectedAllyID, kHideyoshi);
 }
