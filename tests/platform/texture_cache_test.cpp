@@ -165,6 +165,16 @@ TEST_F(Expecting, AnExpectedPictureIsDecodedOnceAndReadyInItsFirstFrame) {
     EXPECT_FALSE(cache.Decoding());
 }
 
+TEST_F(Expecting, ABackdropLargerThanAFramesShareIsStillUploadedAheadInAFrameOfItsOwn) {
+    ui::Picture film{.file = SourceFolder() / "data/Images/Backdrops/pretitle_1.jpg", .size = Vec2{2112, 1188}};
+    const TextureCache::Key filmKey{&film, 0};
+    cache.Expect({&film});
+    cache.Get(filmKey).decoding.wait();
+    cache.BeginFrame({});
+    cache.EndFrame();
+    EXPECT_TRUE(cache.Get(filmKey).texture);
+}
+
 TEST_F(Expecting, AnExpectationIsHeldUntilTheNextReplacesIt) {
     cache.Expect({&battle});
     ASSERT_TRUE(UploadWithEmptyFrames());
