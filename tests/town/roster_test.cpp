@@ -1,4 +1,6 @@
 #include "in_town.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 
 namespace gorvane::testing {
 namespace {
@@ -25,6 +27,39 @@ TEST_F(Roster, ListsCompanionsWithTheirJobsAndKeepsTheCursorsPlaceThroughASort) 
     EXPECT_EQ(player.Text("statusName"), "Miyamoto Musashi");
     ExpectCancelLeadsToTown();
     EXPECT_EQ(game.handOver.bushoList.ReturnTo, "Menu1");
+}
+
+TEST_F(Roster, EachJobHasItsOwnWordAndIcon) {
+    struct Case {
+        int charaId;
+        AllyJob job;
+        std::string_view english, japanese, icon;
+    };
+    const std::array cases{
+        Case{kShingen, AllyJob::SubCommander, "Sub-commander", "副将", "job_sub"},
+        Case{kMasakage, AllyJob::Business, "Trade", "商業", "job_business"},
+        Case{kKenshin, AllyJob::Policing, "Policing", "治安", "job_policing"},
+        Case{kKanetsugu, AllyJob::Training, "Drill", "訓練", "job_training"},
+        Case{kKeiji, AllyJob::None, "Idle", "待機", "job_idle"},
+    };
+    for (const Case& c : cases) Ally(c.charaId).party_flag = c.job;
+    for (const GameLanguage language : {GameLanguage::English, GameLanguage::Japanese}) {
+        game.localization.SetLanguage(language);
+        Enter("bushoListButton", "BushoList");
+        const std::vector<ui::Ref<>> cells = player.Node("AllAllyPanel")->Children();
+        for (const Case& c : cases) {
+            const AllyData& row = *game.masterData.FindAlly(c.charaId);
+            const std::string name = language == GameLanguage::English ? row.chara_name_en : row.chara_name;
+            const auto cell = std::ranges::find_if(
+                cells, [&](const ui::Ref<>& card) { return card->Find<ui::Label>("NameText")->Text() == name; });
+            ASSERT_NE(cell, cells.end()) << name;
+            EXPECT_EQ((*cell)->Find<ui::Label>("BushoPlateJob")->Text(),
+                      language == GameLanguage::English ? c.english : c.japanese);
+            EXPECT_EQ((*cell)->Find<ui::Image>("jobIcon")->PictureName(), "Images/Icons/" + std::string(c.icon));
+        }
+        EXPECT_THAT(player.VisualFaults(), IsEmpty());
+        ExpectCancelLeadsToTown();
+    }
 }
 
 TEST_F(Roster, SkillModeDescribesOnlyTheSkillsThatTheTableKnows) {
