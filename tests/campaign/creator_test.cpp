@@ -190,6 +190,17 @@ TEST(Creator, ThePhonesOwnButtonsAnswerTheNameAsTheyAreMeant) {
     }
 }
 
+TEST(Creator, AChangedPortraitKeepsTheNameAndGoesWithTheHero) {
+    Player player;
+    Name(UntilThePictures(player.Open("NewBusho")).Submit(), "Nobu").Choose("finalReimageButton");
+    EXPECT_TRUE(player.IsVisible("picturePage"));
+    player.Right().Submit();
+    EXPECT_EQ(player.Node<ui::TextField>("nameInputField")->Value(), "Nobu");
+    player.Edit({TextEdit::Kind::Submit}).Submit().WaitForScene("TownSelect");
+    const AllyData& hero = *player.TheGame().masterData.FindAlly(kFirstHero);
+    EXPECT_EQ(std::tuple(hero.chara_name, hero.chara_img), std::tuple("Nobu", "hero_02.png"));
+}
+
 TEST(Creator, AHeroWhoCannotBeStoredChangesNothing) {
     Player player;
     Name(UntilThePictures(BeginCampaign(player).Open("NewBusho")).Submit(), "Ken").Device().disk.full = true;
