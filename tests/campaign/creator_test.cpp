@@ -201,6 +201,18 @@ TEST(Creator, AChangedPortraitKeepsTheNameAndGoesWithTheHero) {
     EXPECT_EQ(std::tuple(hero.chara_name, hero.chara_img), std::tuple("Nobu", "hero_02.png"));
 }
 
+TEST(Creator, AClickBesideTheNameAcceptsItUnlessAScreenKeyboardIsOpen) {
+    for (const bool keyboardShown : {false, true}) {
+        SCOPED_TRACE(keyboardShown);
+        Player player;
+        player.Device().input.hasScreenKeyboard = keyboardShown;
+        UntilThePictures(player.Open("NewBusho")).Submit().Type("Nobu");
+        player.Click("heroImage").Wait(1);
+        EXPECT_EQ(player.IsVisible("finalPage"), !keyboardShown);
+        EXPECT_EQ(player.Text("heroNameText"), keyboardShown ? "" : "Nobu");
+    }
+}
+
 TEST(Creator, AHeroWhoCannotBeStoredChangesNothing) {
     Player player;
     Name(UntilThePictures(BeginCampaign(player).Open("NewBusho")).Submit(), "Ken").Device().disk.full = true;
