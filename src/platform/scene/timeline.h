@@ -14,7 +14,6 @@ public:
     /// From the beginning.
     void Play();
     void Stop();
-    bool IsPlaying() const { return playing; }
 
     /// It reached its end, or was stopped while playing.
     Signal<> stopped;

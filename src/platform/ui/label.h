@@ -15,7 +15,6 @@ public:
     void SetKey(std::string_view textKey);
     std::string Key() const { return key; }
 
-    void SetColor(Color newColor) { color = newColor; }
     Color GetColor() const { return color; }
     TextStyle Style() const { return style; }
 
