@@ -134,6 +134,18 @@ TEST(CommandInput, TheMouseAloneFightsABattle) {
     EXPECT_THAT(player.LogText(), ::testing::Not(HasSubstr("Victory")));
 }
 
+TEST(CommandInput, ASkillForTheWholePartyIsConfirmedByAClickOnAMemberNotOnAFoe) {
+    Fighter player(5);
+    player.Meet("1_1");
+    player.Enemy(0).currentHP = player.Enemy(1).currentHP = 100000;
+    player.Choose("skillButton").Down().Submit().Wait(0.3f).Click("enemy1").Wait(0.3f);
+    EXPECT_FALSE(IsLit(player, "ally1")) << "Rally still waits for its confirmation";
+    player.Click("ally2").Wait(0.3f);
+    EXPECT_TRUE(IsLit(player, "ally1"));
+    player.Defend(2);
+    EXPECT_TRUE(player.log.Has("Oda Nobunaga uses Rally"));
+}
+
 TEST(CommandInput, DuringARoundUnderOrdersOnlyTheAutoButtonsAnswerAClick) {
     const struct {
         const char* button;
