@@ -18,7 +18,15 @@ install_packages() {
     ((${#missing[@]})) || return 0
 
     echo "Installing the missing packages: ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Installing them needs root, and there is no sudo here. As root, run" >&2
+            echo "    apt-get install --no-install-recommends ${missing[*]}" >&2
+            echo "and then $0 again." >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
     "${as_root[@]}" apt-get update -q
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -q -y --no-install-recommends "${missing[@]}"
 }
