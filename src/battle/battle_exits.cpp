@@ -20,10 +20,11 @@ Sequence<> BattleExits::Lose() {
         const AllyStatus* hero = game.roster.Hero();
         battleLog.LogBattle(Line("Battle_Lose_Honnouji", hero ? Literal(hero->chara_name) : "主人公"));
         // The ending is decoded while the line is read, over the panel of the hero who fell: the party is restored
-        // only once the line is read.
+        // only once the line is read, and after the panels have taken their numbers for the battle's last picture.
         game.handOver.endingContext.EndingId = kRebellionEnding;
         game.engine.scenes.Foresee("Ending");
         co_await battleLog.WaitForEnter();
+        co_await EndOfFrame();
         FallToRebellion(game, field);
         LoadScene("Ending");
     } else {

@@ -263,8 +263,12 @@ TEST(Exits, TheRebellionEndsTheRebelOrTheCampaign) {
     player.PressUntil(Key::Enter, [&] { return player.LogText().find("into the flames") != std::string::npos; });
     EXPECT_THAT(player.Foreseen(), Contains("ending_flames")) << "the ending's first picture, decoded meanwhile";
     player.Step(2);
-    EXPECT_THAT(player.Text("ally0/hpText"), HasSubstr("HP: 0/")) << "the hero who fell, until the line is read";
-    player.ReadOn();
+    // Up to the battle's last picture, which is drawn in the frame that reads the line.
+    player.Hold(Key::Enter);
+    for (int frame = 0; frame < 30 && player.Scene() == "Battle"; ++frame, player.Step()) {
+        EXPECT_THAT(player.Text("ally0/hpText"), HasSubstr("HP: 0/")) << "the hero who fell, until the battle ends";
+    }
+    player.Release(Key::Enter).Step(3);
     EXPECT_EQ(player.Scene(), "Ending");
     EXPECT_EQ(player.TheGame().handOver.endingContext.EndingId, "HonnoujiBad");
     EXPECT_FALSE(player.Data().encounterPosition.IsSet());
