@@ -49,6 +49,8 @@ Sequence<> BattleExits::HandleRunCommand(Unit runner) {
     battleLog.LogBattle(Line("Battle_RunAway", NameOf(runner)));
     co_await WaitScaled(kBeatSeconds);
     DropModifiers();
+    // The fallen get up only once the panels have taken their numbers for the battle's last picture.
+    co_await EndOfFrame();
     Escape(game, field, battle.encounterPosition);
     LoadScene("MainMap");
 }

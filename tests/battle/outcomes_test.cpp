@@ -181,7 +181,11 @@ TEST(Exits, EscapeLeadsToTheEncounterOrTheCastlesEntrance) {
         player.Data().resumePos = entrance;
         player.TheGame().roster.Find(kKatsuie)->currentHP = 0;
         inDungeon ? climb.FightAbove(player) : void(player.Open("Battle"));
-        player.Choose("runButton").WaitForScene("MainMap");
+        player.Choose("runButton");
+        for (int frame = 0; frame < 600 && player.Scene() == "Battle"; ++frame, player.Step()) {
+            EXPECT_THAT(player.Text("ally1/hpText"), HasSubstr("HP: 0/")) << "fallen, up to the battle's last picture";
+        }
+        player.WaitForScene("MainMap");
         EXPECT_EQ(player.TheGame().engine.scenes.Count(), 1);
         EXPECT_EQ(player.Data().encounterPosition, position);
         EXPECT_EQ(player.TheGame().handOver.battleResult.encounterPosition, position);
