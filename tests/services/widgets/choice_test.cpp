@@ -37,6 +37,47 @@ TEST(YesNoButtons, ThePressThatOpensItDoesNotAnswerIt) {
     EXPECT_THAT(answers, ElementsAre(Yes));
 }
 
+TEST(YesNoButtons, TheSecondClickOfADoubleClickThatOpenedItAnswersNothing) {
+    struct Case {
+        const char* second;
+        float pause;
+        Vec2 stray;
+        bool answers;
+    };
+    // A click takes a fifth of a second here, from one release to the next.
+    const Case cases[] = {
+        {"at once", 0, {}, false},
+        {"slowly, as a desktop still takes for a double-click", 0.2f, {}, false},
+        {"after the double-click's time", 0.4f, {}, true},
+        {"a thumb's width away", 0, {30, 20}, false},
+        {"farther away", 0, {60, 0}, true},
+    };
+    for (const auto& [second, pause, stray, answers] : cases) {
+        Rig rig("Shared/YesNo");
+        // The question opens where the pointer is, with its Yes where the opening click landed.
+        YesNoButtons opener(rig.TheGame(), rig.Add("YesNoDialog"));
+        YesNoButtons choice(rig.TheGame(), rig.Add("YesNoDialog"));
+        std::vector<Answer> answered;
+        rig.EveryFrame([&] {
+            if (opener.IsOpen() && opener.Update() == Yes) {
+                opener.Close();
+                choice.Open(No);
+            } else if (const auto answer = choice.Update()) {
+                answered.push_back(*answer);
+            }
+        });
+        opener.Open();
+        rig.Step();
+        const Rect yes = opener.YesButton()->ScreenRect();
+        ASSERT_TRUE(yes.Contains(yes.Centre() + stray)) << "the second click lands on Yes too";
+
+        rig.ClickAt(yes.Centre()).Wait(pause).ClickAt(yes.Centre() + stray);
+        EXPECT_EQ(answered.size(), answers ? 1 : 0) << second;
+        rig.Submit();
+        EXPECT_EQ(answered.size(), answers ? 2 : 1) << second << ", and then a key answers";
+    }
+}
+
 TEST(YesNoButtons, KeepsTheSelectionOnAButtonThatWorks) {
     Rig rig("Shared/YesNo");
     YesNoButtons choice(rig.TheGame(), rig.Add("YesNoDialog"));
