@@ -47,19 +47,26 @@ TEST(Starts, HellRefusesAHouseWithNobodyAndTheQuestionStaysOpen) {
 }
 
 TEST(Starts, TheSecondClickOfADoubleClickThatAsksAboutADaimyoStartsNothing) {
-    Player player({.world = World::Shipped});
-    const std::vector<ui::Ref<>> cells = NewGame(player).Node("panelParent")->Children();
-    const Rect hell = player.Submit().Node("hellStartButton")->ScreenRect();
-    player.Cancel();
-    const auto under =
-        std::ranges::find_if(cells, [&](const ui::Ref<>& cell) { return cell->ScreenRect().Overlaps(hell); });
-    ASSERT_NE(under, cells.end()) << "a daimyo lies where Hell Start appears";
-    const Vec2 both = (*under)->ScreenRect().Intersection(hell).Centre();
+    for (const bool finger : {false, true}) {
+        Player player({.world = World::Shipped});
+        const std::vector<ui::Ref<>> cells = NewGame(player).Node("panelParent")->Children();
+        const Rect hell = player.Submit().Node("hellStartButton")->ScreenRect();
+        player.Cancel();
+        const auto under =
+            std::ranges::find_if(cells, [&](const ui::Ref<>& cell) { return cell->ScreenRect().Overlaps(hell); });
+        ASSERT_NE(under, cells.end()) << "a daimyo lies where Hell Start appears";
+        const Vec2 both = (*under)->ScreenRect().Intersection(hell).Centre();
+        // A double tap on a phone is guarded as a double-click is.
+        const auto click = [&]() -> Player& { return finger ? player.Tap(both) : player.ClickAt(both); };
 
-    player.ClickAt(both).Wait(1).ClickAt(both).ClickAt(both).Wait(1);
-    EXPECT_EQ(player.Scene(), "DaimyoSelect2");
-    EXPECT_TRUE(player.IsVisible("daimyoKakuninPanel"));
-    player.ClickAt(both).WaitForScene("Tutorial");
+        click().Wait(1);
+        click();
+        click().Wait(1);
+        EXPECT_EQ(player.Scene(), "DaimyoSelect2") << "finger " << finger;
+        EXPECT_TRUE(player.IsVisible("daimyoKakuninPanel"));
+        // A later click answers, and so does a key at once.
+        (finger ? click() : player.Submit()).WaitForScene("Tutorial");
+    }
 }
 
 TEST(Starts, TheQuestionTakesTheCursorFromTheDaimyoAndGivesItBackAudibly) {
