@@ -26,6 +26,9 @@ TEST(HeroName, IsCleanedAndHeldToTwelveColumns) {
         {"❤\uFE0F", "❤"},
         {"\u3164", ""},
         {"\u200BTaro\u200E", "Taro"},
+        {"👑 Oda Nobunaga!", "Oda Nobunaga"},
+        {"가가가힣힣힣힣", "가가가힣힣힣"},
+        {"ㄱㄱㄱㄱㄱㄱㄱ", "\u1100\u1100\u1100\u1100\u1100\u1100"},
     };
     for (const auto& [typed, name] : cases) EXPECT_EQ(SanitizePlayerName(typed), name) << typed;
 }
