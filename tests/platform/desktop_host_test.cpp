@@ -112,6 +112,33 @@ TEST_F(DesktopInput, AnInputMethodsLongCompositionShowsWhole) {
     EXPECT_EQ(pump.Poll().composition, reading);
 }
 
+TEST_F(DesktopInput, AnInputMethodsReadingHoldsTheKeysUntilItIsCommittedOrTheFieldCloses) {
+    const auto compose = [&](const char* reading) {
+        SDL_Event event{.type = SDL_TEXTEDITING};
+        SDL_strlcpy(event.edit.text, reading, sizeof event.edit.text);
+        SDL_PushEvent(&event);
+        return pump.Poll();
+    };
+    pump.SetTextEntry(Rect{0, 0, 200, 40});
+    EXPECT_EQ(compose("はせ").composition, "はせ");
+    EXPECT_THAT(Push(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE).edits, ::testing::IsEmpty()) << "the key is the reading's";
+    Push(SDL_KEYUP, SDL_SCANCODE_BACKSPACE);
+
+    SDL_Event commit{.type = SDL_TEXTINPUT};
+    SDL_strlcpy(commit.text.text, "支倉", sizeof commit.text.text);
+    SDL_PushEvent(&commit);
+    const InputState committed = pump.Poll();
+    EXPECT_EQ(committed.composition, "");
+    ASSERT_EQ(committed.edits.size(), 1);
+    EXPECT_EQ(committed.edits[0].text, "支倉");
+    EXPECT_EQ(Push(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE).edits.size(), 1) << "the key is the field's again";
+    Push(SDL_KEYUP, SDL_SCANCODE_BACKSPACE);
+
+    compose("つね");
+    pump.SetTextEntry(std::nullopt);
+    EXPECT_EQ(pump.Poll().composition, "") << "a reading left when the field closed would hold the keys the next time";
+}
+
 TEST_F(DesktopInput, LosingTheFocusLetsGoOfTheMouse) {
     SDL_Event press{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED}};
     SDL_PushEvent(&press);
