@@ -190,6 +190,15 @@ TEST(MainMap, AStickEasedBackAfterWalkingIntoACastleLeavesItsPanelOpen) {
     EXPECT_EQ(player.Position(), (Cell{5, 2})) << "nor does the push that closed it walk";
 }
 
+TEST(MainMap, ALandmarkWhosePictureIsMissingShowsNone) {
+    Traveller player({{"GorvaneShiro.csv",
+                       "shiro_id,shiro_name,shiro_name_en,shiro_image,shiro_daimyo,shiro_floor\n"
+                       "1001,富士,Fuji,no_such_peak.png,0,0\n"}});
+    player.StandAt({2, 0}).Walk(Key::Right).WaitFor("meishoPanel/nextMark");
+    EXPECT_EQ(player.Text("meishoText"), "Fuji");
+    EXPECT_FALSE(player.IsVisible("meishoImage"));
+}
+
 TEST(MainMap, ALandmarkIsTypedOutOnceInSilence) {
     Traveller player({{"GorvaneShiro.csv",
                        "shiro_id,shiro_name,shiro_name_en,shiro_image,shiro_daimyo,shiro_floor\n"
