@@ -52,6 +52,23 @@ TEST(Tutorial, APushThatCompletesTheTextDoesNotAlsoTurnThePage) {
     EXPECT_TRUE(player.IsVisible("panel2"));
 }
 
+TEST(Tutorial, AStickEasedBackAfterTurningAPageLeavesTheNextOneTyping) {
+    Player player;
+    player.Open("Tutorial").Submit();
+    ASSERT_TRUE(player.IsVisible("panel1/nextMark"));
+    player.Device().input.MoveStick({1, 0});
+    player.Step(5);
+    for (const float lean : {0.45f, 0.35f, 0.25f}) {
+        player.Device().input.MoveStick({lean, 0});
+        player.Step(2);
+    }
+    player.Device().input.MoveStick({});
+    player.Step(2);
+    ASSERT_TRUE(player.IsVisible("panel2"));
+    EXPECT_NE(player.Node<ui::Label>("panel2/text")->VisibleText(), player.Text("panel2/text"))
+        << "the stick on its way back is no press";
+}
+
 TEST(Tutorial, ReturnsToTheTownItWasOpenedFrom) {
     Player player;
     Engine& engine = player.TheGame().engine;
