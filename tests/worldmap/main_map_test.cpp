@@ -205,6 +205,8 @@ TEST(MainMap, ALandmarkIsTypedOutOnceInSilence) {
                        "1001,富士,Fuji\\nA peak.,landmark_fuji.png,0,0\n"}});
     player.Data().typewriterEnabled = true;
     EXPECT_EQ(player.StandAt({2, 0}).Text("Landmark1001"), "Fuji");
+    // The panel also reads out the shogunate's rewards, and the last of them stays in it.
+    player.Node<ui::Label>("meishoText")->SetText("Named deputy to the shogun.");
     player.Walk(Key::Right).Submit();
     EXPECT_TRUE(player.Node("halo")->IsLit());
     EXPECT_EQ(player.Text("meishoText"), "") << "the jingle is heard out";
