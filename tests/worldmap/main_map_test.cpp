@@ -449,6 +449,16 @@ TEST(Conquest, TheLastCastleBringsItsRewardAndThenTheEnding) {
     EXPECT_EQ(player.TheGame().roster.Hero()->sessionBonusPower, 3);
 }
 
+TEST(Conquest, AFlickOfTheStickClosesTheCastlesPanelWithoutWalkingTheHero) {
+    Traveller player;
+    player.Data().currentDungeonID = 3;
+    player.Data().showCastleClearPanel = true;
+    player.StandAt({9, 2}).WaitFor("castleClearPanel/nextMark");
+    player.Flick({0, -1}).Step(30);
+    EXPECT_FALSE(player.IsVisible("castleClearPanel"));
+    EXPECT_EQ(player.Position(), (Cell{9, 2}));
+}
+
 TEST(Conquest, TheEventComesOnTheThirdStepEvenAcrossASaveAndARestart) {
     for (const bool restarts : {false, true}) {
         Traveller player({kEvents});
