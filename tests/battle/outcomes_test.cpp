@@ -150,6 +150,7 @@ TEST(Exits, DefeatSendsThePartyHomeRestoredAtAPrice) {
         player.Meet("1", type).Doom(Side::Allies).FightItOut();
         // Restored while the defeat is read.
         EXPECT_THAT(player.Text("ally0"), HasSubstr("HP: 100/100"));
+        EXPECT_EQ(player.Node<ui::Image>("ally0/hpNowImage")->Fill(), 1) << "the gauge agrees with the text";
         EXPECT_TRUE(player.IsVisible("ally0/portraitImage"));
         EXPECT_TRUE(player.log.Has(line));
         player.ReadOn();
