@@ -199,6 +199,11 @@ TEST_F(Training, TheMessageOfTooLittleGoldWaitsForANewPress) {
     EXPECT_TRUE(player.IsVisible("hint"));
     EXPECT_EQ(Ally(kKatsuie).current_level, 4);
     EXPECT_EQ(game.roster.gold, 199);
+
+    player.Submit().Submit().Wait(2).Heard();
+    ASSERT_EQ(player.Text("trainingText"), "Not enough gold.");
+    EXPECT_FALSE(player.Cancel().IsVisible("trainingPanel"));
+    EXPECT_THAT(player.Heard(), ElementsAre("cancel")) << "Cancel is heard as it dismisses the message";
 }
 
 }  // namespace
