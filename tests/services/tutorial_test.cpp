@@ -52,21 +52,27 @@ TEST(Tutorial, APushThatCompletesTheTextDoesNotAlsoTurnThePage) {
     EXPECT_TRUE(player.IsVisible("panel2"));
 }
 
-TEST(Tutorial, AStickEasedBackAfterTurningAPageLeavesTheNextOneTyping) {
+TEST(Tutorial, AStickEasedBackIsNoPressOfItsOwn) {
     Player player;
-    player.Open("Tutorial").Submit();
-    ASSERT_TRUE(player.IsVisible("panel1/nextMark"));
-    player.Device().input.MoveStick({1, 0});
-    player.Step(5);
-    for (const float lean : {0.45f, 0.35f, 0.25f}) {
-        player.Device().input.MoveStick({lean, 0});
+    const auto pushAndEaseBack = [&] {
+        player.Device().input.MoveStick({1, 0});
+        player.Step(5);
+        for (const float lean : {0.45f, 0.35f, 0.25f}) {
+            player.Device().input.MoveStick({lean, 0});
+            player.Step(2);
+        }
+        player.Device().input.MoveStick({});
         player.Step(2);
-    }
-    player.Device().input.MoveStick({});
-    player.Step(2);
+    };
+    player.Open("Tutorial");
+    pushAndEaseBack();
+    EXPECT_TRUE(player.IsVisible("panel1/nextMark")) << "the push completes the text";
+    EXPECT_TRUE(player.IsVisible("panel1")) << "and its way back does not turn the page";
+
+    pushAndEaseBack();
     ASSERT_TRUE(player.IsVisible("panel2"));
     EXPECT_NE(player.Node<ui::Label>("panel2/text")->VisibleText(), player.Text("panel2/text"))
-        << "the stick on its way back is no press";
+        << "the next page still types";
 }
 
 TEST(Tutorial, ReturnsToTheTownItWasOpenedFrom) {
