@@ -191,6 +191,8 @@ TEST_F(DesktopInput, AStickPushedAndLetBackWithinAFrameIsPushedForThatFrame) {
     EXPECT_NEAR(pump.Poll().stick.x, 1, 0.01f);
     SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 0);
     EXPECT_EQ(pump.Poll().stick, Vec2()) << "a stick let go of is at rest at once";
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX / 8);
+    EXPECT_EQ(pump.Poll().stick, Vec2()) << "and so is a worn one that comes back a little off its centre";
 }
 
 TEST_F(DesktopInput, AButtonStaysDownWhileAnotherPadOrAnotherOfItsButtonsHoldsIt) {
