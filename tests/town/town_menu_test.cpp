@@ -44,6 +44,14 @@ TEST_F(TownMenu, AStickThatDismissesTheInnsMessageDoesNotAlsoMoveTheCursor) {
     EXPECT_FALSE(player.Flick({0, -1}).Node("naiseiButton")->IsLit()) << "the next flick is for the menu";
 }
 
+TEST_F(TownMenu, ASlightLeanOfTheStickDismissesTheInnsMessage) {
+    data.shouldAutoRunInn = true;
+    player.Open("Town").WaitFor("innTextPanel/nextMark").Device().input.MoveStick({0, -0.3f});
+    EXPECT_FALSE(player.Step(5).IsVisible("innTextPanel"));
+    player.Device().input.MoveStick({});
+    EXPECT_TRUE(player.Step(5).Node("naiseiButton")->IsLit()) << "a lean too slight for the menu moves nothing";
+}
+
 TEST_F(TownMenu, TheInnRestsEveryoneToTheMpThatNewCompanionsRaised) {
     // As after a recruit on the road: the companions of the other weapon kind are not yet counted into the bonus.
     data.otherMaxMPBonus = 0;
