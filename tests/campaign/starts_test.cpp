@@ -264,6 +264,13 @@ TEST(Starts, TheSortArrowsTakeNoClickWhileAnOfficerIsAskedAbout) {
     EXPECT_NE(player.Text("sortModeText"), order) << "the cards sort again";
 }
 
+TEST(Starts, TheOfficersBiographyShowsOnlyWhileHeIsAskedAbout) {
+    Player player;
+    EXPECT_FALSE(OpenOfficerStart(player).IsVisible("RetsudenPanel"));
+    EXPECT_TRUE(player.Submit().IsVisible("RetsudenPanel"));
+    EXPECT_FALSE(player.Cancel().IsVisible("RetsudenPanel")) << "nor once he is let be";
+}
+
 TEST(Starts, CancelPressedWithAShoulderLeavesTheOfficerCards) {
     Player player;
     OpenOfficerStart(player);
