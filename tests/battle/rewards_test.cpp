@@ -97,7 +97,9 @@ TEST_F(Rewards, BonusesAndSharesRoundUp) {
 
     world.Recruit(kKeiji, AllyJob::Training);
     world.Recruit(kMagoichi, AllyJob::None);
+    world.Recruit(kMasakage, AllyJob::Agriculture);
     world.Recruit(kOkuni, AllyJob::Business);
+    world.Recruit(kKanetsugu, AllyJob::Policing);
     world.Recruit(kMusashi, AllyJob::SubCommander);
     world.Recruit(kShingen, AllyJob::Fallen);
     world.Recruit(kKenshin).nakama_flag = 0;
@@ -106,7 +108,8 @@ TEST_F(Rewards, BonusesAndSharesRoundUp) {
         shares.emplace_back(ally->chara_id, exp);
     }
     EXPECT_THAT(shares, ElementsAre(Pair(kNobunaga, 34), Pair(kKatsuie, 34), Pair(kHideyoshi, 34), Pair(kMusashi, 34),
-                                    Pair(kOkuni, 13), Pair(kMagoichi, 7), Pair(kKeiji, 25)));
+                                    Pair(kMasakage, 13), Pair(kOkuni, 13), Pair(kKanetsugu, 13), Pair(kMagoichi, 7),
+                                    Pair(kKeiji, 25)));
 }
 
 TEST_F(Rewards, TheCrystalIsClaimedOnceAndOnlyWhenItExists) {
