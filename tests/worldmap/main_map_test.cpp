@@ -478,6 +478,8 @@ TEST(Conquest, TheEventComesOnTheThirdStepEvenAcrossASaveAndARestart) {
             player.Submit().Choose("saveButton").Submit(2).Restart().Open("Title");
             player.PressUntil(Key::Enter, [&] { return player.Scene() == "MainMap"; }).WaitForScene("MainMap");
             player.Data().stepsSinceLastEncounter = Traveller::kFarFromDanger;
+            const Place* taken = player.TheGame().Country().Find(PlaceKind::Castle, kTakeda);
+            EXPECT_EQ(player.Position(), taken->cell) << "the slot keeps the castle last taken";
         }
         EXPECT_FALSE(player.Walk(Key::Left).IsVisible("EventPanel"));
 
