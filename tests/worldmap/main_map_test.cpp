@@ -71,6 +71,8 @@ TEST(MainMap, EncountersBeginOnTheFifthStepAndReturnTheHeroToHisCell) {
 TEST(MainMap, TownsAndOwnCastlesOpenTheTownAndADungeonTileItsDungeon) {
     Traveller player;
     GameData& data = player.Data();
+    AllyStatus& hero = *player.TheGame().roster.Hero();
+    hero.currentHP = 1;
     player.StandAt({5, -1}).Hold(Key::Down).Step(2).Release(Key::Down);
     EXPECT_THAT(player.Foreseen(), AllOf(Contains("town"), Contains("town_overlay")))
         << "a town's tile shows its mist and clouds in the town's first frame";
@@ -78,13 +80,17 @@ TEST(MainMap, TownsAndOwnCastlesOpenTheTownAndADungeonTileItsDungeon) {
     EXPECT_TRUE(player.IsVisible("townOverlayImage1"));
     EXPECT_TRUE(data.townVisitFromTown);
     EXPECT_EQ(data.currentTownID, 2);
+    EXPECT_EQ(player.WaitFor("innTextPanel", 5).TheGame().roster.Hero()->currentHP, hero.current_maxHP)
+        << "the inn rests the party on arrival";
     player.Open("MainMap");
     EXPECT_EQ(player.Position(), (Cell{5, -2}));
 
+    hero.currentHP = 1;
     player.StandAt({1, 1}).Hold(Key::Up).Step(2).Release(Key::Up);
     EXPECT_THAT(player.Foreseen(), Contains("town")) << "on the way, before the town's scene is asked for";
     player.WaitForScene("Town");
     EXPECT_FALSE(data.townVisitFromTown);
+    EXPECT_EQ(player.WaitFor("innTextPanel", 5).TheGame().roster.Hero()->currentHP, hero.current_maxHP);
     player.Open("MainMap");
     EXPECT_EQ(player.Position(), (Cell{1, 2}));
 
