@@ -169,6 +169,24 @@ TEST_F(CampaignEvents, EachWaveOfTheEncirclementHasItsLeaderAndThreeFollowers) {
     EXPECT_EQ(wave(data.houiReserveString)[0], "busho301");
 }
 
+TEST_F(CampaignEvents, ACreatedHerosLeagueGathersNearTheRowOfHisTown) {
+    // Forty rows at the end of the table, stronger the further down they stand.
+    for (int i = 0; i < 40; ++i) {
+        AllyData& row = world->masterData.allyDataList.emplace_back();
+        row.chara_id = 1001 + i;
+        row.shikanID = kTakeda;
+        row.power = 1000 + i;
+    }
+    data.mainCharaId = kFirstCustomCharaId;
+    data.heroRowIndexHint = 0;
+    Run(Event("battle", "", "包囲網結成"));
+    EXPECT_EQ(Split(data.houiReserveString, "_")[0], "busho1026") << "the thirty nearest the top of the table";
+
+    data.heroRowIndexHint = -1;
+    Run(Event("battle", "", "包囲網結成"));
+    EXPECT_EQ(Split(data.houiReserveString, "_")[0], "busho1040") << "without a row, the thirty at its end";
+}
+
 TEST_F(CampaignEvents, ALikelyRebelLeftAtHomeMeetsTheHeroAlone) {
     world.Recruit(kKeiji);
     world.Recruit(kKenshin, AllyJob::SubCommander);
