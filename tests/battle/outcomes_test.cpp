@@ -42,14 +42,17 @@ TEST(Victory, AFieldBattleIsWonOnEitherAutoModeAndLeavesThePartyWhereItWas) {
 
 TEST(Victory, RevivesTheFallenDropsModifiersAndPaysEveryone) {
     Fighter player;
+    player.TheGame().roster.Find(kKatsuie)->currentHP = 0;
     player.Meet("1").Doom(Side::Enemies);
     AllyStatus& hero = player.Ally(0);
     AllyStatus& katsuie = player.Ally(1);
     const int attack = hero.atk;
     ModifierEngine(player.Field()).Apply(AllyAt(0), ModType::Buff, "atk+50%");
     katsuie.currentHP = 0;
+    EXPECT_FALSE(player.IsVisible("ally1/portraitImage"));
     player.FightItOut();
     EXPECT_THAT(player.LogText(), HasSubstr("Shibata Katsuie struggles up"));
+    EXPECT_TRUE(player.IsVisible("ally1/portraitImage")) << "the fallen look leaves him with his HP";
     player.ReadOn();
 
     // A level-2 bandit is worth 10 experience and 20 gold.
