@@ -192,6 +192,21 @@ TEST(Rounds, EveryTypeOfEnemySkill) {
     }
 }
 
+TEST(Rounds, AnAllyFelledByAFoesSkillLooksFallenWithoutALineOfIt) {
+    const SkillData sweep = MakeSkill(90, "damage", "all", 0, 1);
+    Fighter player;
+    Stage(player, sweep);
+    player.Enemy(0).unlockedSkills = {90};
+    player.Enemy(0).agi = 999;
+    player.Enemy(0).power = 10;
+    player.Ally(0).currentHP = 1;
+    player.Choose("defendButton").Choose("defendButton");
+    WatchOneAction(player, "enemy0");
+    EXPECT_FALSE(player.IsVisible("ally0/portraitImage"));
+    EXPECT_EQ(player.Ally(1).currentHP, 39) << "the blow goes on to the next";
+    EXPECT_THAT(player.LogText(), ::testing::Not(::testing::HasSubstr("falls!")));
+}
+
 TEST(Rounds, ASingleHealTellsWhatItGaveBackBelowTheTop) {
     // The ally's heal and the officer's would each give far more than the 5 and the 55 HP that are missing.
     const SkillData heal = MakeSkill(90, "heal", "single", 3, 20);
