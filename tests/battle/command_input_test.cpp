@@ -44,8 +44,11 @@ TEST(CommandInput, AClickOnAnAutoButtonIsNoCommandToRemember) {
     }
 }
 
-TEST(CommandInput, TheTargetCursorPassesOverTheFallen) {
+TEST(CommandInput, TheTargetCursorOpensForMoreThanOneFoeAndPassesOverTheFallen) {
     Fighter player;
+    player.Meet("1").Submit();
+    EXPECT_TRUE(IsLit(player, "ally1")) << "a lone foe is attacked without being chosen";
+
     player.Meet("1_1_1").Submit().Left();
     EXPECT_TRUE(IsLit(player, "enemy2"));
     player.Cancel().Submit();
