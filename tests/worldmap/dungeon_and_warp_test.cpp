@@ -26,6 +26,8 @@ TEST(Dungeon, EachRollTakesOnePressEvenWhileItsTextIsBeingTyped) {
     player.Submit();
     EXPECT_EQ(player.Node<ui::Label>("eventText")->VisibleText(), "You find a chest with 60 gold.");
     EXPECT_EQ(player.TheGame().roster.gold, 160);
+    EXPECT_THAT(player.Heard(), Contains("type")) << "a text is typed aloud";
+    EXPECT_THAT(player.Wait(0.5f).Heard(), ElementsAre("enter")) << "the press that read it, once the roll is over";
 
     player.WaitFor("nextMark").Submit().WaitFor("nextMark");
     EXPECT_EQ(player.TheGame().roster.gold, 220);
