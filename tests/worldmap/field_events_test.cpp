@@ -19,7 +19,8 @@ TEST(FieldGrammar, Conditions) {
                               "ally_size!=4", "gold>-1"}) {
         EXPECT_TRUE(CheckConditionAll(holds, facts)) << holds;
     }
-    for (const char* fails : {"gold>=100", "gold100", "gold>99", "gold>0;ally_size<3", "has_unjoined==1"}) {
+    for (const char* fails :
+         {"gold>=100", "gold100", "gold>99", "gold<=98", "gold>0;ally_size<3", "ally_size!=3", "has_unjoined==1"}) {
         EXPECT_FALSE(CheckConditionAll(fails, facts)) << fails;
     }
 }
