@@ -479,7 +479,8 @@ TEST(Conquest, TheEventComesOnTheThirdStepEvenAcrossASaveAndARestart) {
         EXPECT_EQ(player.Text("YearText"), "1565");
         EXPECT_EQ(player.Node("Castle2")->State(), "own");
         EXPECT_EQ(player.TheGame().masterData.FindAlly(kMasakage)->shikanID, 0);
-        player.Dismiss("castleClearPanel").Walk(Key::Down);
+        EXPECT_EQ(player.Dismiss("castleClearPanel").Music(), "map") << "back after the fanfare";
+        player.Walk(Key::Down);
         if (restarts) {
             player.Submit().Choose("saveButton").Submit(2).Restart().Open("Title");
             player.PressUntil(Key::Enter, [&] { return player.Scene() == "MainMap"; }).WaitForScene("MainMap");
