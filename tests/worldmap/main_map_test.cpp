@@ -502,8 +502,10 @@ TEST(MainMap, AfterTheOverlayClosesTheHotkeysWaitOneFrameMoreThanTheRelease) {
     Traveller player;
     player.StandAt({3, 3}).Step(30).Cancel();
     ASSERT_TRUE(player.IsVisible("allMapPanel"));
+    player.Heard();
     player.Hold(Key::Enter).Step();
     EXPECT_FALSE(player.IsVisible("allMapPanel"));
+    EXPECT_THAT(player.Heard(), ElementsAre("enter")) << "it closes aloud";
 
     player.Release(Key::Enter).Step().Submit();
     EXPECT_EQ(player.Scene(), "MainMap") << "a press in the frame right after the release";
