@@ -177,6 +177,13 @@ TEST(MainMap, APushThatClosesAPanelDoesNotAlsoWalkTheHero) {
         push(Key::Down, {0, -1}).Step(30);
         EXPECT_FALSE(player.IsVisible("attackCastlePanel"));
         EXPECT_EQ(player.Position(), (Cell{5, 2})) << "the declined attack";
+
+        player.Data().currentDungeonID = 2;
+        player.Data().showCastleClearPanel = true;
+        player.StandAt({3, 3}).WaitFor("castleClearPanel/nextMark");
+        push(Key::Right, {1, 0}).Step(30);
+        EXPECT_FALSE(player.IsVisible("castleClearPanel"));
+        EXPECT_EQ(player.Position(), (Cell{3, 3})) << "the castle taken";
     }
 }
 
