@@ -150,7 +150,9 @@ TEST(Exits, DefeatSendsThePartyHomeRestoredAtAPrice) {
         player.TheGame().roster.gold = 7;
         data.sekigaharaPos = kSekigahara;
         data.pendingBushoCharaId = kKeiji;
-        player.Meet("1", type).Doom(Side::Allies).FightItOut();
+        player.Meet("1", type).Doom(Side::Allies);
+        ModifierEngine(player.Field()).Apply(AllyAt(0), ModType::Debuff, "atk-50%");
+        player.FightItOut();
         // Restored while the defeat is read.
         EXPECT_THAT(player.Text("ally0"), HasSubstr("HP: 100/100"));
         EXPECT_EQ(player.Node<ui::Image>("ally0/hpNowImage")->Fill(), 1) << "the gauge agrees with the text";
@@ -161,6 +163,7 @@ TEST(Exits, DefeatSendsThePartyHomeRestoredAtAPrice) {
         EXPECT_EQ(data.encounterPosition, position);
         EXPECT_EQ(player.TheGame().roster.gold, goldLeft);
         EXPECT_EQ(player.TheGame().roster.Hero()->currentHP, 100);
+        EXPECT_TRUE(player.TheGame().roster.Hero()->activeDebuffs.empty()) << "the battle's modifiers end with it";
         EXPECT_EQ(data.pendingBushoCharaId, -1);
         EXPECT_FALSE(data.isDungeonBattle || data.IsSpecialBattle() || data.shiro999BattlePhase != 0);
     }
@@ -185,11 +188,15 @@ TEST(Exits, EscapeLeadsToTheEncounterOrTheCastlesEntrance) {
         player.Data().resumePos = entrance;
         player.TheGame().roster.Find(kKatsuie)->currentHP = 0;
         inDungeon ? climb.FightAbove(player) : void(player.Open("Battle"));
+        const int attack = player.Ally(0).atk;
+        ModifierEngine(player.Field()).Apply(AllyAt(0), ModType::Buff, "atk+50%");
         player.Choose("runButton");
         for (int frame = 0; frame < 600 && player.Scene() == "Battle"; ++frame, player.Step()) {
             EXPECT_THAT(player.Text("ally1/hpText"), HasSubstr("HP: 0/")) << "fallen, up to the battle's last picture";
         }
         player.WaitForScene("MainMap");
+        const AllyStatus& hero = *player.TheGame().roster.Hero();
+        EXPECT_TRUE(hero.activeBuffs.empty() && hero.atk == attack) << "the battle's modifiers end with it";
         EXPECT_EQ(player.TheGame().engine.scenes.Count(), 1);
         EXPECT_EQ(player.Data().encounterPosition, position);
         EXPECT_EQ(player.TheGame().handOver.battleResult.encounterPosition, position);
