@@ -66,7 +66,9 @@ TEST(Victory, RevivesTheFallenDropsModifiersAndPaysEveryone) {
 TEST(Victory, ALeapOfLevelsNamesEachNewSkillAndGivesTheCrystal) {
     Fighter player(15);
     player.Meet("1").Enemy(0).exp = 3 * (9300 - 2100);
+    player.Heard();
     player.Win();
+    EXPECT_THAT(player.Heard(), ::testing::Contains("level_up"));
     for (const char* skill : {"Daunt", "Thrust"}) {
         EXPECT_TRUE(
             player.log.Has(fmt::format("Nobunaga earns Lord's Crystal for reaching level 30! / Learned {}!", skill)));
