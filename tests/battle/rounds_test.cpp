@@ -247,6 +247,31 @@ TEST(Rounds, AnAttackOnAFallenEnemyFindsAnotherAndTheRoundEndsWithTheLast) {
     EXPECT_THAT(player.Heard(), AllOf(Contains("ally_attack"), Contains("battle_win")));
 }
 
+TEST(Rounds, ABlowShowsItsEffectOnThePanelItStrikes) {
+    SkillData fire = MakeSkill(90, "damage", "single", 3, 1);
+    fire.skill_att = "fire";
+    Fighter player;
+    player.TheGame().masterData.skillDataList.push_back(fire);
+    player.Meet("1").Enemy(0).currentHP = 100000;
+    player.Enemy(0).agi = 0;
+    player.Ally(0).skill_a = fire.skill_name;
+    player.Ally(0).spd = 999;
+    player.Ally(0).currentMP = 10;
+    player.Choose("skillButton").Submit(2).Choose("attackButton").Choose("attackButton");
+    const auto effectOn = [&](std::string_view panel) {
+        const ui::Ref<> effects = player.Node(fmt::format("{}/effects", panel));
+        return effects->ChildCount() > 0 ? effects->Child(0)->Name() : "";
+    };
+    player.WaitUntil([&] { return !effectOn("enemy0").empty(); });
+    EXPECT_EQ(effectOn("enemy0"), "FireEffect") << "the element of an ally's skill";
+    player.Wait(0.6f);
+    EXPECT_EQ(effectOn("enemy0"), "") << "for the half second that the battle gives it";
+    player.WaitUntil([&] { return !effectOn("enemy0").empty(); });
+    EXPECT_EQ(effectOn("enemy0"), "SlashEffect") << "an ally's blow";
+    player.WaitUntil([&] { return !(effectOn("ally0") + effectOn("ally1") + effectOn("ally2")).empty(); });
+    EXPECT_EQ(effectOn("ally0") + effectOn("ally1") + effectOn("ally2"), "DamageEffect") << "the foe's blow";
+}
+
 TEST(Rounds, ASingleHealOnAnAllyWhoFellMeanwhileHealsAnotherWhoLives) {
     Fighter player;
     player.Meet("1").Enemy(0).currentHP = 100000;
