@@ -89,6 +89,7 @@ TEST(MainMap, TownsAndOwnCastlesOpenTheTownAndADungeonTileItsDungeon) {
     player.StandAt({1, 1}).Hold(Key::Up).Step(2).Release(Key::Up);
     EXPECT_THAT(player.Foreseen(), Contains("town")) << "on the way, before the town's scene is asked for";
     player.WaitForScene("Town");
+    EXPECT_THAT(player.Heard(), Contains("dungeon_enter")) << "our own castle's gate";
     EXPECT_FALSE(data.townVisitFromTown);
     EXPECT_EQ(player.WaitFor("innTextPanel", 5).TheGame().roster.Hero()->currentHP, hero.current_maxHP);
     player.Open("MainMap");
@@ -505,11 +506,23 @@ TEST(Conquest, TheEventComesOnTheThirdStepEvenAcrossASaveAndARestart) {
     }
 }
 
+TEST(MainMap, TheHotkeysWaitAFifthOfASecondAfterTheMapOpens) {
+    Traveller player;
+    player.Data().encounterPosition = MapPosition::At(Cell{3, 3}.Centre());
+    player.TheGame().engine.scenes.Load("MainMap");
+    player.Step().Heard();
+    player.Submit();
+    EXPECT_EQ(player.Scene(), "MainMap") << "a press as the map appears is still the last screen's";
+    player.Submit();
+    EXPECT_EQ(player.Scene(), "Menu1");
+    EXPECT_THAT(player.Heard(), ElementsAre("enter"));
+}
+
 TEST(MainMap, AfterTheOverlayClosesTheHotkeysWaitOneFrameMoreThanTheRelease) {
     Traveller player;
     player.StandAt({3, 3}).Step(30).Cancel();
     ASSERT_TRUE(player.IsVisible("allMapPanel"));
-    player.Heard();
+    EXPECT_THAT(player.Heard(), ElementsAre("enter")) << "it opens aloud";
     player.Hold(Key::Enter).Step();
     EXPECT_FALSE(player.IsVisible("allMapPanel"));
     EXPECT_THAT(player.Heard(), ElementsAre("enter")) << "it closes aloud";
