@@ -189,6 +189,10 @@ TEST_F(EnemyParty, TheFinalBattleDraftsFromBandsOfTheRankings) {
 }
 
 TEST_F(EnemyParty, ASmallPoolLeavesTheFinalBattleShortOfOfficers) {
+    // One who appears only in events serves a lord of his own, the strongest of all, and is never drafted.
+    AllyData& guard = *world->masterData.FindAlly(50004);
+    guard.shikanID = 999;
+    guard.power = guard.mag = guard.agi = 999;
     InitializeShiro999Battles(*world, world.random);
     EXPECT_EQ(OfficersOf(data.fixedEnemyString).size(), 1u);
     EXPECT_EQ(OfficersOf(data.shiro999Reserve2).size(), 1u);
