@@ -28,9 +28,13 @@ TEST(ForcedSale, OnlySellingAnUnwornItemEndsIt) {
     EXPECT_THAT(rig.Heard(), ElementsAre("cancel"));
     EXPECT_FALSE(rig.IsVisible("KakuninPanel"));
 
-    rig.Right().Submit();
+    EXPECT_EQ(rig.Text("ItemStatusSubText"), "Power +40, Spell +7, Speed +3") << "the first item's effects";
+    rig.Right();
+    EXPECT_EQ(rig.Text("ItemStatusSubText"), "Power +12") << "the next item's";
+    EXPECT_THAT(rig.Heard(), ElementsAre("enter"));
+    rig.Submit();
+    EXPECT_THAT(rig.Heard(), ElementsAre("cancel")) << "as the question opens";
     EXPECT_EQ(rig.Text("question"), "金50で売却してよろしいですか？\nWould you sell it for 50 gold ?");
-    rig.Heard();
     rig.Cancel();
     EXPECT_THAT(rig.Heard(), ElementsAre("cancel")) << "Cancel leads back as No does, with a sound of its own";
     rig.Submit().Right().Submit().Submit().Cancel();
