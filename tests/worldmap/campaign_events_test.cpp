@@ -5,6 +5,7 @@
 #include "support/campaign.h"
 #include "support/fixture_world.h"
 #include "support/log_capture.h"
+#include "worldmap/rules/conquest.h"
 #include "worldmap/rules/event_decision.h"
 #include "worldmap/rules/event_effects.h"
 
@@ -210,7 +211,7 @@ TEST_F(CampaignEvents, ABattleWithNobodyToFightLeavesNoTrace) {
 }
 
 TEST_F(CampaignEvents, TheFinalOpponentIsARealDaimyoStillStanding) {
-    data.defeatedDaimyoIds = {kTakeda};
+    ConquerCastle(*world, 2);  // Takeda's only castle
     ASSERT_TRUE(ChooseFinalOpponent(*world));
     EXPECT_EQ(data.specialDungeonTargetDaimyoId, kUesugi);
     EXPECT_EQ(data.specialDungeonOpponentName, "上杉謙信");
