@@ -18,7 +18,12 @@ TEST(Dungeon, EachRollTakesOnePressEvenWhileItsTextIsBeingTyped) {
                        std::string(kEventHeader) + "1,good,ja,get_gold_2*lv,You find a chest with {amount} gold.\n"}});
     player.Data().typewriterEnabled = true;
     player.Data().currentDungeonID = 2;
-    player.Open("Dungeon").Submit().Wait(2);
+    for (DungeonData& castle : player.TheGame().masterData.dungeonDataList) {
+        castle.dungeon_text_en = "The seat of Kai.\\nIts lord waits.";
+    }
+    player.Open("Dungeon");
+    EXPECT_EQ(player.Text("dungeonTextText"), "The seat of Kai.\nIts lord waits.");
+    player.Submit().Wait(2);
     EXPECT_EQ(player.Node<ui::Image>("DungeonRoll1")->GetColor(), (ui::Color{0, 0, 1, 1}));
     EXPECT_LT(player.Node<ui::Label>("eventText")->VisibleText().size(), 10u);
     EXPECT_EQ(player.TheGame().roster.gold, 100);
