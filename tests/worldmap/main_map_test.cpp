@@ -306,7 +306,7 @@ TEST(MainMap, AnOfficerOnOfferIsHiredOrLetGoOrCannotBePaid) {
         player.StandAt({3, 3});
     };
     offer();
-    EXPECT_THAT(player.Text("joinAllyText"), HasSubstr("100 gold"));
+    EXPECT_THAT(player.Text("joinAllyText"), HasSubstr("offers to serve you.\nThe price is 100 gold"));
     player.Cancel().Left().Submit(3);
     EXPECT_THAT(player.Text("joinAllyText"), HasSubstr("Maeda Keiji bows")) << "it stays for two seconds";
     EXPECT_TRUE(player.Wait(0.5f).Submit().IsVisible("joinAllyPanel")) << "a press before they are over is ignored";

@@ -153,6 +153,9 @@ TEST_F(MapRules, ShogunateRewardsComeOnceEachInTheOrderOfTheirIds) {
     const AllyStatus& hero = *roster.Hero();
     EXPECT_EQ(std::tuple(hero.raw_power, hero.raw_mag, hero.raw_agi), std::tuple(95, 79, 72));
     EXPECT_THAT(DueShogunateRewards(*world), ElementsAre(&rewards[1]));
+
+    rewards[1].shogunate_text = "{主人公名}は管領に任じられた。\\n武勇+3";
+    EXPECT_EQ(ShogunateText(*world, rewards[1]), "織田信長は管領に任じられた。\n武勇+3");
 }
 
 TEST_F(MapRules, HiringAReleasedRetainerReusesHisEntry) {
