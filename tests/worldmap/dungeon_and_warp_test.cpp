@@ -23,7 +23,9 @@ TEST(Dungeon, EachRollTakesOnePressEvenWhileItsTextIsBeingTyped) {
     }
     player.Open("Dungeon");
     EXPECT_EQ(player.Text("dungeonTextText"), "The seat of Kai.\nIts lord waits.");
-    player.Submit().Wait(2);
+    player.Submit();
+    EXPECT_EQ(player.Text("eventText"), "You press on into the castle.\nWill fortune smile or frown?");
+    player.Wait(2);
     EXPECT_EQ(player.Node<ui::Image>("DungeonRoll1")->GetColor(), (ui::Color{0, 0, 1, 1}));
     EXPECT_LT(player.Node<ui::Label>("eventText")->VisibleText().size(), 10u);
     EXPECT_EQ(player.TheGame().roster.gold, 100);

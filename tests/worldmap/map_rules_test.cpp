@@ -83,6 +83,7 @@ TEST_F(MapRules, DungeonGold) {
         EXPECT_EQ(roster.gold, c.gain) << c.effect;
     }
     EXPECT_EQ(log.problems.size(), 2u);
+    EXPECT_EQ(DungeonEventText(*world, {1, "good", "a\\nb", "", ""}), "a\nb");
 }
 
 TEST_F(MapRules, DungeonEffectsReachEveryPartyMemberAndNobodyElse) {
