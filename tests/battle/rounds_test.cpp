@@ -349,6 +349,12 @@ TEST(Panels, ShowHeartsWeaponsModifiersAndCyclingPortraits) {
         icons.push_back(icon.As<ui::Image>()->PictureName());
     }
     EXPECT_THAT(icons, ElementsAre("Images/Icons/debuff_def", "Images/Icons/buff_spd"));
+
+    AllyStatus& hero = player.Ally(0);
+    hero.currentHP = hero.current_maxHP / 4;
+    EXPECT_EQ(player.Step().Node("ally0/hpRow")->State(), "low") << "a quarter of his HP left";
+    hero.currentHP += 1;
+    EXPECT_EQ(player.Step().Node("ally0/hpRow")->State(), "");
 }
 
 }  // namespace
