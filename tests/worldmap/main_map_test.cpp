@@ -47,6 +47,7 @@ TEST(MainMap, TheHeroHopsFromCellToCellAndOnlyTurnsAtAnObstacle) {
     EXPECT_EQ(player.Position(), (Cell{5, -1})) << "a held direction walks on";
     EXPECT_EQ(player.Data().currentRegionID, 2);
     EXPECT_NEAR(player.CentreOf("hero").x, 960, 1) << "the camera has caught up";
+    EXPECT_GT(std::abs(player.Walk(Key::Left).CentreOf("hero").x - 960), 20) << "it glides after him";
     EXPECT_THAT(player.log.problems, IsEmpty());
 }
 
