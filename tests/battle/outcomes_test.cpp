@@ -153,6 +153,7 @@ TEST(Exits, DefeatSendsThePartyHomeRestoredAtAPrice) {
         data.sekigaharaPos = kSekigahara;
         data.pendingBushoCharaId = kKeiji;
         player.Meet("1", type).Doom(Side::Allies);
+        player.Ally(0).currentMP = 0;
         ModifierEngine(player.Field()).Apply(AllyAt(0), ModType::Debuff, "atk-50%");
         player.FightItOut();
         // Restored while the defeat is read.
@@ -164,7 +165,8 @@ TEST(Exits, DefeatSendsThePartyHomeRestoredAtAPrice) {
         EXPECT_EQ(player.Scene(), "MainMap");
         EXPECT_EQ(data.encounterPosition, position);
         EXPECT_EQ(player.TheGame().roster.gold, goldLeft);
-        EXPECT_EQ(player.TheGame().roster.Hero()->currentHP, 100);
+        const AllyStatus& hero = *player.TheGame().roster.Hero();
+        EXPECT_EQ(std::pair(hero.currentHP, hero.currentMP), std::pair(100, hero.current_maxMP));
         EXPECT_TRUE(player.TheGame().roster.Hero()->activeDebuffs.empty()) << "the battle's modifiers end with it";
         EXPECT_EQ(data.pendingBushoCharaId, -1);
         EXPECT_FALSE(data.isDungeonBattle || data.IsSpecialBattle() || data.shiro999BattlePhase != 0);
