@@ -237,6 +237,8 @@ TEST(Exits, TheFinalBattleRunsThroughThreePhasesToAnEnding) {
             continue;
         }
         player.Doom(Side::Enemies).FightItOut();
+        EXPECT_TRUE(player.log.Has("The vanguard is broken.") && player.log.Has("At last their main camp marches out."))
+            << "each phase announced as the one before it is won";
         player.PressUntil(Key::Enter, [&] { return player.LogText().find("united the realm") != std::string::npos; });
         EXPECT_THAT(player.Foreseen(), Contains("ending_field")) << "the ending's first picture, decoded meanwhile";
         player.ReadOn();
