@@ -52,6 +52,7 @@ TEST(Victory, RevivesTheFallenDropsModifiersAndPaysEveryone) {
     EXPECT_FALSE(player.IsVisible("ally1/portraitImage"));
     player.FightItOut();
     EXPECT_THAT(player.LogText(), HasSubstr("Shibata Katsuie struggles up"));
+    EXPECT_TRUE(player.log.Has("Victory! The enemy is routed."));
     EXPECT_TRUE(player.IsVisible("ally1/portraitImage")) << "the fallen look leaves him with his HP";
     player.ReadOn();
 
@@ -61,6 +62,13 @@ TEST(Victory, RevivesTheFallenDropsModifiersAndPaysEveryone) {
     EXPECT_EQ(player.TheGame().roster.gold, 120);
     EXPECT_EQ(hero.atk, attack);
     EXPECT_TRUE(hero.activeBuffs.empty());
+}
+
+TEST(Victory, ALevelWithoutANewSkillIsAnnouncedAllTheSame) {
+    Fighter player;
+    player.Meet("1").Enemy(0).exp = 60;
+    player.Win();
+    EXPECT_TRUE(player.log.Has("Oda Nobunaga reached level 2!"));
 }
 
 TEST(Victory, ALeapOfLevelsNamesEachNewSkillAndGivesTheCrystal) {
@@ -199,6 +207,7 @@ TEST(Exits, EscapeLeadsToTheEncounterOrTheCastlesEntrance) {
             EXPECT_THAT(player.Text("ally1/hpText"), HasSubstr("HP: 0/")) << "fallen, up to the battle's last picture";
         }
         player.WaitForScene("MainMap");
+        EXPECT_TRUE(player.log.Has("sounds the retreat, and the party gets away!"));
         const AllyStatus& hero = *player.TheGame().roster.Hero();
         EXPECT_TRUE(hero.activeBuffs.empty() && hero.atk == attack) << "the battle's modifiers end with it";
         EXPECT_EQ(player.TheGame().engine.scenes.Count(), 1);
@@ -253,6 +262,7 @@ TEST(Exits, AnEncirclementComesInTwoWaves) {
     player.Data().houiBattlePhase = 1;
     player.Data().houiReserveString = "busho301";
     player.Meet("busho201", "houi").Win();
+    EXPECT_TRUE(player.log.Has("There is no time to rest: the second wave closes in!"));
     EXPECT_EQ(player.Enemy(0).enemy_id, kKenshin);
     EXPECT_TRUE(player.Device().audio.IsMusicPlaying());
     player.Win();
