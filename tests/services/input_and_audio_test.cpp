@@ -85,12 +85,13 @@ TEST_F(Services, MusicFollowsTheScenesName) {
     EXPECT_NEAR(game.music.BgmTime(), 2, 0.01);
 }
 
-TEST_F(Services, AJingleInterruptsTheMusicWhereItWas) {
+TEST_F(Services, AJingleInterruptsTheMusicWhereItWasAlsoWhenASecondFollowsIt) {
     game.music.SwitchBGM(BGMSceneType::Map);
     player.Wait(3);
     Sequences sequences(game.engine.scheduler);
     sequences.Start(game.music.PlayQuestClearSequence());
-    EXPECT_EQ(player.Wait(2).Music(), "");
+    sequences.Start(player.Wait(1).TheGame().music.PlayQuestClearSequence());
+    EXPECT_EQ(player.Wait(1).Music(), "");
     player.WaitUntil([&] { return player.Music() == "map"; }, 1);
     EXPECT_NEAR(game.music.BgmTime(), 3, 0.05);
 }

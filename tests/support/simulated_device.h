@@ -45,7 +45,11 @@ public:
     explicit SimulatedAudio(Path mediaFolder) : folder(std::move(mediaFolder)) {}
 
     void PlayMusic(std::string_view clip, bool loop, float startSeconds) override;
-    void StopMusic() override { music.clear(); }
+    /// As on the desktop, a stopped piece has no position any more.
+    void StopMusic() override {
+        music.clear();
+        musicPosition = 0;
+    }
     bool IsMusicPlaying() const override { return !music.empty(); }
     float MusicPosition() const override { return musicPosition; }
     void SetMusicVolume(float volume) override { musicVolume = volume; }
