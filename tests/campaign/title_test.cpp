@@ -109,6 +109,29 @@ TEST(Title, TheLoadQuestionGivesTheCursorBackToItsSlotAudibly) {
     EXPECT_FALSE(player.IsVisible("confirmPanel"));
 }
 
+TEST(Title, TheSlotsAndTheirQuestionWaitHalfASecondAfterTheFirstMoveAndATenthAfterEachLater) {
+    Player player;
+    ASSERT_TRUE(BeginCampaign(player).TheGame().saves.SaveGame(4));
+    player.Open("Title").Submit(2);
+    const auto litSlot = [&] {
+        const std::vector<ui::Ref<>> rows = player.Node("loadDataPanel/slots")->Children();
+        return std::ranges::find_if(rows, [](const ui::Ref<>& row) { return row->IsLit(); }) - rows.begin();
+    };
+    // Presses a fifth of a second apart.
+    player.Down(2);
+    EXPECT_EQ(litSlot(), 1) << "the second push came within half a second of the first";
+    player.Wait(0.3f).Down(2);
+    EXPECT_EQ(litSlot(), 3);
+
+    const auto onYes = [&] { return player.Node<ui::Button>("confirmPanel/YesButton")->IsSelected(); };
+    player.Submit();
+    ASSERT_TRUE(player.IsVisible("confirmPanel"));
+    player.Left(2);
+    EXPECT_FALSE(onYes()) << "the second push came within half a second of the first";
+    player.Wait(0.3f).Left(2);
+    EXPECT_FALSE(onYes()) << "each later push toggles";
+}
+
 TEST(Title, ASlotThatCannotBeReadIsEmptyAndOneThatFailsToLoadKeepsItsQuestion) {
     Player player;
     player.UserFolder().Write("saveData1.json", "{ not a save");
