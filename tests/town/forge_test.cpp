@@ -67,6 +67,22 @@ TEST_F(Forge, YesCannotBeChosenWithoutTheGold) {
     EXPECT_EQ(gold, 24);
 }
 
+TEST_F(Forge, AStickFlickedStraightBackAcrossMovesOnlyOnceItsRepeatIsDue) {
+    Enter("forgeButton", "Forge").Step(2);
+    const auto lean = [&](float x) { player.Device().input.MoveStick({x, 0}); };
+    lean(1);
+    ASSERT_TRUE(player.Step().Node("mainRerollButton")->IsLit());
+
+    // As a stick that springs back past the middle between two frames.
+    lean(-1);
+    EXPECT_TRUE(player.Step(4).Node("mainRerollButton")->IsLit()) << "not a new push";
+    EXPECT_FALSE(player.Wait(0.3f).Node("mainRerollButton")->IsLit()) << "0.3 s after the new push";
+    lean(1);
+    EXPECT_FALSE(player.Step(2).Node("mainRerollButton")->IsLit()) << "nor is a flick back after a held move";
+    EXPECT_TRUE(player.Wait(0.15f).Node("mainRerollButton")->IsLit()) << "0.12 s after a move made while held";
+    lean(0);
+}
+
 TEST_F(Forge, CancelOnTheQuestionIsHeardGoingBackToTheMainPanel) {
     Enter("forgeButton", "Forge").Submit().Heard();
     ASSERT_TRUE(player.IsVisible("confirmPanel"));
