@@ -172,6 +172,17 @@ TEST_F(Forge, ANewItemThatOverfillsItsKindForcesASale) {
     EXPECT_EQ(player.Text("messageText"), items.back().displayName + " is ready.");
 }
 
+TEST_F(Forge, ItsSaleTakesALighterLeanOfTheStickThanTheMenus) {
+    for (const char* itemId : {"w_001", "a_001", "s_001", "r_001"}) Fill(itemId, 27);
+    Enter("forgeButton", "Forge").Submit(2);
+    WaitForResult().Submit().Step(2);
+    const ui::Ref<> cells = player.Node("InventoryPanel");
+    ASSERT_TRUE(cells->Child(0)->IsLit());
+    player.Device().input.MoveStick({0.4f, 0});
+    player.Step(2).Device().input.MoveStick({});
+    EXPECT_TRUE(player.Step(2).Node("InventoryPanel")->Child(1)->IsLit());
+}
+
 TEST_F(Forge, SoDoesAReforgedOne) {
     Fill("w_001", 28);
     ReturnWith(1).Submit();
