@@ -222,6 +222,16 @@ TEST(Starts, TheOfficerScreenStepsBackOneChoiceAtATime) {
     EXPECT_FALSE(player.Data().isIppanBushoStart);
 }
 
+TEST(Starts, AQuickSecondPressOnTheHerosYesPicksNoCompanion) {
+    Player player;
+    OpenOfficerStart(player).Submit();
+    ASSERT_TRUE(player.IsVisible("BushoKakuninPanel"));
+    for (int press = 0; press < 2; ++press) player.Hold(Key::Enter).Step(2).Release(Key::Enter).Step(2);
+    EXPECT_NE(player.Data().ippanSelectedHeroId, 0);
+    EXPECT_FALSE(player.IsVisible("FinalKakuninPanel")) << "the second press came four frames after the first";
+    EXPECT_TRUE(player.Submit().IsVisible("FinalKakuninPanel"));
+}
+
 TEST(Starts, TheHintNamesTheKeysOfEachQuestionOfTheStartsWhileItIsAsked) {
     Player player;
     const std::string daimyo = NewGame(player).Text("hint");
