@@ -22,6 +22,27 @@ TEST(Title, IgnoresSubmitAtFirstButNotTheLanguageKeys) {
     EXPECT_EQ(player.Text("newGameButton"), "New Game");
 }
 
+TEST(Title, ALightPushWakesTheMenuAndTheStickMustComeBackUnderAFifthBeforeTheNextMove) {
+    Player player;
+    player.Open("Title").Wait(0.3f);
+    const auto lean = [&](float x) {
+        player.Device().input.MoveStick({x, 0});
+        player.Step(2);
+    };
+    lean(0.3f);
+    EXPECT_FALSE(player.IsVisible("wakePrompt"));
+    EXPECT_TRUE(player.Node("continueGameButton")->IsLit()) << "a push of 0.3 only wakes the menu";
+    lean(1);
+    EXPECT_TRUE(player.Node("configButton")->IsLit());
+    lean(0.3f);
+    lean(1);
+    EXPECT_TRUE(player.Node("configButton")->IsLit()) << "the stick did not come back under 0.2";
+    lean(0.1f);
+    lean(1);
+    EXPECT_TRUE(player.Node("newGameButton")->IsLit());
+    lean(0);
+}
+
 TEST(Title, AClickedLanguageButtonHoldsTheCursorUntilItIsSentBack) {
     Player player;
     player.Open("Title").Right().Click("japaneseLangButton");
