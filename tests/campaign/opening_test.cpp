@@ -39,6 +39,19 @@ TEST(Opening, GoesOnAtTheReleaseOfAFreshPress) {
     player.Release(Key::OtherPadButton).WaitForScene("PreTitle", 0.25f);
 }
 
+TEST(Opening, WaitsItsTimesForTheLanguageTheControlsAndAfterThePress) {
+    Player player({.language = std::nullopt});
+    EXPECT_FALSE(player.Wait(1.65f).IsVisible("languagePanel")) << "1.7 s after the opening starts";
+    EXPECT_TRUE(player.Wait(0.25f).IsVisible("languagePanel"));
+
+    player.Wait(0.3f).Submit().WaitUntil([&] { return !player.IsVisible("languagePanel"); });
+    player.Wait(0.5f).Submit().Wait(0.3f);
+    EXPECT_EQ(player.Scene(), "Opening") << "the controls take no press in their first second";
+    player.WaitFor("manualPanel/pressPrompt").Hold(Key::Enter).Step(2).Release(Key::Enter).Wait(0.1f);
+    EXPECT_EQ(player.Scene(), "Opening") << "0.15 s after the release";
+    player.WaitForScene("PreTitle", 0.1f);
+}
+
 TEST(Opening, ShowsAPhoneItsOwnControls) {
     Player player({.phone = true});
     player.WaitFor("manualIOSPanel/pressPrompt");
@@ -61,6 +74,15 @@ TEST(PreTitle, IsSkippedOnlyOnceEverythingHasBeenReleased) {
     player.Hold(Key::OtherKey).Open("PreTitle").Submit();
     EXPECT_EQ(player.Scene(), "PreTitle");
     player.Release(Key::OtherKey).Step(4).Press(Key::MouseMiddle);
+    EXPECT_EQ(player.Scene(), "Title");
+}
+
+TEST(PreTitle, TakesNoPressInItsFirstThreeTenthsOfASecond) {
+    Player player;
+    player.TheGame().engine.scenes.Load("PreTitle");
+    player.Step().Wait(0.1f).Press(Key::OtherKey);
+    EXPECT_EQ(player.Scene(), "PreTitle");
+    player.Wait(0.2f).Press(Key::OtherKey);
     EXPECT_EQ(player.Scene(), "Title");
 }
 
