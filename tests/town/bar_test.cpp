@@ -100,6 +100,18 @@ TEST_F(Bar, SubmitAndCancelTogetherOnTheSwapOrSetChoiceCancel) {
     EXPECT_EQ(player.Scene(), "Bar");
 }
 
+TEST_F(Bar, ThePanelShowsTheFirstMemberForTheFreePlaceAndNobodyForAnOption) {
+    const auto shown = [&] { return player.IsVisible("statusName") ? player.Text("statusName") : ""; };
+    Enter("barButton", "Bar").Left();
+    ASSERT_EQ(Lit("BarAllyPanel"), "Add Ally");
+    EXPECT_EQ(shown(), "Oda Nobunaga");
+    player.Submit();
+    EXPECT_EQ(shown(), "") << "the cursor is on the option to remove";
+    EXPECT_EQ(player.Right(2).Text("statusName"), Lit("AllAllyPanel"));
+    player.Cancel();
+    EXPECT_EQ(shown(), "Oda Nobunaga");
+}
+
 TEST_F(Bar, TheHeroStaysAndOnlyLosesHisSubCommander) {
     Enter("barButton", "Bar");
     PickOfficer("Miyamoto Musashi").Left().Submit();
