@@ -159,6 +159,13 @@ TEST_F(TownMenu, TheEquipmentScreenOpensOnTheHeroAndComesBack) {
     EXPECT_FALSE(player.IsVisible("townOverlayImage1"));
 }
 
+TEST_F(TownMenu, TheMistAndCloudsOfAnArrivalDoNotComeBackWithTheEquipmentScreen) {
+    data.showTownOverlayRequest = true;
+    EXPECT_TRUE(player.Open("Town").IsVisible("townOverlayImage1"));
+    player.Choose("equipButton").WaitForScene("Menu2").Cancel().WaitForScene("Town");
+    EXPECT_FALSE(player.IsVisible("townOverlayImage1"));
+}
+
 TEST_F(TownMenu, CancelLeavesForTheMapFromAnyRow) {
     player.Open("Town").Down(3).Heard();
     player.Hold(Key::Escape).Step(2);
