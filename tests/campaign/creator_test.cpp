@@ -153,6 +153,8 @@ TEST(Creator, TheFinalPanelRenamesAndBeginsAgain) {
     EXPECT_TRUE(player.IsVisible("statPage"));
     EXPECT_EQ(player.Text("heroNameText"), "");
     EXPECT_EQ(player.Data().newBushoHeroImageId, 0);
+    UntilThePictures(player).Submit();
+    EXPECT_EQ(player.Node<ui::TextField>("nameInputField")->Value(), "") << "the name went with the rest";
 }
 
 TEST(Creator, TheFinalPanelReadsAheadTheTownChoice) {
