@@ -67,6 +67,15 @@ TEST(Ending, SavesAndLeavesItsMarkOnTheNextStart) {
     player.Submit(2).WaitForScene("ItemTransfer", 1);
 }
 
+TEST(Ending, QuitOnTheQuestionLeavesTheSlotAsItWasAndStillRecordsTheProgress) {
+    Player player(WithScript());
+    UntilTheSavePanel(OpenEnding(player, "Short")).Submit().Right();
+    ASSERT_TRUE(player.Node<ui::Button>("confirmPanel/NoButton")->IsSelected());
+    UntilItQuits(player.Submit());
+    EXPECT_FALSE(player.TheGame().saves.GetSaveDataSummary(1));
+    EXPECT_EQ(player.TheGame().saves.progress.GetMasterLap(), 1);
+}
+
 TEST(Ending, AFailedSaveIsShownAndCanBeTriedAgain) {
     Player player(WithScript());
     UntilTheSavePanel(OpenEnding(player, "Short")).Device().disk.full = true;
