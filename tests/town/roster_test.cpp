@@ -80,6 +80,11 @@ TEST_F(Roster, SkillModeDescribesOnlyTheSkillsThatTheTableKnows) {
     player.Right().Heard();
     EXPECT_FALSE(player.Submit().IsVisible("SkillDescPanel"));
     EXPECT_THAT(player.Heard(), IsEmpty());
+
+    for (SkillData& skill : game.masterData.skillDataList) {
+        if (skill.skill_name == Ally(kNobunaga).skill_a) skill.skill_mp = 0;
+    }
+    EXPECT_EQ(player.Left().Submit().Text("SkillDescText"), "Strikes one foe hard.") << "a skill that costs nothing";
 }
 
 TEST_F(Roster, APushStillHeldFromTheGridMovesNoSkill) {
