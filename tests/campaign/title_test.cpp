@@ -93,6 +93,18 @@ TEST(Title, ContinueRestoresACampaignUnderTheSettingsChosenOnTheTitle) {
     EXPECT_FALSE(player.Data().typewriterEnabled);
 }
 
+TEST(Title, TheSettingsAreHeardMovingBetweenRowsAndChangingEvenAtTheEnd) {
+    Player player;
+    player.Open("Title").Right().Submit();
+    ASSERT_TRUE(player.IsVisible("configPanel"));
+    player.Heard();
+    player.Down();
+    EXPECT_THAT(player.Heard(), ElementsAre("select"));
+    player.Right();
+    EXPECT_EQ(player.TheGame().music.SeVolume(), 1);
+    EXPECT_THAT(player.Heard(), ElementsAre("enter")) << "the effects were already at their loudest";
+}
+
 TEST(Title, AContinuedCampaignWaitsOnTheTitleWhileTheGroundAroundTheHeroIsDecoded) {
     for (const bool decodedInTime : {true, false}) {
         SCOPED_TRACE(decodedInTime ? "decoded in time" : "never decoded");
