@@ -165,6 +165,17 @@ TEST(Title, TheSlotsAndTheirQuestionWaitHalfASecondAfterTheFirstMoveAndATenthAft
     EXPECT_FALSE(onYes()) << "each later push toggles";
 }
 
+TEST(Title, TheSlotsAreHeardMovingAndOpenAgainOnTheFirst) {
+    Player player;
+    player.Open("Title").Submit(2).Heard();
+    player.Down();
+    EXPECT_THAT(player.Heard(), ElementsAre("enter")) << "as any move of the selection";
+    player.Cancel();
+    EXPECT_THAT(player.Heard(), IsEmpty());
+    EXPECT_TRUE(player.Node("continueGameButton")->IsLit());
+    EXPECT_TRUE(player.Submit().Node("loadDataPanel/slots")->Child(0)->IsLit());
+}
+
 TEST(Title, ASlotThatCannotBeReadIsEmptyAndOneThatFailsToLoadKeepsItsQuestion) {
     Player player;
     player.UserFolder().Write("saveData1.json", "{ not a save");
