@@ -192,6 +192,24 @@ TEST(DaimyoGrid, StarsTheClearedAndMarksTheHomeCastle) {
     EXPECT_TRUE(rig.Sees("★ 武田信玄"));
 }
 
+TEST(DaimyoGrid, ADiagonalPushGoesTheWayItLeansMostAndUpOrDownWhenEven) {
+    Rig rig("Shared/DaimyoGrid");
+    DaimyoGridController grid(rig.TheGame(), rig.Add("DaimyoGrid"));
+    grid.ShowDaimyo();
+    std::vector<CursorEvent> events;
+    rig.Drive(grid, events);
+    const auto push = [&](Vec2 lean) {
+        rig.Device().input.MoveStick(lean);
+        rig.Step(2).Device().input.MoveStick({});
+        rig.Step(2);
+        return grid.GetSelectedPanel()->daimyo_id;
+    };
+    // Three to a row: Oda, Takeda, Uesugi, then the two ways to start without a house.
+    EXPECT_EQ(push({0.8f, -0.6f}), fixture::kTakeda) << "right";
+    EXPECT_EQ(push({0.6f, -0.8f}), kOrdinaryOfficerDaimyoId) << "down";
+    EXPECT_EQ(push({0.7f, 0.7f}), fixture::kTakeda) << "up";
+}
+
 TEST(DaimyoGrid, ListsCastlesInTableOrderAndCopesWithNone) {
     Rig rig("Shared/DaimyoGrid");
     DaimyoGridController grid(rig.TheGame(), rig.Add("DaimyoGrid"));
