@@ -222,6 +222,12 @@ TEST(Starts, TheOfficerScreenStepsBackOneChoiceAtATime) {
     EXPECT_FALSE(player.Data().isIppanBushoStart);
 }
 
+TEST(Starts, ADiagonalOnTheOfficerCardsMovesSidewaysAndThenDown) {
+    Player player;
+    OpenOfficerStart(player).Hold(Key::Right).Hold(Key::Down).Step(3).Release(Key::Right).Release(Key::Down).Step();
+    EXPECT_TRUE(player.Node("AllAllyPanel")->Child(4)->IsLit()) << "three cards to a row";
+}
+
 TEST(Starts, AQuickSecondPressOnTheHerosYesPicksNoCompanion) {
     Player player;
     OpenOfficerStart(player).Submit();
