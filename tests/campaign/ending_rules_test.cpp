@@ -71,6 +71,8 @@ TEST(EndingText, TheSurvivorIsARealHouseThatStillStands) {
     const Slide slide{.imagePath = "", .text = "[生き残り大名]", .textEn = ""};
     world->gameData.defeatedDaimyoIds = {kTakeda};
     EXPECT_EQ(SlideText(*world, slide), "上杉謙信");
+    world->localization.SetLanguage(GameLanguage::English);
+    EXPECT_EQ(SlideText(*world, slide), "Uesugi Kenshin");
     world->gameData.defeatedDaimyoIds = {kTakeda, kUesugi};
     EXPECT_EQ(SlideText(*world, slide), "敵大名");
 }
