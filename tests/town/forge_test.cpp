@@ -111,7 +111,8 @@ TEST_F(Forge, ReforgesAnItemPickedOnTheEquipmentScreen) {
     player.Submit();
     EXPECT_EQ(gold, 1000);
     player.Submit().Heard();
-    WaitForResult().Submit();
+    EXPECT_EQ(WaitForResult().Text("reelBaseText"), "Sword") << "the item itself, on a reel that does not spin";
+    player.Submit();
     EXPECT_THAT(player.Heard(), ElementsAre("reel_stop", "reel_stop", "enter", "enter"));
     EXPECT_EQ(gold, 500);
     EXPECT_EQ(game.inventory.Find(1), nullptr);
