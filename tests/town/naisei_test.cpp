@@ -31,6 +31,13 @@ TEST_F(Naisei, FillsAndRefillsASlotAndStoresTheBonus) {
     EXPECT_THAT((std::array{data.agriBonus, data.busiBonus, data.poliBonus}), ElementsAre(10, 0, 25));
 }
 
+TEST_F(Naisei, ACardCutsAnEnglishNameTooLongForItToOneLine) {
+    Enter("naiseiButton", "Naisei").Submit();
+    const std::string cards = player.Text("selectContent");
+    EXPECT_THAT(cards, ::testing::ContainsRegex("\nYamagata Ma[a-z]*\\.\\.\\.\nStr80 Int40"));
+    EXPECT_THAT(cards, HasSubstr("\nIzumo no Okuni\n")) << "a name that fits";
+}
+
 TEST_F(Naisei, SubmitOnTheBoardIsHeardBeforeCancelOrAPushPressedWithIt) {
     Enter("naiseiButton", "Naisei");
     player.Hold(Key::Escape).Hold(Key::Enter).Step().Release(Key::Escape).Release(Key::Enter).Step(2);
