@@ -93,6 +93,16 @@ TEST(Title, ContinueRestoresACampaignUnderTheSettingsChosenOnTheTitle) {
     EXPECT_FALSE(player.Data().typewriterEnabled);
 }
 
+TEST(Title, TheTopMenuIsHeardMovingAndSwitchingTheLanguage) {
+    Player player;
+    player.Open("Title").Submit().Heard();
+    player.Right();
+    EXPECT_THAT(player.Heard(), ElementsAre("select"));
+    player.Press(Key::Q);
+    EXPECT_THAT(player.Heard(), ElementsAre("enter"));
+    EXPECT_TRUE(player.Node("configButton")->IsLit()) << "the language changes under the same button";
+}
+
 TEST(Title, TheSettingsAreHeardMovingBetweenRowsAndChangingEvenAtTheEnd) {
     Player player;
     player.Open("Title").Right().Submit();
