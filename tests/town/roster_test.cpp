@@ -29,6 +29,18 @@ TEST_F(Roster, ListsCompanionsWithTheirJobsAndKeepsTheCursorsPlaceThroughASort) 
     EXPECT_EQ(game.handOver.bushoList.ReturnTo, "Menu1");
 }
 
+TEST_F(Roster, IsHeardEnteringMovingInAndLeavingSkillsAndLeaving) {
+    Enter("bushoListButton", "BushoList");
+    const auto heard = [&](Key key) {
+        player.Press(key);
+        return player.Heard();
+    };
+    EXPECT_THAT(heard(Key::Enter), ElementsAre("enter"));
+    EXPECT_THAT(heard(Key::Down), ElementsAre("select"));
+    EXPECT_THAT(heard(Key::Escape), ElementsAre("cancel")) << "out of the skills";
+    EXPECT_THAT(heard(Key::Escape), ElementsAre("cancel")) << "out of the list";
+}
+
 TEST_F(Roster, EachJobHasItsOwnWordAndIcon) {
     struct Case {
         int charaId;
