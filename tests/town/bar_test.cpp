@@ -40,6 +40,19 @@ TEST_F(Bar, AddsSwapsAndRemovesMembers) {
     ExpectCancelLeadsToTown();
 }
 
+TEST_F(Bar, IsHeardChoosingAPlaceAndAnOfficerAndGoingBack) {
+    Enter("barButton", "Bar").Left().Heard();
+    const auto heard = [&](Key key) {
+        player.Press(key);
+        return player.Heard();
+    };
+    EXPECT_THAT(heard(Key::Enter), ElementsAre("enter"));
+    EXPECT_THAT(heard(Key::Escape), ElementsAre("cancel")) << "back to the party";
+    player.Submit().Right(2).Heard();
+    EXPECT_THAT(heard(Key::Enter), ElementsAre("enter")) << "an officer taken into the free place";
+    EXPECT_THAT(heard(Key::Escape), ElementsAre("enter")) << "out of the tavern";
+}
+
 TEST_F(Bar, ShowsWhatASubCommanderLendsThenAttachesAndDetachesHim) {
     Enter("barButton", "Bar").Right();
     PickOfficer("Maeda Keiji");
