@@ -38,6 +38,15 @@ TEST_F(Naisei, ACardCutsAnEnglishNameTooLongForItToOneLine) {
     EXPECT_THAT(cards, HasSubstr("\nIzumo no Okuni\n")) << "a name that fits";
 }
 
+TEST_F(Naisei, IsHeardTakingAnOfficerAndLeaving) {
+    Enter("naiseiButton", "Naisei").Submit().Right().Heard();
+    player.Submit();
+    EXPECT_THAT(player.Heard(), ElementsAre("enter"));
+    player.Cancel();
+    EXPECT_THAT(player.Heard(), ElementsAre("enter"))
+        << "the board is left with the decide sound, not the cancel sound";
+}
+
 TEST_F(Naisei, SubmitOnTheBoardIsHeardBeforeCancelOrAPushPressedWithIt) {
     Enter("naiseiButton", "Naisei");
     player.Hold(Key::Escape).Hold(Key::Enter).Step().Release(Key::Escape).Release(Key::Enter).Step(2);
