@@ -203,9 +203,9 @@ TEST(Starts, EachOfTheEightTownsAndNoOtherCanBeTheStart) {
 
 TEST(Starts, TheOfficerScreenStepsBackOneChoiceAtATime) {
     Player player;
-    OpenOfficerStart(player).Right();
+    OpenOfficerStart(player).Heard();
+    EXPECT_THAT(player.Right().Heard(), ElementsAre("select")) << "a move among the cards";
     const std::string second = player.Text("statusName");
-    player.Heard();
     player.Submit().Right().Submit();
     EXPECT_TRUE(player.Node("AllAllyPanel")->Child(1)->IsLit()) << "No keeps the cursor";
     EXPECT_THAT(player.Heard(), ElementsAre("enter", "select", "enter")) << "No is answered as Yes is";
