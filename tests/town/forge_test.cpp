@@ -83,6 +83,18 @@ TEST_F(Forge, AStickFlickedStraightBackAcrossMovesOnlyOnceItsRepeatIsDue) {
     lean(0);
 }
 
+TEST_F(Forge, IsHeardOrderingAndLeaving) {
+    Enter("forgeButton", "Forge").Step(12).Heard();
+    player.Submit();
+    EXPECT_THAT(player.Heard(), ElementsAre("confirm")) << "a new item, with its price asked";
+    player.Cancel().Wait(0.2f).Right().Heard();
+    player.Submit().WaitForScene("Menu2");
+    EXPECT_THAT(player.Heard(), ElementsAre("confirm")) << "a reforge, with its item to pick";
+    player.Cancel().WaitForScene("Forge").Step(12).Heard();
+    player.Cancel().WaitForScene("Town");
+    EXPECT_THAT(player.Heard(), Contains("cancel"));
+}
+
 TEST_F(Forge, CancelOnTheQuestionIsHeardGoingBackToTheMainPanel) {
     Enter("forgeButton", "Forge").Submit().Heard();
     ASSERT_TRUE(player.IsVisible("confirmPanel"));
