@@ -93,7 +93,7 @@ TEST(Title, ContinueRestoresACampaignUnderTheSettingsChosenOnTheTitle) {
     EXPECT_FALSE(player.Data().typewriterEnabled);
 }
 
-TEST(Title, TheTopMenuIsHeardMovingAndSwitchingTheLanguage) {
+TEST(Title, TheTopMenuIsHeardMovingSwitchingTheLanguageAndChoosingADifficulty) {
     Player player;
     player.Open("Title").Submit().Heard();
     player.Right();
@@ -101,6 +101,8 @@ TEST(Title, TheTopMenuIsHeardMovingAndSwitchingTheLanguage) {
     player.Press(Key::Q);
     EXPECT_THAT(player.Heard(), ElementsAre("enter"));
     EXPECT_TRUE(player.Node("configButton")->IsLit()) << "the language changes under the same button";
+    player.Left(2).Submit().Heard();
+    EXPECT_THAT(player.Submit().Heard(), ElementsAre("confirm")) << "the difficulty chosen";
 }
 
 TEST(Title, TheSettingsAreHeardMovingBetweenRowsAndChangingEvenAtTheEnd) {
@@ -143,7 +145,8 @@ TEST(Title, AContinuedCampaignWaitsOnTheTitleWhileTheGroundAroundTheHeroIsDecode
 TEST(Title, TheLoadQuestionGivesTheCursorBackToItsSlotAudibly) {
     Player player;
     ASSERT_TRUE(BeginCampaign(player).TheGame().saves.SaveGame(1));
-    player.Open("Title").Submit(3).Heard();
+    player.Open("Title").Submit(2).Heard();
+    EXPECT_THAT(player.Submit().Heard(), ElementsAre("confirm")) << "the slot asked about";
     player.Cancel();
     EXPECT_THAT(player.Heard(), ElementsAre("enter")) << "Cancel";
     player.Submit().Right().Heard();
