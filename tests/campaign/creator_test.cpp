@@ -116,6 +116,23 @@ TEST(Creator, TheStatusQuestionIsHeardTakingTheCursor) {
     EXPECT_THAT(player.Heard(), ElementsAre("enter")) << "again, after Redo";
 }
 
+TEST(Creator, TheStatsAndTheSixthSkillAreHeardKeptAndRolledAgain) {
+    Player player;
+    player.Open("NewBusho").Submit(4).Right().Heard();
+    const auto heard = [&](Key key) {
+        player.Press(key);
+        return player.Heard();
+    };
+    EXPECT_THAT(heard(Key::Enter), ElementsAre("cancel")) << "Redo";
+    player.Submit(4).Heard();
+    EXPECT_THAT(heard(Key::Enter), ElementsAre("select")) << "the stats kept";
+    EXPECT_THAT(heard(Key::Enter), ElementsAre("select")) << "the sixth skill's reel set spinning";
+    EXPECT_THAT(heard(Key::Enter), ElementsAre("select")) << "and stopped";
+    player.Right().Heard();
+    EXPECT_THAT(heard(Key::Enter), ElementsAre("cancel")) << "No, which spins it again";
+    EXPECT_THAT(heard(Key::Escape), ElementsAre("cancel")) << "back to the weapons";
+}
+
 TEST(Creator, TheTypeCannotBeChangedUnderARunningReel) {
     Player player;
     auto& creator = *player.Open("NewBusho").TheGame().engine.scenes.Controller<NewBushoController>();
