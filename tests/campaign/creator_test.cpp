@@ -133,6 +133,17 @@ TEST(Creator, TheStatsAndTheSixthSkillAreHeardKeptAndRolledAgain) {
     EXPECT_THAT(heard(Key::Escape), ElementsAre("cancel")) << "back to the weapons";
 }
 
+TEST(Creator, APictureTakenAndANameGivenAreHeardAndANameRefusedToo) {
+    Player player;
+    UntilThePictures(player.Open("NewBusho")).Wait(0.2f).Heard();
+    EXPECT_THAT(player.Submit().Heard(), ElementsAre("select"));
+    player.Edit({TextEdit::Kind::Cancel});
+    EXPECT_THAT(player.Heard(), ElementsAre("cancel"));
+    player.Submit().Heard();
+    Name(player, "Taro");
+    EXPECT_THAT(player.Heard(), ElementsAre("select"));
+}
+
 TEST(Creator, TheTypeCannotBeChangedUnderARunningReel) {
     Player player;
     auto& creator = *player.Open("NewBusho").TheGame().engine.scenes.Controller<NewBushoController>();
