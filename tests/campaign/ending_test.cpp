@@ -76,6 +76,19 @@ TEST(Ending, QuitOnTheQuestionLeavesTheSlotAsItWasAndStillRecordsTheProgress) {
     EXPECT_EQ(player.TheGame().saves.progress.GetMasterLap(), 1);
 }
 
+TEST(Ending, TheSavePanelIsHeardMovingAskingAndGoingBack) {
+    Player player(WithScript());
+    UntilTheSavePanel(OpenEnding(player, "Short")).Wait(0.3f).Heard();
+    const auto heard = [&](Key key) {
+        player.Press(key);
+        return player.Heard();
+    };
+    EXPECT_THAT(heard(Key::Down), ElementsAre("select"));
+    EXPECT_THAT(heard(Key::Enter), ElementsAre("enter"));
+    EXPECT_THAT(heard(Key::Right), ElementsAre("select"));
+    EXPECT_THAT(heard(Key::Escape), ElementsAre("select")) << "the cursor back on its slot";
+}
+
 TEST(Ending, AFailedSaveIsShownAndCanBeTriedAgain) {
     Player player(WithScript());
     UntilTheSavePanel(OpenEnding(player, "Short")).Device().disk.full = true;
