@@ -2,6 +2,8 @@
 # art/render names the packages that it lacks, and stops before drawing anything.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+# Only the pictures and sounds need Python; the game builds and runs without it.
+command -v python3 >/dev/null || exit 77
 python=$(python3 -c 'import sys; print(sys.executable)')
 stubs=$(mktemp -d)
 trap 'rm -rf "$stubs"' EXIT
