@@ -47,6 +47,14 @@ void Stage(Fighter& player, const SkillData& skill) {
     for (const Unit unit : {AllyAt(1), EnemyAt(1)}) player.Field().Mods(unit) = {{{"spd+0%"}}, {{"spd-0%"}}};
 }
 
+/// As `Stage`, with the first foe knowing the skill and moving first, hard enough to use it.
+void StageAFoesSkill(Fighter& player, const SkillData& skill) {
+    Stage(player, skill);
+    player.Enemy(0).unlockedSkills = {skill.skill_id};
+    player.Enemy(0).agi = 999;
+    player.Enemy(0).power = 10;
+}
+
 /// Until the first actor's frame has come and gone.
 void WatchOneAction(Player& player, std::string_view actor) {
     player.WaitUntil([&] { return player.Node(actor)->IsLit(); }).WaitUntil([&] {
@@ -182,10 +190,7 @@ TEST(Rounds, EveryTypeOfEnemySkill) {
     };
     for (const SkillCase& expected : cases) {
         Fighter player;
-        Stage(player, expected.skill);
-        player.Enemy(0).unlockedSkills = {90};
-        player.Enemy(0).agi = 999;
-        player.Enemy(0).power = 10;
+        StageAFoesSkill(player, expected.skill);
         player.Choose("defendButton").Choose("defendButton");
         WatchOneAction(player, "enemy0");
         ExpectOutcome(player, expected);
@@ -195,10 +200,7 @@ TEST(Rounds, EveryTypeOfEnemySkill) {
 TEST(Rounds, AnAllyFelledByAFoesSkillLooksFallenWithoutALineOfIt) {
     const SkillData sweep = MakeSkill(90, "damage", "all", 0, 1);
     Fighter player;
-    Stage(player, sweep);
-    player.Enemy(0).unlockedSkills = {90};
-    player.Enemy(0).agi = 999;
-    player.Enemy(0).power = 10;
+    StageAFoesSkill(player, sweep);
     player.Ally(0).currentHP = 1;
     player.Choose("defendButton").Choose("defendButton");
     WatchOneAction(player, "enemy0");
@@ -223,10 +225,7 @@ TEST(Rounds, ASingleHealTellsWhatItGaveBackBelowTheTop) {
     }
     {
         Fighter player;
-        Stage(player, heal);
-        player.Enemy(0).unlockedSkills = {90};
-        player.Enemy(0).agi = 999;
-        player.Enemy(0).power = 10;
+        StageAFoesSkill(player, heal);
         player.Enemy(0).currentHP = 45;
         player.Choose("defendButton").Choose("defendButton");
         WatchOneAction(player, "enemy0");
