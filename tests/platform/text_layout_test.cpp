@@ -35,6 +35,17 @@ TEST(TextLayout, BreaksLinesWhereEachLanguageAllows) {
     EXPECT_EQ(Set("a <nobr>b c d</nobr>", {50, 99}), "a|b c d");
 }
 
+TEST(TextLayout, AParagraphDoesNotEndOnAWordAlone) {
+    EXPECT_EQ(Set("aaa bb cc ddd", {90, 99}), "aaa bb|cc ddd");
+    EXPECT_EQ(Set("aa bb cc bare-handed.", {140, 99}), "aa bb cc|bare-handed.");
+    EXPECT_EQ(Set("aaa bb cc ddd\naaa bb cc ddd", {90, 99}), "aaa bb|cc ddd|aaa bb|cc ddd");
+    // Not when the line above would be left with one word, or the last line would not hold two.
+    EXPECT_EQ(Set("aaa bb ccc", {60, 99}), "aaa bb|ccc");
+    EXPECT_EQ(Set("aaa bb cc dddddddd", {100, 99}), "aaa bb cc|dddddddd");
+    EXPECT_EQ(Set("a aaa <nobr>bb cc</nobr> ddd", {110, 99}), "a aaa|bb cc ddd");
+    EXPECT_EQ(Set("天下布武を目指す。", {40, 99}), "天下布武|を目指|す。");
+}
+
 TEST(TextLayout, HandlesWhatDoesNotFit) {
     EXPECT_EQ(Set("aa bb cc", {20, 20}), "aa|bb|cc!");
     EXPECT_EQ(Set("aa bb cc", {20, 20}, {.overflow = Overflow::Ellipsis}), "aa|b…");

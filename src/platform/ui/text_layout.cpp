@@ -93,14 +93,44 @@ private:
         std::u32string characters;
         for (const PlacedGlyph& glyph : glyphs) characters += glyph.styled.character;
         const std::vector<bool> mayBegin = unicode::LineBreakOpportunities(characters);
+        std::vector<std::size_t> starts;
         for (std::size_t start = 0; start < glyphs.size();) {
-            const std::size_t next = NextLineStart(glyphs, mayBegin, start);
-            if (next < glyphs.size() && !mayBegin[next]) cutAWord = true;
-            std::size_t end = next;
-            while (end > start + 1 && IsSpace(glyphs[end - 1])) --end;
-            AddLine(glyphs.subspan(start, end - start), sizeWhenEmpty);
-            start = next;
+            starts.push_back(start);
+            start = NextLineStart(glyphs, mayBegin, start);
+            if (start < glyphs.size() && !mayBegin[start]) cutAWord = true;
         }
+        if (starts.size() > 1) starts.back() = LastLineStart(glyphs, mayBegin, starts.end()[-2], starts.back());
+        starts.push_back(glyphs.size());
+        for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+            std::size_t end = starts[i + 1];
+            while (end > starts[i] + 1 && IsSpace(glyphs[end - 1])) --end;
+            AddLine(glyphs.subspan(starts[i], end - starts[i]), sizeWhenEmpty);
+        }
+    }
+
+    bool MayBreakBefore(std::span<const PlacedGlyph> glyphs, const std::vector<bool>& mayBegin, std::size_t i) const {
+        return mayBegin[i] && !(glyphs[i].styled.noBreak && glyphs[i - 1].styled.noBreak);
+    }
+
+    /// A paragraph does not end on a word alone: the last line takes the word before it, as long as the line above
+    /// keeps two words and the last line still fits.
+    std::size_t LastLineStart(std::span<const PlacedGlyph> glyphs, const std::vector<bool>& mayBegin, std::size_t above,
+                              std::size_t last) const {
+        std::size_t end = glyphs.size();
+        while (end > last + 1 && IsSpace(glyphs[end - 1])) --end;
+        for (std::size_t i = last + 1; i < end; ++i) {
+            if (MayBreakBefore(glyphs, mayBegin, i)) return last;
+        }
+        const auto afterSpace = [&](std::size_t i) {
+            return IsSpace(glyphs[i - 1]) && MayBreakBefore(glyphs, mayBegin, i);
+        };
+        std::size_t word = last - 1;
+        while (word > above && !afterSpace(word)) --word;
+        if (word == above || WidthOf(glyphs.subspan(word, end - word)) > box.x + kTolerance) return last;
+        for (std::size_t i = word - 1; i > above; --i) {
+            if (afterSpace(i)) return word;
+        }
+        return last;
     }
 
     /// The last opportunity that fits. A word longer than the line is cut, unless it is marked as unbreakable.
@@ -110,7 +140,7 @@ private:
         std::size_t opportunity = start;
         for (std::size_t i = start + 1; i < glyphs.size(); ++i) {
             const bool joined = glyphs[i].styled.noBreak && glyphs[i - 1].styled.noBreak;
-            if (mayBegin[i] && !joined) opportunity = i;
+            if (MayBreakBefore(glyphs, mayBegin, i)) opportunity = i;
             width += glyphs[i].advance;
             if (width <= box.x + kTolerance || IsSpace(glyphs[i])) continue;
             if (opportunity > start) return opportunity;
