@@ -9,7 +9,7 @@ from kit.press import pipe, run_all, write
 from . import score
 from .effects import EFFECTS
 from .ensemble import perform
-from .studio import RATE, folded, gain, limited, loudness, panned, punch, samples, trimmed
+from .studio import RATE, ducking, folded, gain, loudness, panned, punch, samples, trimmed
 
 HERE = Path(__file__).parent
 MUSIC_LOUDNESS = -19
@@ -18,17 +18,27 @@ LONGEST_EFFECT = 2.4  # the game waits for jingles to end
 CEILING = gain(-2)
 
 
-def print_ogg(name, stereo, quality):
+def print_ogg(name, stereo, quality, comments=()):
     pcm = np.round(stereo * 32767).astype("<i2").tobytes()
     serial = zlib.crc32(name.encode()) >> 1
-    write(f"Audio/{name}.ogg",
-          pipe(["oggenc", "--quiet", "--raw", f"--raw-rate={RATE}", f"-q{quality}", f"--serial={serial}", "-"], pcm))
+    tags = [option for comment in comments for option in ("-c", comment)]
+    write(f"Audio/{name}.ogg", pipe(["oggenc", "--quiet", "--raw", f"--raw-rate={RATE}", f"-q{quality}",
+                                     f"--serial={serial}", *tags, "-"], pcm))
 
 
 def print_music(name):
+    """The first lap begins from silence, as written. What rings past the end sounds over the beginning of every later
+    lap: the file goes on past the first lap for as long as the ring, and the player loops from there."""
     mix, seconds = perform(score.read(HERE / "music" / f"{name}.abc"), echo_seconds=2.4)
-    loop = folded(mix, samples(seconds))
-    print_ogg(f"Music/{name}", limited(loop * gain(MUSIC_LOUDNESS - loudness(loop)), CEILING), quality=3.5)
+    length = samples(seconds)
+    ring = len(mix) - length
+    if not 0 <= ring < length:
+        raise ValueError(f"{name}: the ring of {ring} samples does not fit one lap of {length}")
+    loop = folded(mix, length)
+    level = gain(MUSIC_LOUDNESS - loudness(loop))
+    volume = level * np.minimum(ducking(loop * level, CEILING), ducking(mix[:length] * level, CEILING))
+    laps = np.concatenate([mix[:length] * volume, (loop * volume)[:ring]])
+    print_ogg(f"Music/{name}", laps, quality=3.5, comments=[f"LOOPSTART={ring}", f"LOOPLENGTH={length}"])
 
 
 def print_effect(name):

@@ -95,15 +95,15 @@ def folded(stereo, length):
     return padded(stereo, laps * length).reshape(laps, length, 2).sum(axis=0)
 
 
-def limited(loop, ceiling):
-    """Duck smoothly around each peak above the ceiling, across the loop's seam as anywhere else."""
+def ducking(loop, ceiling):
+    """The volume that ducks smoothly around each peak above the ceiling, across the loop's seam as anywhere else."""
     volume = ceiling / np.maximum(np.abs(loop).max(axis=1), ceiling)
     steps = [1 << power for power in range(9)]
     for step in steps:
         volume = np.minimum(volume, np.minimum(np.roll(volume, step), np.roll(volume, -step)))
     for step in steps:
         volume = (np.roll(volume, step) + 2 * volume + np.roll(volume, -step)) / 4
-    return loop * volume[:, None]
+    return volume[:, None]
 
 
 def trimmed(stereo, longest):
