@@ -38,7 +38,7 @@ EFFECTS = {
     "enter": (-25, lambda: layer((0, 1, wood(D5)), (0.004, 0.25, bell(D6, 0.18)))),
     "confirm": (-22, lambda: layer((0, 1, wood(A5)), (0, 0.4, bell(D6, 0.25)), (0.055, 0.45, bell(A6, 0.4)))),
     "cancel": (-24, lambda: layer((0, 0.8, wood(D5)), (0.065, 1, wood(392, 0.13)))),
-    "type": (-37, lambda: layer((0, 1, wood(C6, 0.028)), (0, 0.15, burst(0.015, 1500, 4000)))),
+    "type": (-33, lambda: layer((0, 1, wood(C6, 0.028)), (0, 0.15, burst(0.015, 1500, 4000)))),
     "reel_stop": (-22, lambda: layer((0, 0.5, wood(F6, 0.04)), (0.025, 1, wood(G5)), (0.025, 0.6, drum(190, 0.14)))),
     "message": (-21, lambda: layer((0, 0.6, whoosh(0.14, 2000, 5000, 0.3)), (0.08, 0.5, chimes([A5, D6], 0.11, 0.8)))),
     "flash": (-16, lambda: layer((0, 1, whoosh(0.14, 900, 6000, 0.8)), (0, 0.6, drum(95, 0.3)),
