@@ -316,5 +316,21 @@ TEST(DesktopMixer, EffectsExpectedAheadPlayWithoutTheirFilesAndAMissingOneIsName
     EXPECT_THAT(log.problems, ::testing::ElementsAre(::testing::HasSubstr("Effects/cancel")));
 }
 
+TEST(DesktopMixer, MusicTakenUpMidPieceFadesInAndAPieceFromItsStartDoesNot) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    const TemporaryFolder media;
+    media.Write("Music/piece.ogg", media.Read(SourceFolder() / "data/Audio/Effects/inn.ogg"));
+    FileSystem files;
+    sdl::Mixer mixer(files, media.Root());
+
+    mixer.PlayMusic("Music/piece", true, 0);
+    EXPECT_EQ(Mix_FadingMusic(), MIX_NO_FADING);
+    mixer.PlayMusic("Music/piece", true, 1.5f);
+    EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_IN);
+    // Past the end, it starts again from the beginning.
+    mixer.PlayMusic("Music/piece", true, 60);
+    EXPECT_EQ(Mix_FadingMusic(), MIX_NO_FADING);
+}
+
 }  // namespace
 }  // namespace gorvane::testing

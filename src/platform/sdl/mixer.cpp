@@ -10,6 +10,8 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kEffectChannels = 24;
+/// Music taken up again mid-piece comes in over a few buffers, where it would start mid-wave with a click.
+constexpr int kResumeFadeMilliseconds = 150;
 
 }  // namespace
 
@@ -45,7 +47,7 @@ void Mixer::PlayMusic(std::string_view clip, bool loop, float startSeconds) {
     }
     if (!music) return log::Error("[Audio] {}: {}", clip, SDL_GetError());
     if (!(startSeconds < Mix_MusicDuration(music.get()))) startSeconds = 0;
-    Mix_FadeInMusicPos(music.get(), loop ? -1 : 0, 0, startSeconds);
+    Mix_FadeInMusicPos(music.get(), loop ? -1 : 0, startSeconds > 0 ? kResumeFadeMilliseconds : 0, startSeconds);
 }
 
 float Mixer::MusicPosition() const {
