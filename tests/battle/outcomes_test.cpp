@@ -79,7 +79,7 @@ TEST(Victory, ALeapOfLevelsNamesEachNewSkillAndGivesTheCrystal) {
     EXPECT_THAT(player.Heard(), ::testing::Contains("level_up"));
     for (const char* skill : {"Daunt", "Thrust"}) {
         EXPECT_TRUE(
-            player.log.Has(fmt::format("Nobunaga earns Lord's Crystal for reaching level 30! / Learned {}!", skill)));
+            player.log.Has(fmt::format("Nobunaga earned Lord's Crystal for reaching level 30! / Learned {}!", skill)));
     }
     EXPECT_FALSE(player.log.Has("Learned Fire Plot"));
     const AllyStatus& hero = *player.TheGame().roster.Hero();
