@@ -1,0 +1,79 @@
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/sdl/desktop.h"
+#include "platform/sdl/painter.h"
+#include "support/campaign.h"
+
+namespace gorvane::testing {
+namespace {
+
+/// The frames of a scene that plays by itself, as the window paints them without a graphics card: the scene is faded
+/// into from a town as the fader does it, then plays for that many seconds, frame by frame in real time, while the
+/// pictures it foresees or draws late decode on their threads. Measured is each frame, from its logic to its picture;
+/// a frame that waits for a picture to decode is one a player sees stall. Every iteration starts a new game, so
+/// nothing is decoded yet.
+void FramesOf(benchmark::State& state, const char* scene, float seconds) {
+    constexpr double kFrameBudgetMs = 1000.0 / 60;
+    constexpr double kHitchMs = 2 * kFrameBudgetMs;
+    std::vector<double> milliseconds;
+    double longest = 0;
+    int hitches = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        Player player({.world = World::Shipped});
+        BeginCampaign(player, {.heroLevel = 50, .partyLevel = 50});
+        player.Data().currentDungeonID = 1;
+        player.TheGame().handOver.endingContext.EndingId = "End_1";
+        Engine& engine = player.TheGame().engine;
+        player.Open("Town");
+
+        const Vec2 size = player.Device().display.size;
+        sdl::Fonts fonts(sdl::ProgramFolder() / "fonts");
+        const sdl::Surface screen(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y),
+                                                                 32, SDL_PIXELFORMAT_XRGB8888));
+        const sdl::Handle<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
+        sdl::Painter painter(renderer.get(), fonts, false, screen.get());
+        const Subscription expecting = engine.scenes.foreseen.Subscribe(
+            [&](const std::string&) { painter.Expect(player.Device().display.expected); });
+        ui::DrawList list;
+        const auto frame = [&] {
+            const auto start = std::chrono::steady_clock::now();
+            player.Step();
+            player.log.Clear();
+            list.clear();
+            engine.stage.Draw(list);
+            painter.Repaint(list);
+            SDL_RenderFlush(renderer.get());
+            return start;
+        };
+        frame();
+        player.TheGame().fader.FadeAndLoad(scene);
+        while (!engine.scenes.IsLoaded(scene))
+            std::this_thread::sleep_until(frame() + std::chrono::microseconds(16'667));
+        state.ResumeTiming();
+
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+        while (std::chrono::steady_clock::now() < end && engine.scenes.IsLoaded(scene)) {
+            const auto start = frame();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            milliseconds.push_back(ms);
+            longest = std::max(longest, ms);
+            if (ms > kHitchMs) ++hitches;
+            std::this_thread::sleep_until(start + std::chrono::microseconds(16'667));
+        }
+    }
+    std::ranges::sort(milliseconds);
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["longest_ms"] = longest;
+    state.counters["over_33ms"] = benchmark::Counter(hitches, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK_CAPTURE(FramesOf, PreTitle, "PreTitle", 30.0f)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+}  // namespace gorvane::testing
