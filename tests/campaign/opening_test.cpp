@@ -1,3 +1,5 @@
+#include <set>
+
 #include "helpers.h"
 
 namespace gorvane::testing {
@@ -93,6 +95,29 @@ TEST(PreTitle, EndsOnTheTitleByItself) {
     EXPECT_THAT(player.Foreseen(), Contains("title")) << "decoded while the film plays";
     player.WaitForScene("Title");
     EXPECT_EQ(player.Music(), "title");
+}
+
+TEST(PreTitle, NoFrameOfTheFilmWaitsForAPictureToDecode) {
+    // A picture first drawn in a frame holds that frame up while it decodes, unless it was foreseen or may come late.
+    // The later prints are larger than the screen, and come in while the film moves.
+    Player player;
+    player.Open("PreTitle");
+    std::set<const ui::Picture*> drawn;
+    std::set<std::string> heldUp;
+    ui::DrawList list;
+    for (bool first = true; player.Scene() == "PreTitle"; first = false) {
+        list.clear();
+        player.TheGame().engine.stage.Draw(list);
+        const std::vector<const ui::Picture*>& foreseen = player.Device().display.expected;
+        for (const ui::DrawCommand& command : list) {
+            if (!command.picture || !drawn.insert(command.picture).second) continue;
+            if (!first && !command.late && std::ranges::find(foreseen, command.picture) == foreseen.end())
+                heldUp.insert(command.picture->file.stem().string());
+        }
+        player.Step();
+    }
+    EXPECT_THAT(heldUp, IsEmpty());
+    EXPECT_GE(drawn.size(), 8u) << "the four prints, the mist, the clouds, the shade and the logo";
 }
 
 }  // namespace
