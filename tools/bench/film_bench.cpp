@@ -21,6 +21,7 @@ void FramesOf(benchmark::State& state, const char* scene, float seconds) {
     constexpr double kHitchMs = 2 * kFrameBudgetMs;
     std::vector<double> milliseconds;
     double longest = 0;
+    double longestAt = 0;
     int hitches = 0;
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
@@ -56,13 +57,17 @@ void FramesOf(benchmark::State& state, const char* scene, float seconds) {
             std::this_thread::sleep_until(frame() + std::chrono::microseconds(16'667));
         state.ResumeTiming();
 
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+        const auto loaded = std::chrono::steady_clock::now();
+        const auto end = loaded + std::chrono::duration<float>(seconds);
         while (std::chrono::steady_clock::now() < end && engine.scenes.IsLoaded(scene)) {
             const auto start = frame();
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             milliseconds.push_back(ms);
-            longest = std::max(longest, ms);
+            if (ms > longest) {
+                longest = ms;
+                longestAt = std::chrono::duration<double>(start - loaded).count();
+            }
             if (ms > kHitchMs) ++hitches;
             std::this_thread::sleep_until(start + std::chrono::microseconds(16'667));
         }
@@ -71,8 +76,10 @@ void FramesOf(benchmark::State& state, const char* scene, float seconds) {
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
     state.counters["longest_ms"] = longest;
+    state.counters["longest_at_s"] = longestAt;
     state.counters["over_33ms"] = benchmark::Counter(hitches, benchmark::Counter::kAvgIterations);
 }
+BENCHMARK_CAPTURE(FramesOf, Opening, "Opening", 3.0f)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(FramesOf, PreTitle, "PreTitle", 30.0f)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
