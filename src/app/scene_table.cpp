@@ -40,7 +40,9 @@ void Launch(Game& game) {
     Register<TutorialPlayer>(game, "Tutorial");
 
     // Beginning and ending a campaign
-    Register<OpeningManager>(game, "Opening");
+    game.engine.scenes.Register(
+        "Opening", [&game](ui::Ref<> root) { return std::make_unique<OpeningManager>(game, std::move(root)); },
+        [&game] { return OpeningManager::PicturesShownLater(game); });
     Register<PreTitleManager>(game, "PreTitle");
     Register<TitleSceneController>(game, "Title");
     Register<GorvaneStartController>(game, "DaimyoSelect2");

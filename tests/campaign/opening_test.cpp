@@ -16,6 +16,37 @@ TEST(Opening, AsksForTheLanguageOnceEvenWhenTheAnswerIsTheCurrentOne) {
     EXPECT_FALSE(player.TheGame().localization.IsEnglish());
 }
 
+TEST(Opening, DecodesWhatComesAfterTheLogoWhileTheLogoShows) {
+    const struct {
+        std::optional<GameLanguage> language;
+        bool asked;
+    } cases[] = {{std::nullopt, true}, {GameLanguage::English, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        Player player({.language = c.language});
+        player.WaitFor("Logo2");
+        const std::vector<const ui::Picture*> foreseen = player.Device().display.expected;
+        EXPECT_EQ(std::ranges::count(player.Foreseen(), "title"), c.asked ? 1 : 0)
+            << "the language question's backdrop";
+        EXPECT_THAT(player.Foreseen(), ::testing::Not(Contains("controls_touch"))) << "a phone's controls";
+
+        if (c.asked) player.WaitFor("languagePanel").Wait(0.3f).Submit();
+        player.WaitFor("manualPanel/pressPrompt");
+        ui::DrawList list;
+        player.TheGame().engine.stage.Draw(list);
+        std::set<std::string> unforeseen;
+        int pictures = 0;
+        for (const ui::DrawCommand& command : list) {
+            if (!command.picture) continue;
+            ++pictures;
+            if (std::ranges::find(foreseen, command.picture) == foreseen.end())
+                unforeseen.insert(command.picture->file.stem().string());
+        }
+        EXPECT_THAT(unforeseen, IsEmpty()) << "the controls, drawn as they were decoded";
+        EXPECT_GT(pictures, 5);
+    }
+}
+
 TEST(Opening, OffersTheSystemsLanguageAndEnglishToEveryOtherSystem) {
     const struct {
         std::string system;

@@ -12,6 +12,20 @@ std::string_view NameOf(GameLanguage language) {
 
 }  // namespace
 
+bool OpeningManager::IsFirstRun(const Game& game) {
+    return !game.settings.HasKey(Localization::kLanguageSetting);
+}
+
+std::vector<std::string> OpeningManager::PicturesShownLater(Game& game) {
+    ui::Stage& stage = game.engine.stage;
+    std::vector<std::string> names = stage.PictureNamesIn("Opening", "Logo2");
+    if (IsFirstRun(game))
+        std::ranges::copy(stage.PictureNamesIn("Opening", "languageBackdrop"), std::back_inserter(names));
+    std::ranges::copy(stage.PictureNamesIn("Opening", game.engine.host.isPhone ? "manualIOSPanel" : "manualPanel"),
+                      std::back_inserter(names));
+    return names;
+}
+
 Sequence<> OpeningManager::Play() {
     co_await RealSeconds(Tuning("delayBeforeLogo2Show", 0.2f));
     Find("Logo2")->Show();
@@ -29,7 +43,7 @@ Sequence<> OpeningManager::Play() {
 }
 
 Sequence<> OpeningManager::ChooseLanguageOnFirstRun() {
-    const bool firstRun = !game.settings.HasKey(Localization::kLanguageSetting);
+    const bool firstRun = IsFirstRun(game);
     log::Info("[Opening] firstRun={} overlay=OK", firstRun);
     if (!firstRun && !Tuning("forceShowLanguageOverlay", false)) {
         log::Info("[Opening] LanguageOverlay skipped");

@@ -9,8 +9,12 @@ class OpeningManager : public Screen {
 public:
     using Screen::Screen;
     void Start() override { sequences.Start(Play()); }
+    /// What its code shows after the logo, written hidden: the language question's backdrop on a first run, and the
+    /// controls, so that they are decoded while the logo shows.
+    static std::vector<std::string> PicturesShownLater(Game& game);
 
 private:
+    static bool IsFirstRun(const Game& game);
     Sequence<> Play();
     Sequence<> ChooseLanguageOnFirstRun();
     Sequence<> WaitForAdvance();

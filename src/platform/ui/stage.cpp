@@ -29,14 +29,15 @@ bool Says(const Blueprint& plan, std::string_view name, std::string_view value) 
     });
 }
 
-void CollectPictures(const Blueprint& plan, Pictures& pictures, std::vector<const Picture*>& found) {
-    if (Says(plan, "shown", "false")) return;
+/// The names of the pictures a plan shows as it is written, those of a hidden plan too when `evenHidden`.
+void CollectPictureNames(const Blueprint& plan, Pictures& pictures, std::vector<std::string>& found,
+                         bool evenHidden = false) {
+    if (!evenHidden && Says(plan, "shown", "false")) return;
     for (const Attribute& attribute : plan.attributes) {
         if (!attribute.Is("picture") || Says(plan, "late", "true") || !pictures.Exists(attribute.value)) continue;
-        const Picture* picture = pictures.Load(attribute.value);
-        if (picture && std::ranges::find(found, picture) == found.end()) found.push_back(picture);
+        if (std::ranges::find(found, attribute.value) == found.end()) found.push_back(attribute.value);
     }
-    for (const Blueprint& child : plan.children) CollectPictures(child, pictures, found);
+    for (const Blueprint& child : plan.children) CollectPictureNames(child, pictures, found);
 }
 
 const Blueprint* FindPlan(const Blueprint& plan, std::string_view nodeName) {
@@ -59,10 +60,19 @@ std::optional<float> Stage::NumberIn(std::string_view layoutName, std::string_vi
     return written != plan->attributes.end() ? std::optional(written->Number()) : std::nullopt;
 }
 
+std::vector<std::string> Stage::PictureNamesIn(std::string_view layoutName, std::string_view nodeName) {
+    std::vector<std::string> names;
+    if (const Blueprint* plan = FindPlan(layouts.Get(layoutName).root, nodeName))
+        CollectPictureNames(*plan, pictures, names, true);
+    return names;
+}
+
 std::vector<const Picture*> Stage::PicturesOf(std::string_view layoutName, const std::vector<std::string>& alsoDrawn) {
+    std::vector<std::string> names;
+    CollectPictureNames(layouts.Get(layoutName).root, pictures, names);
+    names.insert(names.end(), alsoDrawn.begin(), alsoDrawn.end());
     std::vector<const Picture*> found;
-    CollectPictures(layouts.Get(layoutName).root, pictures, found);
-    for (const std::string& name : alsoDrawn) {
+    for (const std::string& name : names) {
         const Picture* picture = pictures.Exists(name) ? pictures.Load(name) : nullptr;
         if (picture && std::ranges::find(found, picture) == found.end()) found.push_back(picture);
     }

@@ -37,6 +37,9 @@ public:
     /// made, followed by those of `alsoDrawn` (resource paths). Parts written hidden, pictures that may come late and
     /// missing ones are left out.
     std::vector<const Picture*> PicturesOf(std::string_view layoutName, const std::vector<std::string>& alsoDrawn = {});
+    /// The resource paths of the pictures under a node of a layout, though the node itself is written hidden, for a
+    /// registration to name what its code will show. Parts written hidden within it and late pictures are left out.
+    std::vector<std::string> PictureNamesIn(std::string_view layoutName, std::string_view nodeName);
     /// A number written on a node of a layout, as it is written, read without making the layer.
     std::optional<float> NumberIn(std::string_view layoutName, std::string_view nodeName, std::string_view attribute);
     void SetAreas(const Areas& newAreas);
