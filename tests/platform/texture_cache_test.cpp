@@ -60,6 +60,25 @@ TEST_F(Caching, OtherPicturesAreReadyInTheirFirstFrame) {
     }
 }
 
+TEST_F(Caching, PicturesThatComeLateTogetherAreUploadedInFramesOfTheirOwn) {
+    // As a new shot of the film comes in: a print and the mist over it, each larger than the screen.
+    ui::Picture print{.file = SourceFolder() / "data/Images/Backdrops/pretitle_2.jpg", .size = Vec2{2112, 1188}};
+    ui::Picture mist{.file = SourceFolder() / "data/Images/Backdrops/pretitle_mist.png", .size = Vec2{2112, 1188}};
+    const std::vector<TextureCache::Wanted> shot{{{&print, 0}, true}, {{&mist, 0}, true}};
+    TextureCache cache(renderer.get(), false);
+    cache.BeginFrame(shot);
+    cache.EndFrame();
+    for (const auto& [key, late] : shot) cache.Get(key).decoding.wait();
+
+    const auto uploaded = [&] { return !!cache.Get({&print, 0}).texture + !!cache.Get({&mist, 0}).texture; };
+    for (const int expected : {1, 2}) {
+        cache.BeginFrame(shot);
+        cache.EndFrame();
+        EXPECT_EQ(uploaded(), expected);
+    }
+    EXPECT_FALSE(cache.Decoding());
+}
+
 TEST_F(Caching, ADecodingOutlivesThePictureThatStartedIt) {
     // At quit the game, and with it every picture it knows, goes before the display that is still decoding some.
     TextureCache cache(renderer.get(), false);

@@ -151,9 +151,11 @@ void TextureCache::BeginFrame(const std::vector<Wanted>& wanted) {
     }
     std::size_t uploaded = 0;
     for (auto* const place : awaited) uploaded += Finish(place->first, place->second);
-    // A decoding that found no thread of its own is deferred, and runs now.
+    // Those that may come late, a backdrop's worth a frame like those expected, so that two that arrive together
+    // do not make one frame twice as slow. A decoding that found no thread of its own is deferred, and runs now.
     for (auto& [key, entry] : entries) {
-        if (entry.lastFrame == frame && Decoded(entry)) uploaded += Finish(key, entry);
+        const bool fits = uploaded == 0 || uploaded + BytesOf(*key.first) <= kAheadBytesPerFrame;
+        if (entry.lastFrame == frame && fits && Decoded(entry)) uploaded += Finish(key, entry);
     }
     // Ahead of need, the backdrops first.
     for (const bool large : {true, false}) {
