@@ -181,10 +181,12 @@ std::size_t TextureCache::Finish(const Key& key, Entry& entry) {
     return 0;
 }
 
-SDL_Texture* TextureCache::Stretched(Entry& entry, const SDL_Rect& source, SDL_Point size) {
+TextureCache::Stretch* TextureCache::Reusable(Entry& entry, const SDL_Rect& source, SDL_Point size) {
     const auto exact = [&](const Stretch& stretch) {
         return SDL_RectEquals(&source, &stretch.from) && stretch.size.x == size.x && stretch.size.y == size.y;
     };
+    if (const auto found = std::ranges::find_if(entry.stretched, exact); found != entry.stretched.end()) return &*found;
+
     // Snapping to whole pixels makes a moving picture now a pixel wider, now narrower: a copy a pixel larger serves
     // it, cut. One still that size a frame later has come to rest, and is stretched to its own size while there is
     // room for another copy.
@@ -192,20 +194,19 @@ SDL_Texture* TextureCache::Stretched(Entry& entry, const SDL_Rect& source, SDL_P
         const auto fits = [](int have, int need) { return have == need || have == need + 1; };
         return SDL_RectEquals(&source, &stretch.from) && fits(stretch.size.x, size.x) && fits(stretch.size.y, size.y);
     };
+    const auto found = std::ranges::find_if(entry.stretched, larger);
+    if (found == entry.stretched.end()) return nullptr;
     const bool roomForMore = entry.stretched.size() < kMostStretches;
-    auto found = std::ranges::find_if(entry.stretched, exact);
-    if (found == entry.stretched.end()) {
-        found = std::ranges::find_if(entry.stretched, larger);
-        if (found != entry.stretched.end() && roomForMore && found->cutFrame == frame - 1) {
-            found = entry.stretched.end();
-        } else if (found != entry.stretched.end()) {
-            found->cutFrame = frame;
-            if (roomForMore) lastCut = frame;
-        }
-    }
-    if (found != entry.stretched.end()) {
-        found->lastFrame = frame;
-        return found->texture.get();
+    if (roomForMore && found->cutFrame == frame - 1) return nullptr;
+    found->cutFrame = frame;
+    if (roomForMore) lastCut = frame;
+    return &*found;
+}
+
+SDL_Texture* TextureCache::Stretched(Entry& entry, const SDL_Rect& source, SDL_Point size) {
+    if (Stretch* kept = Reusable(entry, source, size)) {
+        kept->lastFrame = frame;
+        return kept->texture.get();
     }
 
     if (entry.stretched.size() >= kMostStretches) {

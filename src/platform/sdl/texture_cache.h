@@ -93,6 +93,8 @@ public:
 
 private:
     void StartDecoding(const Key& key, Entry& entry);
+    /// The copy of that part that serves that size, exactly or cut from a pixel more; null when one is to be made.
+    Stretch* Reusable(Entry& entry, const SDL_Rect& source, SDL_Point size);
     /// Uploads a picture once decoded; the bytes uploaded.
     std::size_t Finish(const Key& key, Entry& entry);
 
