@@ -30,9 +30,7 @@ protected:
     std::string Tr(std::string_view key) const { return game.localization.Tr(key); }
     bool IsEnglish() const { return game.localization.IsEnglish(); }
     /// Labels that show a key follow the language by themselves; this is for the texts that code puts together.
-    void OnLanguageChanged(std::function<void()> handler) {
-        Keep(game.localization.OnLanguageChanged.Subscribe(std::move(handler)));
-    }
+    void OnLanguageChanged(std::function<void()> handler);
     /// Keeps a subscription for as long as this presenter lives.
     void Keep(Subscription subscription) { subscriptions.push_back(std::move(subscription)); }
 

@@ -45,6 +45,10 @@ const T* SettingsStore::Find(std::string_view key) const {
     return found == values.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
+bool SettingsStore::HasKey(std::string_view key) const {
+    return values.contains(key);
+}
+
 int SettingsStore::GetInt(std::string_view key, int fallback) const {
     const int* value = Find<int>(key);
     return value ? *value : fallback;
@@ -59,6 +63,18 @@ float SettingsStore::GetFloat(std::string_view key, float fallback) const {
 std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
     const std::string* value = Find<std::string>(key);
     return value ? *value : std::string(fallback);
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void SettingsStore::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void SettingsStore::SetString(std::string_view key, std::string value) {
+    Set(key, std::move(value));
 }
 
 void SettingsStore::Set(std::string_view key, Value value) {

@@ -15,14 +15,14 @@ public:
     /// Reads the file; when that is missing or corrupt, what a safe replacement left beside it; else starts empty.
     SettingsStore(FileSystem& fileSystem, Path settingsFile);
 
-    bool HasKey(std::string_view key) const { return values.contains(key); }
+    bool HasKey(std::string_view key) const;
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
 
-    void SetInt(std::string_view key, int value) { Set(key, value); }
-    void SetFloat(std::string_view key, float value) { Set(key, value); }
-    void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string value);
     void DeleteKey(std::string_view key);
 
     /// Writes the store when it has changed. A failure is logged and answers false.

@@ -17,6 +17,22 @@ void Guarded(const std::string& scene, Call call) {
 
 }  // namespace
 
+SceneManager::~SceneManager() {
+    Shutdown();
+}
+
+void SceneManager::Register(std::string name, Factory factory, Foresight foresight) {
+    if (foresight) foresights[name] = std::move(foresight);
+    factories[std::move(name)] = std::move(factory);
+}
+
+std::vector<std::string> SceneManager::Registered() const {
+    std::vector<std::string> names;
+    names.reserve(factories.size());
+    for (const auto& entry : factories) names.push_back(entry.first);
+    return names;
+}
+
 void SceneManager::Load(std::string_view name, LoadMode mode) {
     if (!factories.contains(name)) return log::Error("[Scene] no scene named \"{}\"", name);
     if (mode == LoadMode::Replace) requests.clear();

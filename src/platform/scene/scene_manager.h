@@ -42,19 +42,11 @@ public:
     explicit SceneManager(ui::Stage& uiStage) : stage(uiStage) {}
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
-    ~SceneManager() { Shutdown(); }
+    ~SceneManager();
 
-    void Register(std::string name, Factory factory, Foresight foresight = {}) {
-        if (foresight) foresights[name] = std::move(foresight);
-        factories[std::move(name)] = std::move(factory);
-    }
+    void Register(std::string name, Factory factory, Foresight foresight = {});
     /// Every scene that can be loaded, in the order of their names.
-    std::vector<std::string> Registered() const {
-        std::vector<std::string> names;
-        names.reserve(factories.size());
-        for (const auto& entry : factories) names.push_back(entry.first);
-        return names;
-    }
+    std::vector<std::string> Registered() const;
 
     /// Of several replacing loads asked for in one frame, the last holds.
     void Load(std::string_view name, LoadMode mode = LoadMode::Replace);
