@@ -9,6 +9,7 @@ namespace {
 
 using namespace fixture;
 using ::testing::_;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::FieldsAre;
 using ::testing::HasSubstr;
@@ -73,6 +74,23 @@ TEST_F(Tables, OfficersAreReadByColumnNameAndLeniently) {
                                     AllyData{.chara_id = 8, .power = 12}));
 }
 
+TEST_F(Tables, ANumberReadByColumnNameThatIsNoneAndAMissingColumnAreReportedWhereTheyAre) {
+    world.data.Write("town_master.csv",
+                     "town_id,town_name,town_name_en,town_image\n1,京,Kyoto,town\n2o,堺,Sakai,town\n");
+    const StrategyTables& tables =
+        With("GorvaneDaimyo.csv",
+             "daimyo_id,daimyo_name,daimyo_name_en,daimyo_shiro_id,daimyo_image,difficulty,chara_id\n"
+             "1,織田信長,Oda Nobunaga,,oda_nobunaga,1,101\n2,武田信玄,Takeda Shingen,2,takeda_shingen,2,201\n")
+            .strategyData;
+    EXPECT_THAT(tables.daimyoDataList, ElementsAre(FieldsAre(1, _, _, 0, _, 0, 101), FieldsAre(2, _, _, 2, _, 0, 201)));
+    EXPECT_THAT(tables.townDataList, ElementsAre(::testing::Field(&TownData::town_id, 1)));
+    EXPECT_THAT(
+        log.problems,
+        ElementsAre("GorvaneDaimyo.csv, line 2, column 4 (daimyo_shiro_id): \"\" is not an integer and is read as 0",
+                    "GorvaneDaimyo.csv has no column \"difficulty_level\"",
+                    "town_master.csv, line 3, column 1 (town_id): \"2o\" is not an integer and is read as 0"));
+}
+
 TEST_F(Tables, SkillsAreFoundByIdOrName) {
     const auto& tables = With("skill_master.csv",
                               "h\n1, 斬 ,damage,atk,fire,all,1.5,none,4,説明\n2,short,damage,atk,none,all,1,none,4\n"
@@ -110,7 +128,7 @@ TEST_F(Tables, EnemiesAndRegionsSkipWhatTheyCannotUse) {
     EXPECT_EQ(enemies[0].name_ja, "wolf");
     EXPECT_EQ(enemies[0].name_en, "wolf");
     EXPECT_THAT(enemies[0].skillByLevel, ElementsAre(0, 7, 0, 0, 0, 0));
-    EXPECT_THAT(log.problems, ElementsAre("[LoadEnemyData] line 3: columns insufficient (2)"));
+    EXPECT_THAT(log.problems, Contains("[LoadEnemyData] line 3: columns insufficient (2)"));
 
     EXPECT_THAT(
         With("enemy_field_master.csv", "h\n1,old,9\n1,8,3,word,5\n2,short\nx,bad,1\n").masterData.enemyFieldDict,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "core/masterdata/data_files.h"
 #include "platform/base/file_system.h"
@@ -16,6 +17,8 @@ struct TableHeader {
     bool quoted = false;
     std::vector<std::string> names;
     std::map<std::string, int, std::less<>> positions;
+    /// The columns asked for that the header lacks, each logged once.
+    mutable std::set<std::string, std::less<>> missing;
 };
 
 namespace {
@@ -73,9 +76,15 @@ void TableRow::Reject(int position, std::string_view reason) const {
                                 At(position), reason));
 }
 
+std::optional<int> TableRow::Position(std::string_view column) const {
+    if (const auto found = header->positions.find(column); found != header->positions.end()) return found->second;
+    if (header->missing.emplace(column).second) log::Warning("{} has no column \"{}\"", header->file, column);
+    return std::nullopt;
+}
+
 std::string_view TableRow::Named(std::string_view column) const {
-    const auto found = header->positions.find(column);
-    return found == header->positions.end() ? std::string_view() : At(found->second);
+    const auto position = Position(column);
+    return position ? At(*position) : std::string_view();
 }
 
 std::string TableRow::Text(std::string_view column) const {
@@ -84,7 +93,12 @@ std::string TableRow::Text(std::string_view column) const {
 }
 
 int TableRow::Int(std::string_view column, int fallback) const {
-    return ParseInt(Named(column)).value_or(fallback);
+    const auto position = Position(column);
+    if (!position) return fallback;
+    if (const auto value = ParseInt(At(*position))) return *value;
+    log::Warning("{}, line {}, column {} ({}): \"{}\" is not an integer and is read as {}", header->file, line,
+                 *position + 1, column, At(*position), fallback);
+    return fallback;
 }
 
 std::optional<std::vector<TableRow>> ReadTable(const DataFiles& files, std::string_view name,

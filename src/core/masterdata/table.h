@@ -58,10 +58,13 @@ public:
 
     /// Empty when the column or the cell is missing. In a table with quoting it is unquoted and trimmed.
     std::string Text(std::string_view column) const;
-    /// `fallback` unless the cell exists and is an integer.
+    /// `fallback` unless the cell exists and is an integer. A column the header lacks, and a cell that is empty or not
+    /// an integer, are logged as warnings that name the file and the place.
     int Int(std::string_view column, int fallback = 0) const;
 
 private:
+    /// The column's position; a column the header lacks is logged once for the table.
+    std::optional<int> Position(std::string_view column) const;
     std::string_view Named(std::string_view column) const;
 
     std::shared_ptr<const TableHeader> header;
