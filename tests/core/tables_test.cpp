@@ -193,6 +193,26 @@ TEST(BadTables, StopTheStartAndSayWhere) {
     }
 }
 
+TEST(BadTables, AreReportedWhereACommaSplitsAText) {
+    const struct {
+        std::string file, text, message;
+    } cases[] = {
+        {"skill_master.csv", "h\n1,斬,damage,atk,none,all,1.5,none,4,敵一体に攻撃,強攻撃。,Cut,Hits one.\n",
+         "line 2: 13 cells where the table has 12 columns; a text that holds a comma must be in double quotes"},
+        {"item_master.csv", "h\nw_1,刀,1,0,0,0,0,0,0,0,0,0,0,Sword,Plain,1\n",
+         "line 2: 16 cells where the table has 15 columns; a text in this table cannot hold a comma"},
+        {"GorvaneDaimyo.csv", "daimyo_id,daimyo_name,daimyo_name_en\n1,織田,信長,Oda Nobunaga\n",
+         "line 2: 4 cells where the table has 3 columns; a text that holds a comma must be in double quotes"},
+    };
+    for (const auto& [file, text, message] : cases) {
+        FixtureWorld world;
+        world.data.Write(file, text);
+        LogCapture log;
+        EXPECT_EQ(world.Restart(), std::nullopt);
+        EXPECT_THAT(log.problems, Contains(file + ", " + message));
+    }
+}
+
 TEST_F(Tables, ReloadingRestoresTheOfficersUnlessItFails) {
     world.StartAs(kOda);
     world.data.Write("drop_master.csv", "h\nx,1,a\n");

@@ -82,7 +82,8 @@ AllyData AllyByPosition(const TableRow& row) {
 
 std::vector<AllyData> LoadAllyData(const DataFiles& files) {
     log::Info("[LoadAllyData] path={}", files.PathOf(kAllyFile));
-    const std::vector<TableRow> rows = ReadRequiredTable(files, kAllyFile, {.cellsSpanLines = true});
+    const std::vector<TableRow> rows =
+        ReadRequiredTable(files, kAllyFile, {.cellsSpanLines = true, .mostCells = kHeaderWidth});
     if (rows.empty()) return {};
 
     std::vector<AllyData> allies;
@@ -105,7 +106,7 @@ std::vector<AllyData> LoadAllyDataByPosition(const DataFiles& files) {
 }
 
 std::vector<SkillData> LoadSkillData(const DataFiles& files) {
-    constexpr TableFormat kFormat{.cells = {.trimCells = true}, .cellsSpanLines = true};
+    constexpr TableFormat kFormat{.cells = {.trimCells = true}, .cellsSpanLines = true, .mostCells = kSkillCells + 2};
     std::vector<SkillData> skills;
     for (const TableRow& row : ReadRequiredTable(files, "skill_master.csv", kFormat)) {
         if (row.CellCount() < kSkillCells) continue;
@@ -129,7 +130,7 @@ std::vector<SkillData> LoadSkillData(const DataFiles& files) {
 
 std::vector<LevelUpData> LoadLevelUpData(const DataFiles& files) {
     std::vector<LevelUpData> levels;
-    for (const TableRow& row : ReadRequiredTable(files, "levelup_master.csv", kPlainTable)) {
+    for (const TableRow& row : ReadRequiredTable(files, "levelup_master.csv", PlainTableOfWidth(2))) {
         if (row.CellCount() >= 2) levels.push_back({.level = row.StrictInt(0), .sum_exp = row.StrictInt(1)});
     }
     log::Info("LoadLevelUpData: {} records loaded.", levels.size());

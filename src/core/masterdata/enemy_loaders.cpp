@@ -148,7 +148,8 @@ std::vector<DungeonData> LoadDungeonData(const DataFiles& files) {
 
 std::vector<DungeonEventData> LoadDungeonEventData(const DataFiles& files) {
     std::vector<DungeonEventData> events;
-    for (const TableRow& row : ReadRequiredTable(files, "dungeon_event_master.csv", {.trimLines = true})) {
+    for (const TableRow& row : ReadRequiredTable(files, "dungeon_event_master.csv",
+                                                 {.trimLines = true, .mostCells = kDungeonEventCells + 1})) {
         if (row.CellCount() < kDungeonEventCells) {
             log::Warning("[LoadDungeonEventData] line {}: columns insufficient ({}) -> skip", row.Line(),
                          row.CellCount());

@@ -81,7 +81,7 @@ std::vector<int> CastleIds(std::string_view cell) {
 
 std::vector<ShogunateData> LoadShogunateData(const DataFiles& files) {
     constexpr std::string_view kFile = "Shogunate_master.csv";
-    const auto rows = ReadTable(files, kFile, {});
+    const auto rows = ReadTable(files, kFile, {.mostCells = kHeaderWidth});
     if (!rows) {
         log::Warning("[LoadShogunateData] {} が見つかりません。幕府イベントは無効です。", files.PathOf(kFile));
         return {};

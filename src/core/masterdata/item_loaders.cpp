@@ -47,7 +47,7 @@ PrefixData Prefix(const TableRow& row) {
 
 std::vector<ItemData> LoadItemData(const DataFiles& files) {
     std::vector<ItemData> items;
-    for (const TableRow& row : ReadRequiredTable(files, "item_master.csv", kPlainTable)) {
+    for (const TableRow& row : ReadRequiredTable(files, "item_master.csv", PlainTableOfWidth(kItemCells + 2))) {
         if (row.CellCount() >= kItemCells) {
             items.push_back(Item(row));
         } else {
@@ -61,7 +61,7 @@ std::vector<ItemData> LoadItemData(const DataFiles& files) {
 
 std::vector<QualityData> LoadQualityData(const DataFiles& files) {
     std::vector<QualityData> qualities;
-    for (const TableRow& row : ReadRequiredTable(files, "quarity_master.csv", kPlainTable)) {
+    for (const TableRow& row : ReadRequiredTable(files, "quarity_master.csv", PlainTableOfWidth(kQualityCells + 1))) {
         if (row.CellCount() < kQualityCells) continue;
         QualityData& quality = qualities.emplace_back();
         quality.quality_level = row.StrictInt(0);
@@ -85,7 +85,7 @@ std::vector<PrefixData> LoadPrefixData(const DataFiles& files) {
 
 std::vector<NormalDropData> LoadNormalDropData(const DataFiles& files) {
     std::vector<NormalDropData> drops;
-    for (const TableRow& row : ReadRequiredTable(files, "drop_master.csv", kPlainTable)) {
+    for (const TableRow& row : ReadRequiredTable(files, "drop_master.csv", PlainTableOfWidth(kDropCells))) {
         if (row.CellCount() < kDropCells) continue;
         const std::vector<std::string_view> ids = Split(StripQuotes(row.At(2)), "&");
         drops.push_back(

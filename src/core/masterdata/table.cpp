@@ -47,6 +47,13 @@ std::vector<std::string> ReadRecords(const DataFiles& files, const std::string& 
     }
 }
 
+void WarnOfExtraCells(const TableRow& row, int mostCells) {
+    log::Warning("{}, line {}: {} cells where the table has {} columns; {}", row.File(), row.Line(), row.CellCount(),
+                 mostCells,
+                 row.TakesQuotes() ? "a text that holds a comma must be in double quotes"
+                                   : "a text in this table cannot hold a comma");
+}
+
 }  // namespace
 
 TableRow::TableRow(std::shared_ptr<const TableHeader> tableHeader, int lineNumber, std::vector<std::string> rowCells)
@@ -54,6 +61,14 @@ TableRow::TableRow(std::shared_ptr<const TableHeader> tableHeader, int lineNumbe
 
 int TableRow::ColumnCount() const {
     return Count(header->names);
+}
+
+const std::string& TableRow::File() const {
+    return header->file;
+}
+
+bool TableRow::TakesQuotes() const {
+    return header->quoted;
 }
 
 std::string_view TableRow::At(int position) const {
@@ -113,7 +128,10 @@ std::optional<std::vector<TableRow>> ReadTable(const DataFiles& files, std::stri
         if (!header) {
             header = ParseHeader(name, record, format);
         } else if (!IsBlank(record)) {
-            rows.emplace_back(header, line, SplitCsv(format.trimLines ? Trim(record) : record, format.cells));
+            const TableRow& row =
+                rows.emplace_back(header, line, SplitCsv(format.trimLines ? Trim(record) : record, format.cells));
+            const int mostCells = format.mostCells == kHeaderWidth ? row.ColumnCount() : format.mostCells;
+            if (mostCells > 0 && row.CellCount() > mostCells) WarnOfExtraCells(row, mostCells);
         }
         line += 1 + static_cast<int>(std::ranges::count(record, '\n'));
     }

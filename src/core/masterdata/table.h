@@ -31,12 +31,21 @@ struct TableFormat {
     HeaderRule header = HeaderRule::AsSplit;
     bool trimLines = false;
     bool cellsSpanLines = false;
+    /// A row with more cells is logged, as a comma has split one of its texts in two: 0 sets no bound.
+    int mostCells = 0;
 };
+
+/// As many cells as the header has names.
+inline constexpr int kHeaderWidth = -1;
 
 /// Trimmed lines, split at every comma.
 inline constexpr TableFormat kPlainTable{.cells = {.quotes = CsvQuotes::Plain}, .trimLines = true};
-/// One record to a line, with quoted cells.
-inline constexpr TableFormat kQuotedTable{.header = HeaderRule::Cleaned};
+/// As `kPlainTable`, with rows of at most that many cells.
+constexpr TableFormat PlainTableOfWidth(int mostCells) {
+    return {.cells = {.quotes = CsvQuotes::Plain}, .trimLines = true, .mostCells = mostCells};
+}
+/// One record to a line, with quoted cells, none past the header's last name.
+inline constexpr TableFormat kQuotedTable{.header = HeaderRule::Cleaned, .mostCells = kHeaderWidth};
 
 /// One data row of a table, read by position or by column name.
 class TableRow {
@@ -47,6 +56,9 @@ public:
     int Line() const { return line; }
     int CellCount() const { return static_cast<int>(cells.size()); }
     int ColumnCount() const;
+    const std::string& File() const;
+    /// Whether double quotes protect the commas of a cell.
+    bool TakesQuotes() const;
     const std::vector<std::string>& Cells() const { return cells; }
 
     /// The cell as split; empty past the end of the row.

@@ -22,7 +22,8 @@ std::string UnquoteKeepDoubleQuotes(std::string_view cell) {
 }
 
 std::vector<EventData> LoadEvents(const DataFiles& files) {
-    const auto rows = ReadTable(files, kEventFile, {.cells = {.quotes = CsvQuotes::KeepDoubled}});
+    const auto rows =
+        ReadTable(files, kEventFile, {.cells = {.quotes = CsvQuotes::KeepDoubled}, .mostCells = kEventCells + 1});
     if (!rows) {
         log::Warning("[EventManager] CSV が見つかりません: {}", files.PathOf(kEventFile));
         return {};
@@ -55,7 +56,8 @@ bool ToBool(std::string_view cell) {
 }
 
 std::vector<FieldEventRow> LoadFieldEvents(const DataFiles& files) {
-    const auto rows = ReadTable(files, kFieldEventFile, {.cells = {}, .trimLines = true});
+    const auto rows =
+        ReadTable(files, kFieldEventFile, {.cells = {}, .trimLines = true, .mostCells = kFieldEventCells + 1});
     if (!rows) {
         log::Warning("[FieldEvent] fieldevent_master.csv not found: {}", files.PathOf(kFieldEventFile));
         return {};
