@@ -15,7 +15,12 @@ TEST(Localization, ReadsEveryTableAndLaterFilesWin) {
                      "quoted,\"一,\"\"二\"\"\", One #1,ignored\nonlyJa,日本語\n#hidden,隠,Hidden\nboth,旧,Old\n");
     world.data.Write("Localization/b.CSV", "key,ja,en\nboth,,New\n");
     world.data.Write("Localization/c.txt", "key,ja,en\nboth,誤,Wrong\n");
+    const LogCapture log;
     world.Restart();
+    EXPECT_THAT(log.problems,
+                ::testing::ElementsAre("Localization/a.csv: the text quoted has 4 cells where a text table "
+                                       "has 3, of which the rest are left out; a text that holds a comma "
+                                       "must be in double quotes"));
 
     const struct {
         std::string key, ja, en;

@@ -47,8 +47,15 @@ std::vector<std::vector<std::string>> ReadTextTableRows(const DataFiles& files, 
 }
 
 void Localization::LoadCsv(const std::string& path) {
+    constexpr std::size_t kCells = 3;
     for (std::vector<std::string>& cells : ReadTextTableRows(files, path)) {
-        cells.resize(3);
+        if (cells.size() > kCells) {
+            log::Warning(
+                "{}: the text {} has {} cells where a text table has {}, of which the rest are left out; a "
+                "text that holds a comma must be in double quotes",
+                files.NormalizePackagedRelativePath(path), cells[0], cells.size(), kCells);
+        }
+        cells.resize(kCells);
         const std::string& key = cells[0];
         if (key.empty()) continue;
         if (!cells[1].empty()) dictJa[key] = std::move(cells[1]);
