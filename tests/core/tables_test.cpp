@@ -174,6 +174,19 @@ TEST_F(Tables, AMissingTableIsLoggedAndEmpty) {
     EXPECT_THAT(log.problems, ElementsAre(HasSubstr("skill_master.csv not found: ")));
 }
 
+TEST(EmptyTables, AreLoggedAndEmpty) {
+    const struct {
+        std::string file, text;
+    } cases[] = {{"skill_master.csv", ""}, {"skill_master.csv", "skill_id,skill_name\n\n"}, {"ally_master.csv", ""}};
+    for (const auto& [file, text] : cases) {
+        FixtureWorld world;
+        world.data.Write(file, text);
+        const LogCapture log;
+        EXPECT_EQ(world.Restart(), std::nullopt);
+        EXPECT_THAT(log.problems, ElementsAre(HasSubstr(file + " has no rows: "))) << text;
+    }
+}
+
 TEST(BadTables, StopTheStartAndSayWhere) {
     const struct {
         std::string file, text, message;

@@ -139,9 +139,13 @@ std::optional<std::vector<TableRow>> ReadTable(const DataFiles& files, std::stri
 }
 
 std::vector<TableRow> ReadRequiredTable(const DataFiles& files, std::string_view name, const TableFormat& format) {
-    if (auto rows = ReadTable(files, name, format)) return std::move(*rows);
-    log::Error("{} not found: {}", name, files.PathOf(name));
-    return {};
+    auto rows = ReadTable(files, name, format);
+    if (!rows) {
+        log::Error("{} not found: {}", name, files.PathOf(name));
+        return {};
+    }
+    if (rows->empty()) log::Warning("{} has no rows: {}", name, files.PathOf(name));
+    return std::move(*rows);
 }
 
 }  // namespace gorvane

@@ -89,7 +89,7 @@ private:
 std::optional<std::vector<TableRow>> ReadTable(const DataFiles& files, std::string_view name,
                                                const TableFormat& format);
 
-/// As `ReadTable`, but a missing file is logged as an error and has no rows.
+/// As `ReadTable`, but a missing file is logged as an error and has no rows, and a file without rows as a warning.
 std::vector<TableRow> ReadRequiredTable(const DataFiles& files, std::string_view name, const TableFormat& format);
 
 }  // namespace gorvane
