@@ -60,6 +60,7 @@ struct ShippedWorld : ::testing::Test {
     const WorldMap& map = game.Country();
     const EventTables events = LoadEventTables(game.dataFiles);
 
+    void SetUp() override { ASSERT_TRUE(game.roster.Hero()) << "the campaign began without its hero"; }
     void TearDown() override { EXPECT_THAT(player.log.problems, IsEmpty()); }
 
     void ExpectPicture(std::string_view folder, std::string_view name) {
@@ -124,9 +125,10 @@ TEST_F(ShippedWorld, EveryTableIsFullEnoughAndSpeaksBothLanguages) {
                          &ShogunateData::shogunate_text_en, 8);
     ExpectNamedAndUnique(events.eventList, &EventData::id, &EventData::text, &EventData::text_en, 19);
     EXPECT_THAT(events.fieldEvents, SizeIs(Ge(15)));
-    EXPECT_EQ(tables.levelUpDataList.back().level, 99);
-    EXPECT_TRUE(std::ranges::is_sorted(tables.levelUpDataList, {}, &LevelUpData::sum_exp));
     EXPECT_THAT(game.inventory.inventoryList, Not(IsEmpty()));
+    EXPECT_TRUE(std::ranges::is_sorted(tables.levelUpDataList, {}, &LevelUpData::sum_exp));
+    ASSERT_THAT(tables.levelUpDataList, Not(IsEmpty()));
+    EXPECT_EQ(tables.levelUpDataList.back().level, 99);
 }
 
 TEST_F(ShippedWorld, NinetyOneHousesEachHoldACastleThatCanBeClimbed) {
@@ -203,11 +205,17 @@ TEST_F(ShippedWorld, TheOfficerTableRunsPastEachStartTown) {
     constexpr std::array kRowsNearTowns{1, 76, 64, 125, 170, 208, 238, 273};
     constexpr float kNear = 15;  // In cells, of about 7 km.
     for (int town = 1; town <= Count(kRowsNearTowns); ++town) {
+        SCOPED_TRACE(town);
+        ASSERT_GT(Count(tables.allyDataList), kRowsNearTowns[town - 1]);
         const auto served =
             std::find_if(tables.allyDataList.begin() + kRowsNearTowns[town - 1], tables.allyDataList.end(),
                          [](const AllyData& row) { return row.shikanID != 0; });
-        const Cell castle = map.Find(PlaceKind::Castle, strategy.FindDaimyo(served->shikanID)->daimyo_shiro_id)->cell;
-        EXPECT_LT((castle.Centre() - map.Find(PlaceKind::Town, town)->cell.Centre()).Length(), kNear) << town;
+        ASSERT_NE(served, tables.allyDataList.end()) << "no officer serves a house past this row";
+        const DaimyoData* lord = strategy.FindDaimyo(served->shikanID);
+        const Place* castle = lord ? map.Find(PlaceKind::Castle, lord->daimyo_shiro_id) : nullptr;
+        const Place* place = map.Find(PlaceKind::Town, town);
+        ASSERT_TRUE(castle && place) << served->chara_name_en;
+        EXPECT_LT((castle->cell.Centre() - place->cell.Centre()).Length(), kNear);
     }
 }
 
@@ -219,6 +227,7 @@ TEST_F(ShippedWorld, SkillsCoverEveryKindAndEveryPrefixActsAndIsDescribed) {
                 ::testing::UnorderedElementsAre("damage", "heal", "buff", "debuff", "dispel", "reflesh", "enemy_aura",
                                                 "none", "fire", "ice", "light", "holy", "single", "all"));
 
+    ASSERT_TRUE(tables.FindItem("a_013")) << "the prefixes are tried on item a_013";
     AllyStatus& hero = *game.roster.Hero();
     SetLevel(game, hero, 50);
     const auto wear = [&](int prefixId) {
@@ -359,6 +368,7 @@ TEST_F(ShippedWorld, EveryCampaignEventCanBeDecidedAndPlaysOut) {
         if (event.eventType == "item") ExpectItems(GiftPool(event.effectExpr));
         for (const GameLanguage language : kLanguages) {
             BeginCampaign(player).TheGame().localization.SetLanguage(language);
+            ASSERT_THAT(game.roster.allyStatusList, Not(IsEmpty()));
             game.roster.allyStatusList.back().party_flag = AllyJob::None;  // Someone must be at home to rebel.
             const std::optional<PreparedEvent> prepared = PrepareEvent(game, event);
             ASSERT_TRUE(prepared);
