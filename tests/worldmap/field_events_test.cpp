@@ -10,6 +10,7 @@ namespace gorvane::testing {
 namespace {
 
 using namespace fixture;
+using ::testing::_;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -84,6 +85,21 @@ TEST_F(FieldEvents, OnlyRowsThatCanHappenAreDrawnByWeightAndNeverTwiceRunning) {
     world->gameData.lastFieldEventId = -1;
     EXPECT_EQ(DrawFieldEvent(*world, rows, {.baseOccurProbability = 1}), &rows[0]);
     EXPECT_EQ(DrawFieldEvent(*world, rows, {.baseOccurProbability = 1}), nullptr);
+}
+
+TEST_F(FieldEvents, AnIdOrAWeightThatIsNoIntegerIsReadAsZeroAndReportedWhereItIs) {
+    world.data.Write("fieldevent_master.csv",
+                     "id,enabled,weight,condition,type,arg,image,text_ja,text_en\n"
+                     "x,1,3,,GOLD_GAIN,,,ja\n"
+                     "2,1,9x,,GOLD_GAIN,,,ja\n");
+    log.Clear();
+    EXPECT_THAT(LoadEventTables(world->dataFiles).fieldEvents,
+                ElementsAre(::testing::FieldsAre(0, true, 3, _, _, _, _, _, _),
+                            ::testing::FieldsAre(2, true, 0, _, _, _, _, _, _)));
+    EXPECT_THAT(
+        log.problems,
+        ElementsAre("fieldevent_master.csv, line 2, column 1 (id): \"x\" is not an integer and is read as 0",
+                    "fieldevent_master.csv, line 3, column 3 (weight): \"9x\" is not an integer and is read as 0"));
 }
 
 TEST_F(FieldEvents, AMerchantSellsOnlyToThoseWhoCanPay) {

@@ -85,10 +85,19 @@ float TableRow::StrictFloat(int position) const {
     Reject(position, "is not a number");
 }
 
+int TableRow::LenientInt(int position, int fallback) const {
+    if (const auto value = ParseInt(At(position))) return *value;
+    log::Warning("{} is not an integer and is read as {}", Describe(position), fallback);
+    return fallback;
+}
+
 void TableRow::Reject(int position, std::string_view reason) const {
+    throw DataError(fmt::format("{} {}", Describe(position), reason));
+}
+
+std::string TableRow::Describe(int position) const {
     const std::string name = position < ColumnCount() ? fmt::format(" ({})", header->names[position]) : "";
-    throw DataError(fmt::format("{}, line {}, column {}{}: \"{}\" {}", header->file, line, position + 1, name,
-                                At(position), reason));
+    return fmt::format("{}, line {}, column {}{}: \"{}\"", header->file, line, position + 1, name, At(position));
 }
 
 std::optional<int> TableRow::Position(std::string_view column) const {
@@ -109,11 +118,7 @@ std::string TableRow::Text(std::string_view column) const {
 
 int TableRow::Int(std::string_view column, int fallback) const {
     const auto position = Position(column);
-    if (!position) return fallback;
-    if (const auto value = ParseInt(At(*position))) return *value;
-    log::Warning("{}, line {}, column {} ({}): \"{}\" is not an integer and is read as {}", header->file, line,
-                 *position + 1, column, At(*position), fallback);
-    return fallback;
+    return position ? LenientInt(*position, fallback) : fallback;
 }
 
 std::optional<std::vector<TableRow>> ReadTable(const DataFiles& files, std::string_view name,

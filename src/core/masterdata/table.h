@@ -66,6 +66,8 @@ public:
     /// These throw `DataError` when the cell is not a number.
     int StrictInt(int position) const;
     float StrictFloat(int position) const;
+    /// `fallback` unless the cell is an integer; a cell that is empty or not an integer is logged as a warning.
+    int LenientInt(int position, int fallback = 0) const;
     [[noreturn]] void Reject(int position, std::string_view reason) const;
 
     /// Empty when the column or the cell is missing. In a table with quoting it is unquoted and trimmed.
@@ -78,6 +80,8 @@ private:
     /// The column's position; a column the header lacks is logged once for the table.
     std::optional<int> Position(std::string_view column) const;
     std::string_view Named(std::string_view column) const;
+    /// The file, the line, the column and the cell, for a message.
+    std::string Describe(int position) const;
 
     std::shared_ptr<const TableHeader> header;
     int line;

@@ -65,9 +65,9 @@ std::vector<FieldEventRow> LoadFieldEvents(const DataFiles& files) {
     std::vector<FieldEventRow> events;
     for (const TableRow& row : *rows) {
         if (row.CellCount() < kFieldEventCells) continue;
-        events.push_back({.id = ParseInt(row.At(0)).value_or(0),
+        events.push_back({.id = row.LenientInt(0),
                           .enabled = ToBool(row.At(1)),
-                          .weight = ParseInt(row.At(2)).value_or(0),
+                          .weight = row.LenientInt(2),
                           .condition = UnquoteCsvField(row.At(3)),
                           .type = std::string(Trim(row.At(4))),
                           .arg = UnquoteCsvField(row.At(5)),
