@@ -383,7 +383,7 @@ TEST_F(ShippedWorld, EveryFieldEventPlaysOutAndIsGuarded) {
     game.gameData.currentRegionID = 1;
     std::set<std::string> types;
     for (const FieldEventRow& row : events.fieldEvents) {
-        SCOPED_TRACE(row.id);
+        SCOPED_TRACE(fmt::format("fieldevent_master.csv, the event {}", row.id));
         types.insert(row.type);
         if (IsBushoEncounter(row)) continue;
         ExpectPicture("EventMap", row.image);
@@ -391,9 +391,10 @@ TEST_F(ShippedWorld, EveryFieldEventPlaysOutAndIsGuarded) {
         ExpectItems(args.GetList("pool"));
         EXPECT_TRUE(Holds(std::array{"power", "mag", "agi"}, args.GetStr("stat", "power"))) << "no other growth lasts";
 
-        const FieldTokens tokens = RunFieldAction(game, row).value();
+        const std::optional<FieldTokens> tokens = RunFieldAction(game, row);
+        ASSERT_TRUE(tokens) << "it cannot happen: its type or its argument is wrong";
         for (const std::string& text : {row.text_ja, row.text_en}) {
-            EXPECT_THAT(FieldEventPages(text, tokens), ::testing::Each(IsFinished()));
+            EXPECT_THAT(FieldEventPages(text, *tokens), ::testing::Each(IsFinished()));
         }
         for (int allies = 1; allies < 30; ++allies) {
             const int cost = args.GetInt("cost", 0);
