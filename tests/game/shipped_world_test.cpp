@@ -88,9 +88,10 @@ struct ShippedWorld : ::testing::Test {
 };
 
 template <class Row, class Id>
-void ExpectNamedAndUnique(const std::vector<Row>& rows, Id Row::*id, std::string Row::*ja, std::string Row::*en,
-                          int atLeast) {
-    EXPECT_GE(Count(rows), atLeast);
+void ExpectNamedAndUnique(std::string_view file, const std::vector<Row>& rows, Id Row::*id, std::string Row::*ja,
+                          std::string Row::*en, int atLeast) {
+    SCOPED_TRACE(file);
+    EXPECT_GE(Count(rows), atLeast) << "rows read";
     std::set<Id> ids;
     for (const Row& row : rows) {
         EXPECT_TRUE(ids.insert(row.*id).second) << row.*id << " is there twice";
@@ -99,32 +100,38 @@ void ExpectNamedAndUnique(const std::vector<Row>& rows, Id Row::*id, std::string
 }
 
 TEST_F(ShippedWorld, EveryTableIsFullEnoughAndSpeaksBothLanguages) {
-    ExpectNamedAndUnique(tables.allyDataList, &AllyData::chara_id, &AllyData::chara_name, &AllyData::chara_name_en,
-                         318);
-    ExpectNamedAndUnique(tables.allyDataList, &AllyData::retsuden, &AllyData::chara_name_kana, &AllyData::retsuden_en,
-                         318);
-    ExpectNamedAndUnique(tables.skillDataList, &SkillData::skill_id, &SkillData::note, &SkillData::note_en, 90);
-    ExpectNamedAndUnique(tables.skillDataList, &SkillData::skill_name, &SkillData::skill_name,
+    ExpectNamedAndUnique("ally_master.csv", tables.allyDataList, &AllyData::chara_id, &AllyData::chara_name,
+                         &AllyData::chara_name_en, 318);
+    ExpectNamedAndUnique("ally_master.csv", tables.allyDataList, &AllyData::retsuden, &AllyData::chara_name_kana,
+                         &AllyData::retsuden_en, 318);
+    ExpectNamedAndUnique("skill_master.csv", tables.skillDataList, &SkillData::skill_id, &SkillData::note,
+                         &SkillData::note_en, 90);
+    ExpectNamedAndUnique("skill_master.csv", tables.skillDataList, &SkillData::skill_name, &SkillData::skill_name,
                          &SkillData::skill_name_en, 90);
-    ExpectNamedAndUnique(tables.itemDataList, &ItemData::item_id, &ItemData::name, &ItemData::name_en, 120);
-    ExpectNamedAndUnique(tables.qualityDataList, &QualityData::quality_level, &QualityData::quarity_name,
-                         &QualityData::quarity_name_en, 5);
-    ExpectNamedAndUnique(tables.prefixDataList, &PrefixData::prefix_id, &PrefixData::prefix_name,
+    ExpectNamedAndUnique("item_master.csv", tables.itemDataList, &ItemData::item_id, &ItemData::name,
+                         &ItemData::name_en, 120);
+    ExpectNamedAndUnique("quarity_master.csv", tables.qualityDataList, &QualityData::quality_level,
+                         &QualityData::quarity_name, &QualityData::quarity_name_en, 5);
+    ExpectNamedAndUnique("prefix_master.csv", tables.prefixDataList, &PrefixData::prefix_id, &PrefixData::prefix_name,
                          &PrefixData::prefix_name_en, 20);
-    ExpectNamedAndUnique(tables.enemyDataList, &EnemyData::enemy_id, &EnemyData::name_ja, &EnemyData::name_en, 30);
-    ExpectNamedAndUnique(tables.dungeonDataList, &DungeonData::dungeon_id, &DungeonData::dungeon_text,
-                         &DungeonData::dungeon_text_en, kHouses);
-    ExpectNamedAndUnique(tables.dungeonEventDataList, &DungeonEventData::event_id,
+    ExpectNamedAndUnique("enemy_master.csv", tables.enemyDataList, &EnemyData::enemy_id, &EnemyData::name_ja,
+                         &EnemyData::name_en, 30);
+    ExpectNamedAndUnique("dungeon_master.csv", tables.dungeonDataList, &DungeonData::dungeon_id,
+                         &DungeonData::dungeon_text, &DungeonData::dungeon_text_en, kHouses);
+    ExpectNamedAndUnique("dungeon_event_master.csv", tables.dungeonEventDataList, &DungeonEventData::event_id,
                          &DungeonEventData::dungeon_event_text, &DungeonEventData::dungeon_event_text_en, 20);
-    ExpectNamedAndUnique(strategy.daimyoDataList, &DaimyoData::daimyo_id, &DaimyoData::daimyo_name,
+    ExpectNamedAndUnique("GorvaneDaimyo.csv", strategy.daimyoDataList, &DaimyoData::daimyo_id, &DaimyoData::daimyo_name,
                          &DaimyoData::daimyo_name_en, kHouses + 2);
-    ExpectNamedAndUnique(strategy.shiroDataList, &ShiroData::shiro_id, &ShiroData::shiro_name,
+    ExpectNamedAndUnique("GorvaneShiro.csv", strategy.shiroDataList, &ShiroData::shiro_id, &ShiroData::shiro_name,
                          &ShiroData::shiro_name_en, kHouses + 1 + 24);
-    ExpectNamedAndUnique(strategy.townDataList, &TownData::town_id, &TownData::town_name, &TownData::town_name_en, 9);
-    ExpectNamedAndUnique(strategy.shogunateDataList, &ShogunateData::shogunate_id, &ShogunateData::shogunate_text,
-                         &ShogunateData::shogunate_text_en, 8);
-    ExpectNamedAndUnique(events.eventList, &EventData::id, &EventData::text, &EventData::text_en, 19);
-    EXPECT_THAT(events.fieldEvents, SizeIs(Ge(15)));
+    ExpectNamedAndUnique("town_master.csv", strategy.townDataList, &TownData::town_id, &TownData::town_name,
+                         &TownData::town_name_en, 9);
+    ExpectNamedAndUnique("Shogunate_master.csv", strategy.shogunateDataList, &ShogunateData::shogunate_id,
+                         &ShogunateData::shogunate_text, &ShogunateData::shogunate_text_en, 8);
+    ExpectNamedAndUnique("event_master.csv", events.eventList, &EventData::id, &EventData::text, &EventData::text_en,
+                         19);
+    ExpectNamedAndUnique("fieldevent_master.csv", events.fieldEvents, &FieldEventRow::id, &FieldEventRow::text_ja,
+                         &FieldEventRow::text_en, 15);
     EXPECT_THAT(game.inventory.inventoryList, Not(IsEmpty()));
     EXPECT_TRUE(std::ranges::is_sorted(tables.levelUpDataList, {}, &LevelUpData::sum_exp));
     ASSERT_THAT(tables.levelUpDataList, Not(IsEmpty()));
