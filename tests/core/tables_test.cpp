@@ -111,7 +111,9 @@ TEST_F(Tables, ItemsPrefixesAndDropsHaveOptionalCells) {
                     .masterData.itemDataList,
                 ElementsAre(FieldsAre("w_1", "a", "", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1),
                             ::testing::Field(&ItemData::item_rarity, 1), ::testing::Field(&ItemData::item_rarity, 0)));
-    EXPECT_THAT(log.problems, ElementsAre("[LoadItemData] line 4: columns insufficient(3) -> need >=13, skip"));
+    EXPECT_THAT(log.problems,
+                ElementsAre("[LoadItemData] line 4: columns insufficient(3) -> need >=13, skip",
+                            "item_master.csv, line 5, column 15: \"x\" is not an integer and is read as 1"));
 
     EXPECT_THAT(With("prefix_master.csv", "h\n1,0.5,甲,\"atk:1\"\n2,0.25,乙,\"atk:1,def:2\", Second \n3,1,short\n")
                     .masterData.prefixDataList,

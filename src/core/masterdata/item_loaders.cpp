@@ -23,7 +23,8 @@ ItemData Item(const TableRow& row) {
         *bonus = row.StrictInt(cell++);
     }
     item.name_en = row.At(cell++);
-    item.item_rarity = ParseInt(row.At(cell)).value_or(1);
+    // A row may end before its rarity, which is then 1; one that is not an integer is 1 as well, and said.
+    item.item_rarity = cell < row.CellCount() ? row.LenientInt(cell, 1) : 1;
     return item;
 }
 
