@@ -202,7 +202,9 @@ TEST_F(ShippedWorld, EveryOfficerIsWholeAndCanBeMet) {
         }
     }
     EXPECT_THAT(metSomewhere, IsEmpty()) << "listed in a region, but not in the table";
-    EXPECT_THAT(byWeapon, ElementsAre(Pair(1, 96), Pair(2, 67), Pair(3, 46), Pair(4, 106)));
+    EXPECT_THAT(byWeapon, ElementsAre(Pair(1, 96), Pair(2, 67), Pair(3, 46), Pair(4, 106)))
+        << "the collection bonuses are reckoned for 96, 67, 46 and 106 officers who can join, of weapon types 1 to "
+           "4: an officer added, taken away or given another weapon type changes how far they reach";
     EXPECT_THAT(UnboundOfficers(tables), SizeIs(Ge(30)));
     for (const int id : kLikelyRebels) EXPECT_TRUE(tables.FindAlly(id)) << id;
     for (const int id : kFallenHeads) EXPECT_TRUE(tables.FindAlly(id)) << id;
