@@ -12,13 +12,16 @@ TEST(Localization, ReadsEveryTableAndLaterFilesWin) {
     FixtureWorld world;
     world.data.Write("Localization/a.csv",
                      "\n  # before the header\nheader,見出し,Header\n"
-                     "quoted,\"一,\"\"二\"\"\", One #1,ignored\nonlyJa,日本語\n#hidden,隠,Hidden\nboth,旧,Old\n");
+                     "quoted,\"一,\"\"二\"\"\", One #1,ignored\nonlyJa,日本語\n#hidden,隠,Hidden\nboth,旧,Old\n"
+                     "open,\"開,Open\n");
     world.data.Write("Localization/b.CSV", "key,ja,en\nboth,,New\n");
     world.data.Write("Localization/c.txt", "key,ja,en\nboth,誤,Wrong\n");
     const LogCapture log;
     world.Restart();
     EXPECT_THAT(log.problems,
-                ::testing::ElementsAre("Localization/a.csv: the text quoted has 4 cells where a text table "
+                ::testing::ElementsAre("Localization/a.csv: the text open has a double quote that is never closed, so "
+                                       "the rest of its line was read as one cell",
+                                       "Localization/a.csv: the text quoted has 4 cells where a text table "
                                        "has 3, of which the rest are left out; a text that holds a comma "
                                        "must be in double quotes"));
 

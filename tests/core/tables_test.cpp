@@ -208,7 +208,7 @@ TEST(BadTables, StopTheStartAndSayWhere) {
     }
 }
 
-TEST(BadTables, AreReportedWhereACommaSplitsAText) {
+TEST(BadTables, AreReportedWhereACommaOrAQuoteSplitsOrJoinsTexts) {
     const struct {
         std::string file, text, message;
     } cases[] = {
@@ -218,6 +218,10 @@ TEST(BadTables, AreReportedWhereACommaSplitsAText) {
          "line 2: 16 cells where the table has 15 columns; a text in this table cannot hold a comma"},
         {"GorvaneDaimyo.csv", "daimyo_id,daimyo_name,daimyo_name_en\n1,織田,信長,Oda Nobunaga\n",
          "line 2: 4 cells where the table has 3 columns; a text that holds a comma must be in double quotes"},
+        {"skill_master.csv", "h\n1,斬,damage,atk,none,all,1.5,none,4,\"敵一体,Cut,Hits one.\n2,突\n3,打\n",
+         "line 2: a double quote is never closed, so the 3 lines after it were read into this row"},
+        {"dungeon_event_master.csv", "h\n1,good,\"金を得た,get_gold_10,Gold!\n2,bad,罠,damage_hp_10%,Trap\n",
+         "line 2: a double quote is never closed, so the rest of the line was read as one cell"},
     };
     for (const auto& [file, text, message] : cases) {
         FixtureWorld world;

@@ -1,5 +1,6 @@
 #include "core/localization/localization.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/masterdata/csv.h"
@@ -41,7 +42,13 @@ std::vector<std::vector<std::string>> ReadTextTableRows(const DataFiles& files, 
     bool isHeader = true;
     for (const std::string& line : files.SafeReadAllLines(path)) {
         if (IsBlank(line) || Trim(line).starts_with('#') || std::exchange(isHeader, false)) continue;
-        rows.push_back(SplitCsv(line));
+        const std::vector<std::string>& cells = rows.emplace_back(SplitCsv(line));
+        if (std::ranges::count(line, '"') % 2 != 0) {
+            log::Warning(
+                "{}: the text {} has a double quote that is never closed, so the rest of its line was read "
+                "as one cell",
+                files.NormalizePackagedRelativePath(path), cells[0]);
+        }
     }
     return rows;
 }

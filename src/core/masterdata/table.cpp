@@ -130,15 +130,22 @@ std::optional<std::vector<TableRow>> ReadTable(const DataFiles& files, std::stri
     std::shared_ptr<const TableHeader> header;
     int line = 1;
     for (const std::string& record : ReadRecords(files, path, format)) {
+        const int linesJoined = static_cast<int>(std::ranges::count(record, '\n'));
+        const bool unclosed = format.cells.quotes != CsvQuotes::Plain && std::ranges::count(record, '"') % 2 != 0;
+        if (unclosed) {
+            log::Warning("{}, line {}: a double quote is never closed, so {}", name, line,
+                         linesJoined > 0 ? fmt::format("the {} lines after it were read into this row", linesJoined)
+                                         : std::string("the rest of the line was read as one cell"));
+        }
         if (!header) {
             header = ParseHeader(name, record, format);
         } else if (!IsBlank(record)) {
             const TableRow& row =
                 rows.emplace_back(header, line, SplitCsv(format.trimLines ? Trim(record) : record, format.cells));
             const int mostCells = format.mostCells == kHeaderWidth ? row.ColumnCount() : format.mostCells;
-            if (mostCells > 0 && row.CellCount() > mostCells) WarnOfExtraCells(row, mostCells);
+            if (!unclosed && mostCells > 0 && row.CellCount() > mostCells) WarnOfExtraCells(row, mostCells);
         }
-        line += 1 + static_cast<int>(std::ranges::count(record, '\n'));
+        line += 1 + linesJoined;
     }
     return rows;
 }
