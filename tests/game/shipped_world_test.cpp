@@ -10,6 +10,7 @@
 #include "campaign/rules/ending_script.h"
 #include "core/inventory/item_effects.h"
 #include "core/localization/localization.h"
+#include "core/masterdata/table.h"
 #include "core/state/enemy_list.h"
 #include "core/state/ids.h"
 #include "platform/base/numbers.h"
@@ -136,6 +137,29 @@ TEST_F(ShippedWorld, EveryTableIsFullEnoughAndSpeaksBothLanguages) {
     EXPECT_TRUE(std::ranges::is_sorted(tables.levelUpDataList, {}, &LevelUpData::sum_exp));
     ASSERT_THAT(tables.levelUpDataList, Not(IsEmpty()));
     EXPECT_EQ(tables.levelUpDataList.back().level, 99);
+}
+
+TEST_F(ShippedWorld, NoRowIsTooShortToBeRead) {
+    // The game leaves such a row out of these tables without a word.
+    const struct {
+        std::string_view file;
+        TableFormat format;
+        int fewestCells;
+    } cases[] = {
+        {"skill_master.csv", {.cells = {.trimCells = true}, .cellsSpanLines = true}, 10},
+        {"levelup_master.csv", kPlainTable, 2},
+        {"quarity_master.csv", kPlainTable, 4},
+        {"prefix_master.csv", kPlainTable, 4},
+        {"drop_master.csv", kPlainTable, 3},
+        {"event_master.csv", {.cells = {.quotes = CsvQuotes::KeepDoubled}}, 6},
+        {"fieldevent_master.csv", {.trimLines = true}, 8},
+    };
+    for (const auto& [file, format, fewestCells] : cases) {
+        for (const TableRow& row : ReadTable(game.dataFiles, file, format).value_or(std::vector<TableRow>{})) {
+            EXPECT_GE(row.CellCount(), fewestCells)
+                << file << ", line " << row.Line() << ": a row of fewer cells is left out, as if it were not there";
+        }
+    }
 }
 
 TEST_F(ShippedWorld, NinetyOneHousesEachHoldACastleThatCanBeClimbed) {
