@@ -39,6 +39,8 @@ using ::testing::Pair;
 using ::testing::SizeIs;
 
 constexpr int kHouses = 91;
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr float kFloatMax = std::numeric_limits<float>::max();
 constexpr std::array<Cell, 4> kSides{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
 constexpr std::array kLanguages{GameLanguage::Japanese, GameLanguage::English};
 
@@ -160,6 +162,75 @@ TEST_F(ShippedWorld, NoRowIsTooShortToBeRead) {
                 << file << ", line " << row.Line() << ": a row of fewer cells is left out, as if it were not there";
         }
     }
+}
+
+/// Reports a number of a table's row that lies outside what the rules can use.
+void ExpectWithin(std::string_view file, const auto& id, std::string_view column, auto value, auto lowest,
+                  auto highest) {
+    const bool unbounded = highest == std::numeric_limits<decltype(highest)>::max();
+    EXPECT_THAT(value, AllOf(Ge(lowest), Le(highest)))
+        << file << ", id " << id << ": " << column << " must be "
+        << (unbounded ? fmt::format("at least {}", lowest) : fmt::format("from {} to {}", lowest, highest));
+}
+
+TEST_F(ShippedWorld, EveryNumberIsWithinWhatTheRulesCanUse) {
+    constexpr int kResistance = 100;  // In percent, either way.
+    for (const AllyData& row : tables.allyDataList) {
+        const auto within = [&](std::string_view column, int value, int lowest, int highest) {
+            ExpectWithin("ally_master.csv", row.chara_id, column, value, lowest, highest);
+        };
+        within("maxHP", row.maxHP, 1, kIntMax);
+        for (const auto& [column, value] :
+             {std::pair{"HP_perlevel", row.HP_perlevel}, {"maxMP", row.maxMP}, {"MP_perlevel", row.MP_perlevel}})
+            within(column, value, 0, kIntMax);
+        for (const auto& [column, value] : {std::pair{"power", row.power}, {"mag", row.mag}, {"agi", row.agi}})
+            within(column, value, 1, kIntMax);
+        for (const auto& [column, value] : {std::pair{"resist_fire", row.resist_fire},
+                                            {"resist_ice", row.resist_ice},
+                                            {"resist_light", row.resist_light},
+                                            {"resist_holy", row.resist_holy}})
+            within(column, value, -kResistance, kResistance);
+    }
+    for (const EnemyData& row : tables.enemyDataList) {
+        const auto within = [&](std::string_view column, int value, int lowest, int highest) {
+            ExpectWithin("enemy_master.csv", row.enemy_id, column, value, lowest, highest);
+        };
+        within("maxHP", row.maxHP, 1, kIntMax);
+        for (const auto& [column, value] : {std::pair{"HP_perlevel", row.HP_perlevel},
+                                            {"maxMP", row.maxMP},
+                                            {"MP_perlevel", row.MP_perlevel},
+                                            {"power", row.power},
+                                            {"power_perlevel", row.power_perlevel},
+                                            {"mag", row.mag},
+                                            {"mag_perlevel", row.mag_perlevel},
+                                            {"body", row.body},
+                                            {"body_perlevel", row.body_perlevel},
+                                            {"agi", row.agi},
+                                            {"agi_perlevel", row.agi_perlevel},
+                                            {"exp", row.exp},
+                                            {"gold", row.gold}})
+            within(column, value, 0, kIntMax);
+        for (const auto& [column, value] : {std::pair{"resist_fire", row.resist_fire},
+                                            {"resist_ice", row.resist_ice},
+                                            {"resist_light", row.resist_light},
+                                            {"resist_holy", row.resist_holy}})
+            within(column, value, -kResistance, kResistance);
+        within("weapon_type", row.weapon_type, 1, 4);
+    }
+    for (const SkillData& row : tables.skillDataList) {
+        ExpectWithin("skill_master.csv", row.skill_id, "skill_rate", row.skill_rate, 0.0f, kFloatMax);
+        ExpectWithin("skill_master.csv", row.skill_id, "skill_mp", row.skill_mp, 0, kIntMax);
+    }
+    for (const ItemData& row : tables.itemDataList)
+        ExpectWithin("item_master.csv", row.item_id, "item_rarity", row.item_rarity, 1, kIntMax);
+    for (const QualityData& row : tables.qualityDataList)
+        ExpectWithin("quarity_master.csv", row.quality_level, "drop_rate", row.drop_rate, 0.0f, 1.0f);
+    for (const PrefixData& row : tables.prefixDataList)
+        ExpectWithin("prefix_master.csv", row.prefix_id, "drop_rate", row.drop_rate, 0.0f, 1.0f);
+    for (const DaimyoData& row : strategy.daimyoDataList)
+        ExpectWithin("GorvaneDaimyo.csv", row.daimyo_id, "difficulty_level", row.difficulty_level, 1, 5);  // Stars.
+    for (const FieldEventRow& row : events.fieldEvents)
+        ExpectWithin("fieldevent_master.csv", row.id, "weight", row.weight, 0, kIntMax);
 }
 
 TEST_F(ShippedWorld, NinetyOneHousesEachHoldACastleThatCanBeClimbed) {
