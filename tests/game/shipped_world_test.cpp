@@ -565,12 +565,17 @@ TEST_F(ShippedWorld, EveryKeyPictureAndSoundThatTheScreensNameExists) {
     std::set<std::string> areas;
     const auto areaOf = [](const std::string& key) { return key.substr(0, key.find('_')); };
     for (const std::string& path : game.dataFiles.GetDataFolderFiles("Localization", ".csv")) {
+        const std::string file = game.dataFiles.NormalizePackagedRelativePath(path);
         for (const std::vector<std::string>& cells : ReadTextTableRows(game.dataFiles, path)) {
             const std::string& key = cells[0];
-            EXPECT_TRUE(keys.insert(key).second) << key << " is defined twice";
-            EXPECT_TRUE(cells.size() == 3 && !cells[1].empty() && !cells[2].empty()) << key;
+            SCOPED_TRACE(fmt::format("{}, the text {}", file, key));
+            EXPECT_TRUE(keys.insert(key).second) << "it is defined twice";
+            EXPECT_EQ(cells.size(), 3u) << "its cells are its key, its Japanese and its English";
+            EXPECT_FALSE(cells.size() < 2 || cells[1].empty()) << "it has no Japanese";
+            EXPECT_FALSE(cells.size() < 3 || cells[2].empty()) << "it has no English";
             if (cells.size() == 3) {
-                EXPECT_THAT(Matches(cells[1], placeholder), IsSupersetOf(Matches(cells[2], placeholder))) << key;
+                EXPECT_THAT(Matches(cells[1], placeholder), IsSupersetOf(Matches(cells[2], placeholder)))
+                    << "its English has a placeholder that its Japanese lacks";
             }
             areas.insert(areaOf(key));
         }
@@ -581,13 +586,14 @@ TEST_F(ShippedWorld, EveryKeyPictureAndSoundThatTheScreensNameExists) {
     for (const std::string& word : QuotedInSources()) {
         // What ends so is only the beginning of a name.
         if (word.ends_with('_') || word.ends_with('/') || std::filesystem::is_directory(data / word)) continue;
+        SCOPED_TRACE(fmt::format("{}, named by the code or a layout", word));
         if (word.starts_with("Audio/")) {
-            EXPECT_TRUE(std::filesystem::exists(data / (word + ".ogg"))) << word;
+            EXPECT_TRUE(std::filesystem::exists(data / (word + ".ogg"))) << "there is no such sound";
         } else if (word.starts_with("Images/")) {
             ui::Pictures& pictures = game.engine.stage.pictures;
-            EXPECT_TRUE(pictures.Exists(word) || pictures.Exists(word + "_0")) << word;
+            EXPECT_TRUE(pictures.Exists(word) || pictures.Exists(word + "_0")) << "there is no such picture";
         } else if (areas.contains(areaOf(word))) {
-            EXPECT_TRUE(keys.contains(word)) << word;
+            EXPECT_TRUE(keys.contains(word)) << "no text table defines it";
         }
     }
 }
