@@ -233,6 +233,25 @@ TEST_F(ShippedWorld, EveryNumberIsWithinWhatTheRulesCanUse) {
         ExpectWithin("fieldevent_master.csv", row.id, "weight", row.weight, 0, kIntMax);
 }
 
+TEST_F(ShippedWorld, EveryIdOfTheRegionsAndTheStartingItemsIsANumber) {
+    // The game passes over such a cell without a word, or leaves its row out.
+    const struct {
+        std::string_view file;
+        int firstIdCell;
+        int textCell;
+    } cases[] = {{"enemy_field_master.csv", 2, -1}, {"busho_field_master.csv", 2, -1}, {"Inventory_master.csv", 0, 1}};
+    for (const auto& [file, firstIdCell, textCell] : cases) {
+        for (const TableRow& row : ReadTable(game.dataFiles, file, kPlainTable).value_or(std::vector<TableRow>{})) {
+            for (int cell = firstIdCell; cell < row.CellCount(); ++cell) {
+                if (cell != textCell)
+                    EXPECT_TRUE(ParseInt(row.At(cell)))
+                        << file << ", line " << row.Line() << ", column " << cell + 1 << ": \"" << row.At(cell)
+                        << "\" is not a number, and is passed over";
+            }
+        }
+    }
+}
+
 TEST_F(ShippedWorld, NinetyOneHousesEachHoldACastleThatCanBeClimbed) {
     int houses = 0;
     for (const DaimyoData& daimyo : strategy.daimyoDataList) {
