@@ -68,11 +68,11 @@ struct ShippedWorld : ::testing::Test {
 
     void ExpectPicture(std::string_view folder, std::string_view name) {
         EXPECT_TRUE(game.engine.stage.pictures.Exists(fmt::format("Images/{}/{}", folder, name)))
-            << folder << "/" << name;
+            << "there is no picture " << folder << "/" << name;
     }
 
     void ExpectItems(const std::vector<std::string>& ids) {
-        for (const std::string& id : ids) EXPECT_TRUE(tables.FindItem(id)) << id;
+        for (const std::string& id : ids) EXPECT_TRUE(tables.FindItem(id)) << "no item has the id " << id;
     }
 
     /// The cells that the hero can step on without passing through a castle or a town.
@@ -255,7 +255,7 @@ TEST_F(ShippedWorld, EveryIdOfTheRegionsAndTheStartingItemsIsANumber) {
 TEST_F(ShippedWorld, NinetyOneHousesEachHoldACastleThatCanBeClimbed) {
     int houses = 0;
     for (const DaimyoData& daimyo : strategy.daimyoDataList) {
-        SCOPED_TRACE(daimyo.daimyo_name_en);
+        SCOPED_TRACE(fmt::format("GorvaneDaimyo.csv, {}", daimyo.daimyo_name_en));
         ExpectPicture("Ally", daimyo.daimyo_image);
         if (daimyo.daimyo_id == kCustomHeroDaimyoId || daimyo.daimyo_id == kOrdinaryOfficerDaimyoId) continue;
         ++houses;
@@ -274,7 +274,7 @@ TEST_F(ShippedWorld, NinetyOneHousesEachHoldACastleThatCanBeClimbed) {
     }
     // Every castle, a house's or one that nobody holds.
     for (const DungeonData& dungeon : tables.dungeonDataList) {
-        SCOPED_TRACE(dungeon.dungeon_name_en);
+        SCOPED_TRACE(fmt::format("dungeon_master.csv, {}", dungeon.dungeon_name_en));
         ExpectPicture("EventMap", dungeon.dungeon_image);
         EXPECT_THAT(dungeon.max_floor, AllOf(Ge(2), Le(8)));
         for (const auto* perFloor : {&dungeon.floorNames, &dungeon.floorNames_en, &dungeon.floorEnemies}) {
@@ -286,9 +286,10 @@ TEST_F(ShippedWorld, NinetyOneHousesEachHoldACastleThatCanBeClimbed) {
             for (const std::string_view piece : Split(floor, kPieceSeparator)) {
                 if (piece.empty()) continue;
                 if (piece.starts_with(kOfficerPiece)) {
-                    EXPECT_TRUE(tables.FindAlly(ParseInt(piece.substr(kOfficerPiece.size())).value_or(0))) << piece;
+                    EXPECT_TRUE(tables.FindAlly(ParseInt(piece.substr(kOfficerPiece.size())).value_or(0)))
+                        << "no officer has the id of " << piece;
                 } else {
-                    EXPECT_TRUE(tables.FindEnemy(ParseInt(piece).value_or(0))) << piece;
+                    EXPECT_TRUE(tables.FindEnemy(ParseInt(piece).value_or(0))) << "no enemy has the id " << piece;
                 }
             }
         }
@@ -302,17 +303,19 @@ TEST_F(ShippedWorld, EveryOfficerIsWholeAndCanBeMet) {
     for (const auto& [region, officers] : tables.bushoFieldDict) metSomewhere.insert(officers.begin(), officers.end());
     std::map<int, int> byWeapon;
     for (const AllyData& row : tables.allyDataList) {
-        SCOPED_TRACE(row.chara_name_en);
+        SCOPED_TRACE(fmt::format("ally_master.csv, {} ({})", row.chara_name_en, row.chara_id));
         const bool eventOnly = row.chara_id > kLastCustomCharaId;
         if (!eventOnly || row.chara_id == KONOE_ALLY_ID) ++byWeapon[row.weapon_type];
-        EXPECT_TRUE(eventOnly ? row.shikanID == 999 : row.shikanID == 0 || strategy.FindDaimyo(row.shikanID));
-        EXPECT_EQ(metSomewhere.erase(row.chara_id), eventOnly ? 0u : 1u);
+        EXPECT_TRUE(eventOnly ? row.shikanID == 999 : row.shikanID == 0 || strategy.FindDaimyo(row.shikanID))
+            << (eventOnly ? "an officer who joins by an event serves 999" : "his shikanID names no house");
+        EXPECT_EQ(metSomewhere.erase(row.chara_id), eventOnly ? 0u : 1u)
+            << (eventOnly ? "an officer who joins by an event is met in no region" : "no region lists him");
         ExpectPicture("Ally", row.chara_img);
         ExpectItems({row.crystal});
         // A skill may be named by its id or by its name, and a level may teach none.
         for (const std::string& skill :
              {row.skill_01, row.skill_05, row.skill_10, row.skill_15, row.skill_20, row.skill_30}) {
-            EXPECT_TRUE(IsBlank(skill) || tables.GetSkillByName(skill)) << skill;
+            EXPECT_TRUE(IsBlank(skill) || tables.GetSkillByName(skill)) << "no skill has the id or name " << skill;
         }
     }
     EXPECT_THAT(metSomewhere, IsEmpty()) << "listed in a region, but not in the table";
@@ -390,13 +393,16 @@ TEST_F(ShippedWorld, AutoBattleCastsTheOfficersBuffsAndDebuffsThatReachAWholeSid
 TEST_F(ShippedWorld, EnemiesDropsAndTheCreatorNameOnlyWhatExists) {
     for (const int id : {1, 2, 3, 4, 5, 101}) EXPECT_TRUE(tables.FindEnemy(id)) << id;
     for (const auto& [region, enemies] : tables.enemyFieldDict) {
-        for (const int id : enemies) EXPECT_TRUE(tables.FindEnemy(id)) << id;
+        SCOPED_TRACE(fmt::format("enemy_field_master.csv, region {}", region));
+        for (const int id : enemies) EXPECT_TRUE(tables.FindEnemy(id)) << "no enemy has the id " << id;
     }
     std::vector<int> skills{50000};
     for (const EnemyData& enemy : tables.enemyDataList) {
+        SCOPED_TRACE(fmt::format("enemy_master.csv, {} ({})", enemy.name_en, enemy.enemy_id));
         ExpectPicture("Enemy", enemy.image);
         ExpectItems(Entries(enemy.drop_normal + "," + enemy.drop_rare, ","));
-        std::ranges::remove_copy(enemy.skillByLevel, std::back_inserter(skills), 0);
+        for (const int id : enemy.skillByLevel)
+            EXPECT_TRUE(id == 0 || tables.GetSkillById(id)) << "no skill has the id " << id;
     }
     for (const WeaponSchool& school : LoadWeaponSchools(game.dataFiles).schools) {
         EXPECT_FALSE(school.description.empty() || school.description_en.empty() || school.skill6Candidates.empty());
@@ -411,13 +417,18 @@ TEST_F(ShippedWorld, EnemiesDropsAndTheCreatorNameOnlyWhatExists) {
 
     int covered = 0;
     for (const NormalDropData& band : tables.normalDropDataList) {
-        EXPECT_EQ(band.min_level, std::exchange(covered, band.max_level) + 1);
+        SCOPED_TRACE(fmt::format("drop_master.csv, levels {} to {}", band.min_level, band.max_level));
+        EXPECT_EQ(band.min_level, std::exchange(covered, band.max_level) + 1)
+            << "each band begins a level after the last ends";
         ExpectItems(band.item_ids);
     }
-    EXPECT_GE(covered, 99);
+    EXPECT_GE(covered, 99) << "drop_master.csv: the bands reach level 99";
     ExpectItems({"w_001", "s_50003"});
-    ExpectItems(tables.forgeNormalItemIds);
-    ExpectItems(tables.forgeRareItemIds);
+    for (const auto& [file, ids] : {std::pair{"forge_normal_list.csv", &tables.forgeNormalItemIds},
+                                    {"forge_rare_list.csv", &tables.forgeRareItemIds}}) {
+        SCOPED_TRACE(file);
+        ExpectItems(*ids);
+    }
 }
 
 TEST_F(ShippedWorld, EveryPlaceCanBeWalkedToAndEveryCellHasItsFoes) {
