@@ -1,6 +1,7 @@
 #include "campaign/rules/ending_rules.h"
 
 #include "helpers.h"
+#include "support/log_capture.h"
 
 namespace gorvane::testing {
 namespace {
@@ -31,6 +32,18 @@ TEST(EndingScript, FindsTheOptionalColumnsByName) {
     EXPECT_THAT(Each(ending, &Slide::autoNextSeconds), ElementsAre(2.5f, 4, 0));
     EXPECT_THAT(Each(ending, &Slide::textEn), ElementsAre("English", "", ""));
     EXPECT_EQ(CleanCsvCell(Each(ending, &Slide::text).at(0)), "one, \"two\"\nthree\nfour");
+}
+
+TEST(EndingScript, ReportsWhereACommaSplitsAText) {
+    const LogCapture log;
+    const EndingScript script = ParseEndingScript(
+        "ending_id,order,image,text,text_en\n"
+        "E,1,a,\"two\nlines\",Two lines\n"
+        "E,2,a,日が落ちる,最後の旗,The last banner\n",
+        "endings.csv");
+    EXPECT_THAT(Each(script.Find("E"), &Slide::textEn), ElementsAre("Two lines", "最後の旗"));
+    EXPECT_THAT(log.problems, ElementsAre("endings.csv, line 4: 6 cells where the script has 5 columns; a text that "
+                                          "holds a comma must be in double quotes"));
 }
 
 TEST(EndingScript, NamesPicturesUnderItsBase) {

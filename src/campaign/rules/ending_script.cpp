@@ -48,23 +48,35 @@ const Ending* EndingScript::Find(std::string_view id) const {
     return found == endings.end() ? nullptr : &*found;
 }
 
-EndingScript ParseEndingScript(std::string_view text) {
+EndingScript ParseEndingScript(std::string_view text, std::string_view file) {
     const std::string normalized = NormalizeCsvText(text);
     const std::vector<std::string_view> lines = Split(normalized, "\n");
     std::vector<std::string> rows = AssembleCsvRecords(Cells(lines.begin(), lines.end()));
 
     NamedColumns named;
+    std::size_t mostCells = kUnnamedSeconds + 1;
+    int line = 1;
+    const auto countLines = [](std::string_view row) { return 1 + static_cast<int>(std::ranges::count(row, '\n')); };
     if (!rows.empty() && ToLower(rows.front()).find("ending_id") != std::string::npos) {
         const Cells header = SplitCsv(rows.front());
         named = {ColumnOf(header, "text_en"), ColumnOf(header, "auto_next_seconds")};
+        mostCells = header.size();
+        line += countLines(rows.front());
         rows.erase(rows.begin());
     }
 
     EndingScript script;
     for (int i = 0; i < Count(rows); ++i) {
         const Cells cells = SplitCsv(rows[i]);
+        if (cells.size() > mostCells) {
+            log::Warning(
+                "{}, line {}: {} cells where the script has {} columns; a text that holds a comma must be in "
+                "double quotes",
+                file, line, cells.size(), mostCells);
+        }
         if (cells.size() > kText)
             FindOrAdd(script.endings, cells[kId]).slides.push_back(ReadSlide(cells, named, i + 1));
+        line += countLines(rows[i]);
     }
     for (Ending& ending : script.endings) std::ranges::stable_sort(ending.slides, {}, &Slide::order);
     return script;
@@ -75,7 +87,7 @@ EndingScript LoadEndingScript(const DataFiles& files, std::string_view streaming
     name.remove_prefix(std::min(name.find_first_not_of("/\\"), name.size()));
     const std::string path = files.PathOf(name);
     try {
-        return ParseEndingScript(Join(files.SafeReadAllLines(path), "\n"));
+        return ParseEndingScript(Join(files.SafeReadAllLines(path), "\n"), name);
     } catch (const IoError& error) {
         log::Error("CSV読込に失敗：{}\n{}", path, error.what());
         return {};

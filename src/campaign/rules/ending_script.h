@@ -32,7 +32,7 @@ struct EndingScript {
     const Ending* Find(std::string_view id) const;
 };
 
-EndingScript ParseEndingScript(std::string_view text);
+EndingScript ParseEndingScript(std::string_view text, std::string_view file = "the ending script");
 /// A file that cannot be read is logged and has no endings.
 EndingScript LoadEndingScript(const DataFiles& files, std::string_view streamingCsvPath);
 
