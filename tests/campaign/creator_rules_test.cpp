@@ -4,6 +4,7 @@
 #include "campaign/rules/hero_name.h"
 #include "core/state/stat_roller.h"
 #include "helpers.h"
+#include "support/log_capture.h"
 
 namespace gorvane::testing {
 namespace {
@@ -40,7 +41,11 @@ TEST(CreatorData, ReadsWhatEachWeaponOffers) {
                      "spear,\"槍, 一\",First,3,x,2,7,,5\n\n"
                      "spear,槍,Second,4,9,9,5,no,6\n"
                      "Cavarly,馬,Horse,8,9,3,1\n");
+    const LogCapture log;
     const WeaponSchools schools = LoadWeaponSchools(world->dataFiles);
+    EXPECT_THAT(log.problems, ::testing::Contains(
+                                  "NewBushoSkill_master.csv, the spear row: resist_ice \"x\" is not an integer and is "
+                                  "read as 0"));
 
     const WeaponSchool& spear = schools[WeaponType::Spear];
     EXPECT_EQ(spear.description_en, "Second");

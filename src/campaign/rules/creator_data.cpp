@@ -18,6 +18,7 @@ using Cells = std::vector<std::string>;
 constexpr std::array<std::string_view, kWeaponTypeCount> kWeaponKeys{"sword", "spear", "cavalry", "gun",   "bow",
                                                                      "spell", "heal",  "buff",    "debuff"};
 constexpr std::size_t kMaxPortraitCells = 12;
+constexpr std::string_view kSchoolsFile = "NewBushoSkill_master.csv";
 
 /// Trimmed and without quotes; empty past the end of the row.
 std::string_view CellAt(const Cells& cells, std::size_t column) {
@@ -51,7 +52,13 @@ void ReadOffer(const Cells& header, const Cells& row, WeaponSchool& school) {
 
 void ReadHeroValues(const Cells& header, const Cells& row, WeaponSchool& school) {
     const auto text = [&](std::string_view column) { return std::string(CellAt(row, ColumnOf(header, column))); };
-    const auto number = [&](std::string_view column) { return ParseInt(text(column)).value_or(0); };
+    const auto number = [&](std::string_view column) {
+        const std::string cell = text(column);
+        if (const auto value = ParseInt(cell)) return *value;
+        log::Warning("{}, the {} row: {} \"{}\" is not an integer and is read as 0", kSchoolsFile, CellAt(row, 0),
+                     column, cell);
+        return 0;
+    };
     school.skills = {text("skill_01"), text("skill_05"), text("skill_10"), text("skill_15"), text("skill_20")};
     school.resist_fire = number("resist_fire");
     school.resist_ice = number("resist_ice");
@@ -82,7 +89,7 @@ std::optional<WeaponType> TryParseWeapon(std::string_view text) {
 }
 
 WeaponSchools LoadWeaponSchools(const DataFiles& files) {
-    const std::vector<Cells> rows = ReadRows(files, "NewBushoSkill_master.csv", "NewBushoSkill_master.csv not found: ");
+    const std::vector<Cells> rows = ReadRows(files, kSchoolsFile, fmt::format("{} not found: ", kSchoolsFile));
     WeaponSchools schools;
     std::set<WeaponType> valuesRead;
     for (const Cells& row : rows) {
