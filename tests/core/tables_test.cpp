@@ -216,8 +216,9 @@ TEST(BadTables, AreReportedWhereACommaOrAQuoteSplitsOrJoinsTexts) {
          "line 2: 13 cells where the table has 12 columns; a text that holds a comma must be in double quotes"},
         {"item_master.csv", "h\nw_1,刀,1,0,0,0,0,0,0,0,0,0,0,Sword,Plain,1\n",
          "line 2: 16 cells where the table has 15 columns; a text in this table cannot hold a comma"},
-        {"GorvaneDaimyo.csv", "daimyo_id,daimyo_name,daimyo_name_en\n1,織田,信長,Oda Nobunaga\n",
-         "line 2: 4 cells where the table has 3 columns; a text that holds a comma must be in double quotes"},
+        {"GorvaneDaimyo.csv",
+         "daimyo_id,daimyo_name,daimyo_name_en\n1,織田信長,Oda Nobunaga\n2,武田,信玄,Takeda Shingen\n",
+         "line 3: 4 cells where the table has 3 columns; a text that holds a comma must be in double quotes"},
         {"skill_master.csv", "h\n1,斬,damage,atk,none,all,1.5,none,4,\"敵一体,Cut,Hits one.\n2,突\n3,打\n",
          "line 2: a double quote is never closed, so the 3 lines after it were read into this row"},
         {"dungeon_event_master.csv", "h\n1,good,\"金を得た,get_gold_10,Gold!\n2,bad,罠,damage_hp_10%,Trap\n",
@@ -230,6 +231,15 @@ TEST(BadTables, AreReportedWhereACommaOrAQuoteSplitsOrJoinsTexts) {
         EXPECT_EQ(world.Restart(), std::nullopt);
         EXPECT_THAT(log.problems, Contains(file + ", " + message));
     }
+}
+
+TEST_F(Tables, ACommaAtTheEndOfARowIsHarmless) {
+    EXPECT_THAT(With("GorvaneDaimyo.csv",
+                     "daimyo_id,daimyo_name,daimyo_name_en,daimyo_shiro_id,daimyo_image,difficulty_level,chara_id\n"
+                     "1,織田信長,Oda Nobunaga,1,oda_nobunaga,1,101,,\n")
+                    .strategyData.daimyoDataList,
+                ElementsAre(FieldsAre(1, "織田信長", "Oda Nobunaga", 1, "oda_nobunaga", 1, 101)));
+    EXPECT_THAT(log.problems, IsEmpty());
 }
 
 TEST_F(Tables, ReloadingRestoresTheOfficersUnlessItFails) {

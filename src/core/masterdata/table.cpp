@@ -47,7 +47,10 @@ std::vector<std::string> ReadRecords(const DataFiles& files, const std::string& 
     }
 }
 
+/// Empty cells past the last column, as a comma at the end of a row gives, are harmless.
 void WarnOfExtraCells(const TableRow& row, int mostCells) {
+    const auto extra = std::span(row.Cells()).subspan(mostCells);
+    if (std::ranges::all_of(extra, [](std::string_view cell) { return IsBlank(cell); })) return;
     log::Warning("{}, line {}: {} cells where the table has {} columns; {}", row.File(), row.Line(), row.CellCount(),
                  mostCells,
                  row.TakesQuotes() ? "a text that holds a comma must be in double quotes"
