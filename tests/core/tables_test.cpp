@@ -198,6 +198,10 @@ TEST(BadTables, StopTheStartAndSayWhere) {
         {"quarity_master.csv", "a,b,c,d\n1,nan,x,1\n", "line 2, column 2 (b): \"nan\" is not a number"},
         {"skill_master.csv", "h\n1,\"two\nlines\",t,s,a,g,1,e,1,n\n2,n,t,s,a,g,x,e,1,n\n",
          "line 4, column 7: \"x\" is not a number"},
+        {"skill_master.csv", "h\n1,斬,damage,atk,none,all,1,5,none,4,説明,Cut,Note\n",
+         "line 2, column 9: \"none\" is not an integer; the row has a cell too many, as if a comma had split one of "
+         "its "
+         "cells"},
         {"dungeon_master.csv", "h\n1,,,,,,2000000000,,x\n",
          "line 2, column 7: \"2000000000\" is more floors than a dungeon can have"},
     };

@@ -48,9 +48,13 @@ std::vector<std::string> ReadRecords(const DataFiles& files, const std::string& 
 }
 
 /// Empty cells past the last column, as a comma at the end of a row gives, are harmless.
-void WarnOfExtraCells(const TableRow& row, int mostCells) {
+bool HasExtraCells(const TableRow& row, int mostCells) {
+    if (mostCells <= 0 || row.CellCount() <= mostCells) return false;
     const auto extra = std::span(row.Cells()).subspan(mostCells);
-    if (std::ranges::all_of(extra, [](std::string_view cell) { return IsBlank(cell); })) return;
+    return !std::ranges::all_of(extra, [](std::string_view cell) { return IsBlank(cell); });
+}
+
+void WarnOfExtraCells(const TableRow& row, int mostCells) {
     log::Warning("{}, line {}: {} cells where the table has {} columns; {}", row.File(), row.Line(), row.CellCount(),
                  mostCells,
                  row.TakesQuotes() ? "a text that holds a comma must be in double quotes"
@@ -95,7 +99,11 @@ int TableRow::LenientInt(int position, int fallback) const {
 }
 
 void TableRow::Reject(int position, std::string_view reason) const {
-    throw DataError(fmt::format("{} {}", Describe(position), reason));
+    const std::string split = extraCells > 0
+                                  ? fmt::format("; the row has {} too many, as if a comma had split one of its cells",
+                                                extraCells == 1 ? "a cell" : fmt::format("{} cells", extraCells))
+                                  : "";
+    throw DataError(fmt::format("{} {}{}", Describe(position), reason, split));
 }
 
 std::string TableRow::Describe(int position) const {
@@ -143,10 +151,13 @@ std::optional<std::vector<TableRow>> ReadTable(const DataFiles& files, std::stri
         if (!header) {
             header = ParseHeader(name, record, format);
         } else if (!IsBlank(record)) {
-            const TableRow& row =
+            TableRow& row =
                 rows.emplace_back(header, line, SplitCsv(format.trimLines ? Trim(record) : record, format.cells));
             const int mostCells = format.mostCells == kHeaderWidth ? row.ColumnCount() : format.mostCells;
-            if (!unclosed && mostCells > 0 && row.CellCount() > mostCells) WarnOfExtraCells(row, mostCells);
+            if (!unclosed && HasExtraCells(row, mostCells)) {
+                WarnOfExtraCells(row, mostCells);
+                row.extraCells = row.CellCount() - mostCells;
+            }
         }
         line += 1 + linesJoined;
     }

@@ -83,9 +83,14 @@ private:
     /// The file, the line, the column and the cell, for a message.
     std::string Describe(int position) const;
 
+    friend std::optional<std::vector<TableRow>> ReadTable(const DataFiles& files, std::string_view name,
+                                                          const TableFormat& format);
+
     std::shared_ptr<const TableHeader> header;
     int line;
     std::vector<std::string> cells;
+    /// Past the table's last column, as when a comma has split a cell.
+    int extraCells = 0;
 };
 
 /// The rows after the header line, blank ones left out; none when the data folder has no such file.
