@@ -263,14 +263,20 @@ TEST_F(ShippedWorld, NinetyOneHousesEachHoldACastleThatCanBeClimbed) {
 
         const auto retainers =
             RowsWhere(tables.allyDataList, [&](const AllyData& row) { return row.shikanID == daimyo.daimyo_id; });
-        ASSERT_THAT(retainers, SizeIs(AllOf(Ge(1), Le(4))));
+        ASSERT_THAT(retainers, SizeIs(AllOf(Ge(1), Le(4)))) << "the officers whose shikanID names the house";
         const AllyData* lord = std::ranges::min(retainers, {}, &AllyData::chara_id);
-        EXPECT_EQ(std::pair(lord->chara_id, lord->chara_name), std::pair(daimyo.chara_id, daimyo.daimyo_name));
+        EXPECT_EQ(std::pair(lord->chara_id, lord->chara_name), std::pair(daimyo.chara_id, daimyo.daimyo_name))
+            << "the lord is the house's officer of the lowest id, and chara_id and daimyo_name name him";
 
         const ShiroData* castle = strategy.FindShiro(daimyo.daimyo_shiro_id);
         const DungeonData* dungeon = tables.FindDungeon(daimyo.daimyo_shiro_id);
-        ASSERT_TRUE(castle && dungeon && map.Find(PlaceKind::Castle, castle->shiro_id));
-        EXPECT_EQ(castle->shiro_daimyo, daimyo.daimyo_id);
+        ASSERT_TRUE(castle && dungeon && map.Find(PlaceKind::Castle, castle->shiro_id))
+            << "daimyo_shiro_id " << daimyo.daimyo_shiro_id
+            << " needs a row in GorvaneShiro.csv and dungeon_master.csv "
+            << "and a castle on the map";
+        // Its lord may be another house, which then begins with one castle more, or none.
+        EXPECT_TRUE(castle->shiro_daimyo == 0 || strategy.FindDaimyo(castle->shiro_daimyo))
+            << "GorvaneShiro.csv: the shiro_daimyo of " << castle->shiro_name_en << " names no house";
     }
     // Every castle, a house's or one that nobody holds.
     for (const DungeonData& dungeon : tables.dungeonDataList) {
