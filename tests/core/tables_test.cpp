@@ -237,6 +237,24 @@ TEST(BadTables, AreReportedWhereACommaOrAQuoteSplitsOrJoinsTexts) {
     }
 }
 
+TEST(BadTables, AreReportedWhereAnIdIsThereTwice) {
+    const struct {
+        std::string file, text, message;
+    } cases[] = {
+        {"ally_master.csv", "chara_id,chara_name\n7,甲\n8,乙\n7,丙\n",
+         "line 4: the chara_id 7 is there twice, first on line 2"},
+        {"item_master.csv", "h\nw_1,刀,1,0,0,0,0,0,0,0,0,0,0\n\nw_1,槍,1,0,0,0,0,0,0,0,0,0,0\n",
+         "line 4: the item_id w_1 is there twice, first on line 2"},
+    };
+    for (const auto& [file, text, message] : cases) {
+        FixtureWorld world;
+        world.data.Write(file, text);
+        const LogCapture log;
+        EXPECT_EQ(world.Restart(), std::nullopt);
+        EXPECT_THAT(log.problems, Contains(file + ", " + message));
+    }
+}
+
 TEST_F(Tables, ACommaAtTheEndOfARowIsHarmless) {
     EXPECT_THAT(With("GorvaneDaimyo.csv",
                      "daimyo_id,daimyo_name,daimyo_name_en,daimyo_shiro_id,daimyo_image,difficulty_level,chara_id\n"

@@ -88,8 +88,10 @@ std::vector<AllyData> LoadAllyData(const DataFiles& files) {
 
     std::vector<AllyData> allies;
     allies.reserve(rows.size());
+    IdWatch ids("chara_id");
     for (const TableRow& row : rows) {
-        if (row.Int("chara_id") > 0) allies.push_back(AllyByName(row));
+        if (row.Int("chara_id") <= 0) continue;
+        ids.Note(row, std::to_string(allies.emplace_back(AllyByName(row)).chara_id));
     }
     log::Info("[LoadAllyData] {} records loaded (header-based).", allies.size());
     log::Info("[LoadAllyData] contains 50004 = {}",
@@ -108,10 +110,12 @@ std::vector<AllyData> LoadAllyDataByPosition(const DataFiles& files) {
 std::vector<SkillData> LoadSkillData(const DataFiles& files) {
     constexpr TableFormat kFormat{.cells = {.trimCells = true}, .cellsSpanLines = true, .mostCells = kSkillCells + 2};
     std::vector<SkillData> skills;
+    IdWatch ids("skill_id");
     for (const TableRow& row : ReadRequiredTable(files, "skill_master.csv", kFormat)) {
         if (row.CellCount() < kSkillCells) continue;
         SkillData& skill = skills.emplace_back();
         skill.skill_id = row.StrictInt(0);
+        ids.Note(row, std::to_string(skill.skill_id));
         skill.skill_name = row.At(1);
         skill.skill_type = row.At(2);
         skill.base_stat = row.At(3);

@@ -93,9 +93,10 @@ std::vector<EnemyData> LoadEnemyData(const DataFiles& files) {
                                   .header = HeaderRule::WithoutBlanks,
                                   .trimLines = true};
     std::vector<EnemyData> enemies;
+    IdWatch ids("enemy_id");
     for (const TableRow& row : ReadRequiredTable(files, "enemy_master.csv", kFormat)) {
         if (row.CellCount() >= row.ColumnCount()) {
-            enemies.push_back(Enemy(row));
+            ids.Note(row, std::to_string(enemies.emplace_back(Enemy(row)).enemy_id));
         } else {
             log::Warning("[LoadEnemyData] line {}: columns insufficient ({})", row.Line(), row.CellCount());
         }
@@ -135,9 +136,10 @@ std::map<int, std::vector<int>> LoadBushoFieldData(const DataFiles& files) {
 
 std::vector<DungeonData> LoadDungeonData(const DataFiles& files) {
     std::vector<DungeonData> dungeons;
+    IdWatch ids("dungeon_id");
     for (const TableRow& row : ReadRequiredTable(files, "dungeon_master.csv", kPlainTable)) {
         if (row.CellCount() >= kFirstFloorCell) {
-            dungeons.push_back(Dungeon(row));
+            ids.Note(row, std::to_string(dungeons.emplace_back(Dungeon(row)).dungeon_id));
         } else {
             log::Warning("[LoadDungeonData] line {}: columns insufficient ({}) -> skip", row.Line(), row.CellCount());
         }

@@ -10,8 +10,10 @@ namespace {
 
 std::vector<DaimyoData> LoadDaimyo(const DataFiles& files) {
     std::vector<DaimyoData> daimyo;
+    IdWatch ids("daimyo_id");
     for (const TableRow& row : ReadRequiredTable(files, "GorvaneDaimyo.csv", kQuotedTable)) {
         if (row.Int("daimyo_id") <= 0) continue;
+        ids.Note(row, row.Text("daimyo_id"));
         daimyo.push_back({
             .daimyo_id = row.Int("daimyo_id"),
             .daimyo_name = row.Text("daimyo_name"),
@@ -28,7 +30,9 @@ std::vector<DaimyoData> LoadDaimyo(const DataFiles& files) {
 
 std::vector<ShiroData> LoadShiro(const DataFiles& files) {
     std::vector<ShiroData> castles;
+    IdWatch ids("shiro_id");
     for (const TableRow& row : ReadRequiredTable(files, "GorvaneShiro.csv", kQuotedTable)) {
+        ids.Note(row, row.Text("shiro_id"));
         castles.push_back({
             .shiro_id = row.Int("shiro_id"),
             .shiro_name = row.Text("shiro_name"),

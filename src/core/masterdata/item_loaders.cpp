@@ -48,9 +48,10 @@ PrefixData Prefix(const TableRow& row) {
 
 std::vector<ItemData> LoadItemData(const DataFiles& files) {
     std::vector<ItemData> items;
+    IdWatch ids("item_id");
     for (const TableRow& row : ReadRequiredTable(files, "item_master.csv", PlainTableOfWidth(kItemCells + 2))) {
         if (row.CellCount() >= kItemCells) {
-            items.push_back(Item(row));
+            ids.Note(row, items.emplace_back(Item(row)).item_id);
         } else {
             log::Warning("[LoadItemData] line {}: columns insufficient({}) -> need >=13, skip", row.Line(),
                          row.CellCount());

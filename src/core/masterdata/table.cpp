@@ -132,6 +132,14 @@ int TableRow::Int(std::string_view column, int fallback) const {
     return position ? LenientInt(*position, fallback) : fallback;
 }
 
+void IdWatch::Note(const TableRow& row, std::string_view id) {
+    const auto [first, isNew] = firstLines.emplace(id, row.Line());
+    if (!isNew) {
+        log::Warning("{}, line {}: the {} {} is there twice, first on line {}", row.File(), row.Line(), column, id,
+                     first->second);
+    }
+}
+
 std::optional<std::vector<TableRow>> ReadTable(const DataFiles& files, std::string_view name,
                                                const TableFormat& format) {
     const std::string path = files.PathOf(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -91,6 +92,17 @@ private:
     std::vector<std::string> cells;
     /// Past the table's last column, as when a comma has split a cell.
     int extraCells = 0;
+};
+
+/// Logs an id that a table gives to two rows, with the lines of both.
+class IdWatch {
+public:
+    explicit IdWatch(std::string_view idColumn) : column(idColumn) {}
+    void Note(const TableRow& row, std::string_view id);
+
+private:
+    std::string column;
+    std::map<std::string, int, std::less<>> firstLines;
 };
 
 /// The rows after the header line, blank ones left out; none when the data folder has no such file.
