@@ -48,6 +48,12 @@ TEST(DataFiles, ReadsLinesWhateverTheirEndsAndEncoding) {
     EXPECT_THAT(read(""), ElementsAre(""));
     EXPECT_THAT(read("\uFEFFa\r\nb\rc\n"), ElementsAre("a", "b", "c", ""));
     EXPECT_THAT(read({"\xFF\xFE\xCE\x57\n\0", 6}), ElementsAre("城", ""));
+
+    const LogCapture log;
+    read("\xE5\x9F\x8E");
+    EXPECT_THAT(log.problems, IsEmpty());
+    read("1,\x8F\xE9\n");  // 城 as Windows writes it for Japanese
+    EXPECT_THAT(log.problems, ElementsAre("file.csv is not in UTF-8, so its Japanese shows wrongly: save it as UTF-8"));
 }
 
 TEST(DataFiles, TriesABusyFileNineTimes) {

@@ -81,6 +81,10 @@ std::vector<std::string> DataFiles::SafeReadAllLines(const std::string& path, in
     std::string bytes = IsAndroidPackagedPath(path) ? bridge.ReadAsset(NormalizePackagedRelativePath(path))
                                                     : ReadPatiently(path, retries, delayMs);
     const std::string text = NormalizeCsvText(unicode::FromFileBytes(std::move(bytes)));
+    if (!unicode::IsUtf8(text)) {
+        log::Warning("{} is not in UTF-8, so its Japanese shows wrongly: save it as UTF-8",
+                     NormalizePackagedRelativePath(path));
+    }
     const std::vector<std::string_view> lines = Split(text, "\n");
     return {lines.begin(), lines.end()};
 }

@@ -58,6 +58,15 @@ char32_t TakeLast(std::string_view& text) {
     return c;
 }
 
+bool IsUtf8(std::string_view text) {
+    for (int32_t at = 0; at < static_cast<int32_t>(text.size());) {
+        UChar32 c = 0;
+        U8_NEXT(text.data(), at, static_cast<int32_t>(text.size()), c);
+        if (c < 0) return false;
+    }
+    return true;
+}
+
 std::u32string Decode(std::string_view text) {
     std::u32string characters;
     while (!text.empty()) characters += TakeFirst(text);

@@ -15,6 +15,8 @@ std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view text);
 /// The text of a file: a byte-order mark chooses UTF-8, UTF-16 or UTF-32 and is dropped; without one it is UTF-8.
 std::string FromFileBytes(std::string bytes);
+/// Whether the bytes are well-formed UTF-8.
+bool IsUtf8(std::string_view text);
 
 bool IsWhiteSpace(char32_t c);
 bool IsControl(char32_t c);
