@@ -19,6 +19,7 @@ CursorEvent SlotGrid::Update() {
     const bool wrapsOntoItself = event == CursorEvent::Blocked && cursor.LastPushWasSideways();
     if (event == CursorEvent::Moved || wrapsOntoItself) music.PlaySelectSE();
     if (event == CursorEvent::Submitted && input.SubmitPressedThisFrame()) cursor.Current().As<ui::Button>()->Submit();
+    DimEmptyNames();
     return event;
 }
 
@@ -31,14 +32,25 @@ void SlotGrid::SetFocused(bool focused) {
     // Unlike an idle list, the slots take a click while the items are chosen: it goes back to them.
     root->SetPointerEnabled(true);
     cursor.LockAxes();
+    DimEmptyNames();
 }
 
 void SlotGrid::UpdateEquipTypeDisplay(const AllyStatus& ally) {
     for (int cell = 0; cell < Count(kGridMapping); ++cell) {
         const InventoryRecord* item = game.inventory.Find(EquippedIn(ally, kGridMapping[cell]));
-        const auto name = root->Child(cell)->Find<ui::Label>("itemName");
-        name->SetText(item ? Literal(item->displayName) : Tr("Inventory_None"));
-        name->SetState(item ? "" : "empty");
+        root->Child(cell)
+            ->Find<ui::Label>("itemName")
+            ->SetText(item ? Literal(item->displayName) : Tr("Inventory_None"));
+        empty.at(cell) = !item;
+    }
+    DimEmptyNames();
+}
+
+void SlotGrid::DimEmptyNames() {
+    for (int cell = 0; cell < Count(kGridMapping); ++cell) {
+        const ui::Ref<> slot = root->Child(cell);
+        const bool coloured = slot->State() == "lit" || slot->State() == "chosen";
+        slot->Find<ui::Label>("itemName")->SetState(empty.at(cell) && !coloured ? "empty" : "");
     }
 }
 

@@ -18,7 +18,11 @@ public:
     void UpdateEquipTypeDisplay(const AllyStatus& ally);
 
 private:
+    /// An empty slot writes "None" dimmed, but not on a lit or chosen cell, where the dimmed grey could not be read.
+    void DimEmptyNames();
+
     GridCursor cursor;
+    std::array<bool, 5> empty{};
 };
 
 }  // namespace gorvane
