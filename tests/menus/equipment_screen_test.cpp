@@ -58,39 +58,18 @@ TEST_F(EquipmentScreen, TheSlotCursorWrapsSidewaysAndStopsAtTopAndBottom) {
 }
 
 TEST_F(EquipmentScreen, TheLitSlotWritesItsKindAndItemLegiblyOnTheLitCell) {
-    // The relative luminance of a colour, as legibility is usually reckoned.
-    const auto luminance = [](ui::Color c) {
-        const auto channel = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
-    };
-    // Of a label's ink to what its letters lie on: the cell painted with the label hidden, across its box.
-    const auto contrast = [&](const ui::Ref<ui::Label>& label) {
-        label->Hide();
-        const Rect box = label->ScreenRect();
-        const sdl::Offscreen& painted = player.Paint();
-        std::vector<float> behind;
-        for (float y = box.y; y < box.Bottom(); y += 2) {
-            for (float x = box.x; x < box.Right(); x += 2) behind.push_back(luminance(painted.PixelAt({x, y})));
-        }
-        label->Show();
-        std::ranges::nth_element(behind, behind.begin() + behind.size() / 2);
-        const float back = behind[behind.size() / 2];
-        const float ink = luminance(label->GetColor());
-        return (std::max(ink, back) + 0.05f) / (std::min(ink, back) + 0.05f);
-    };
     player.Open("Menu2");
-    const auto name = [&](const char* slot) { return player.Node(slot)->Find<ui::Label>("itemName"); };
-    ASSERT_EQ(name("weaponButton")->Text(), "None");
-    EXPECT_GE(contrast(player.Node("weaponButton")->Find<ui::Label>("slotKind")), 4.5f);
-    EXPECT_GE(contrast(name("weaponButton")), 4.5f);
-    const ui::Color lit = name("weaponButton")->GetColor();
+    ASSERT_EQ(player.Text("weaponButton/itemName"), "None");
+    EXPECT_GE(player.ContrastOf("weaponButton/slotKind"), 4.5f);
+    EXPECT_GE(player.ContrastOf("weaponButton/itemName"), 4.5f);
+    const ui::Color lit = player.Node<ui::Label>("weaponButton/itemName")->GetColor();
     // Chosen, while the list has the cursor.
     player.Submit();
     ASSERT_EQ(player.Node("weaponButton")->State(), "chosen");
-    EXPECT_GE(contrast(name("weaponButton")), 4.5f);
+    EXPECT_GE(player.ContrastOf("weaponButton/itemName"), 4.5f);
     // Unlit, the empty slot still tells itself apart by a dimmer name.
     player.Cancel().MoveTo("armorButton");
-    EXPECT_NE(name("weaponButton")->GetColor(), lit);
+    EXPECT_NE(player.Node<ui::Label>("weaponButton/itemName")->GetColor(), lit);
 }
 
 TEST_F(EquipmentScreen, AtTheTopAPushUpIsSilentEvenWhileTheStickStillLeansSideways) {

@@ -248,6 +248,27 @@ float Player::BrightestIn(std::string_view path) {
     return brightest;
 }
 
+float Player::ContrastOf(std::string_view labelPath) {
+    const auto luminance = [](ui::Color c) {
+        const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const auto label = Node<ui::Label>(labelPath);
+    const Rect box = label->ScreenRect();
+    label->Hide();
+    const sdl::Offscreen& painted = Paint();
+    label->Show();
+    std::vector<float> behind;
+    for (float y = box.y; y < box.Bottom(); y += 2) {
+        for (float x = box.x; x < box.Right(); x += 2) behind.push_back(luminance(painted.PixelAt({x, y})));
+    }
+    if (behind.empty()) Fail(fmt::format("{} takes no room", labelPath));
+    std::ranges::nth_element(behind, behind.begin() + std::ssize(behind) / 2);
+    const float back = behind[behind.size() / 2];
+    const float ink = luminance(label->GetColor());
+    return (std::max(ink, back) + 0.05f) / (std::min(ink, back) + 0.05f);
+}
+
 std::vector<std::string> Player::VisualFaults() const {
     std::vector<std::string> faults;
     for (const ui::Ref<>& layer : game->engine.stage.Layers()) {

@@ -104,6 +104,9 @@ public:
     /// The brightest channel of any pixel of the present frame within a node: how legible its letters are, whatever
     /// lies over them.
     float BrightestIn(std::string_view path);
+    /// The luminance ratio of a label's colour to what its letters lie on (the frame painted without the label,
+    /// its median across the label's box), as legibility is usually reckoned: 4.5 reads comfortably.
+    float ContrastOf(std::string_view labelPath);
     /// The visible labels that overflow their box or show a raw key.
     std::vector<std::string> VisualFaults() const;
 
