@@ -16,7 +16,8 @@ namespace {
 class DesktopInput : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        // Above any driver that the desktop's environment names.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
         // The windowless window never has the focus, without which SDL holds back the pads.
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     }
@@ -257,7 +258,7 @@ private:
 };
 
 TEST(DesktopFolders, AnEmptyDataHomeKeepsTheSavesInTheHomeFolder) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     const TemporaryFolder home;
     const Setting dataHome("XDG_DATA_HOME", "");
     const Setting homeFolder("HOME", home.Root().string());
@@ -298,7 +299,7 @@ TEST(DesktopPainter, APictureThatCannotBeDecodedIsNamedOnceAndTheRestIsDrawn) {
 }
 
 TEST(DesktopMixer, EffectsExpectedAheadPlayWithoutTheirFilesAndAMissingOneIsNamed) {
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     const TemporaryFolder media;
     for (const char* effect : {"select.ogg", "inn.ogg"})
         media.Write(Path("Effects") / effect, media.Read(SourceFolder() / "data/Audio/Effects" / effect));
