@@ -259,12 +259,16 @@ private:
 
 TEST(DesktopFolders, AnEmptyDataHomeKeepsTheSavesInTheHomeFolder) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    // A sound server would leave its folder behind outside the temporary home.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     const TemporaryFolder home;
     const Setting dataHome("XDG_DATA_HOME", "");
     const Setting homeFolder("HOME", home.Root().string());
+    const LogCapture log;
     sdl::Desktop desktop({.title = "Gorvane", .id = "gorvane-test", .icon = "Images/UI/window_icon.png"});
     EXPECT_EQ(desktop.AsHost().userFolder, home / ".local/share/gorvane-test");
     EXPECT_TRUE(std::filesystem::exists(home / ".local/share/gorvane-test/debug.log"));
+    EXPECT_THAT(log.problems, ::testing::IsEmpty());
 }
 
 TEST(DesktopFolders, SavesLieUnderAnAbsoluteDataHomeElseUnderTheHomeFolder) {
