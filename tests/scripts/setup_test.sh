@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 grep -qs '^VERSION_CODENAME=bookworm' /etc/os-release || exit 77
 
-stubs=$(mktemp -d)
+# As root the installer runs as nobody, who may not reach into root's own TMPDIR.
+stubs=$(if ((EUID == 0)); then mktemp -d -p /tmp; else mktemp -d; fi)
 trap 'rm -rf "$stubs"' EXIT
 mkdir -p "$stubs/bare" "$stubs/sudo"
 cp tools/setup.sh "$stubs/"
