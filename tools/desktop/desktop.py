@@ -51,8 +51,9 @@ class Program:
         self.home = tempfile.TemporaryDirectory()
         self.pictures_file = Path(self.home.name) / "pictures"
         self.log_file = Path(self.home.name) / "gorvane/debug.log"
+        # The display is an X server, whichever video driver the desktop around it asks SDL for.
         environment = os.environ | {"XDG_DATA_HOME": self.home.name, "SDL_AUDIODRIVER": "dummy", "LANG": "C",
-                                    "LD_PRELOAD": str(BUILD / "libpresent-probe.so")}
+                                    "SDL_VIDEODRIVER": "x11", "LD_PRELOAD": str(BUILD / "libpresent-probe.so")}
         with self.pictures_file.open("w") as pictures:
             self.started = time.time()
             self.process = subprocess.Popen(command, env=environment, stdout=pictures, cwd="/")
