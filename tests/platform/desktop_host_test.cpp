@@ -322,7 +322,7 @@ TEST(DesktopMixer, EffectsExpectedAheadPlayWithoutTheirFilesAndAMissingOneIsName
 }
 
 TEST(DesktopMixer, MusicTakenUpMidPieceFadesInAndAPieceFromItsStartDoesNot) {
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     const TemporaryFolder media;
     media.Write("Music/piece.ogg", media.Read(SourceFolder() / "data/Audio/Effects/inn.ogg"));
     FileSystem files;
