@@ -44,6 +44,9 @@ TEST(TextLayout, AParagraphDoesNotEndOnAWordAlone) {
     EXPECT_EQ(Set("aaa bb cc dddddddd", {100, 99}), "aaa bb cc|dddddddd");
     EXPECT_EQ(Set("a aaa <nobr>bb cc</nobr> ddd", {110, 99}), "a aaa|bb cc ddd");
     EXPECT_EQ(Set("天下布武を目指す。", {40, 99}), "天下布武|を目指|す。");
+    // What is taken is one word, though hyphens may join it; Japanese with spaces in it keeps its lines.
+    EXPECT_EQ(Set("aa bb well-known cc", {170, 99}), "aa bb|well-known cc");
+    EXPECT_EQ(Set("幕府はA B Cを参詣道の守護に任じた。", {180, 99}), "幕府はA B Cを参詣道の守護に任じ|た。");
 }
 
 TEST(TextLayout, HandlesWhatDoesNotFit) {

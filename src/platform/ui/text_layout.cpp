@@ -127,6 +127,11 @@ private:
         std::size_t word = last - 1;
         while (word > above && !afterSpace(word)) --word;
         if (word == above || WidthOf(glyphs.subspan(word, end - word)) > box.x + kTolerance) return last;
+        // What is taken must be one word, its parts joined by hyphens at most: Japanese may break between any two
+        // characters, and a space in it, as a name in Latin letters brings, does not make what follows a word.
+        for (std::size_t i = word + 1; i < last; ++i) {
+            if (MayBreakBefore(glyphs, mayBegin, i) && glyphs[i - 1].styled.character != '-') return last;
+        }
         for (std::size_t i = word - 1; i > above; --i) {
             if (afterSpace(i)) return word;
         }
