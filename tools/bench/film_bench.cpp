@@ -15,8 +15,8 @@ namespace {
 /// into from a town as the fader does it, then plays for that many seconds, frame by frame in real time, while the
 /// pictures it foresees or draws late decode on their threads. Measured is each frame, from its logic to its picture;
 /// a frame that waits for a picture to decode is one a player sees stall. Every iteration starts a new game, so
-/// nothing is decoded yet.
-void FramesOf(benchmark::State& state, const char* scene, float seconds) {
+/// nothing is decoded yet. A scene that waits for a key is given Enter, for three frames, every `pressEvery` seconds.
+void FramesOf(benchmark::State& state, const char* scene, float seconds, float pressEvery = 0) {
     constexpr double kFrameBudgetMs = 1000.0 / 60;
     constexpr double kHitchMs = 2 * kFrameBudgetMs;
     std::vector<double> milliseconds;
@@ -38,12 +38,17 @@ void FramesOf(benchmark::State& state, const char* scene, float seconds) {
                                                                  32, SDL_PIXELFORMAT_XRGB8888));
         const sdl::Handle<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
         sdl::Painter painter(renderer.get(), fonts, false, screen.get());
-        const Subscription expecting = engine.scenes.foreseen.Subscribe(
-            [&](const std::string&) { painter.Expect(player.Device().display.expected); });
+        // What the game says it will soon draw, whether on foreseeing a scene or within one, reaches the painter
+        // as it would reach the window.
+        std::vector<const ui::Picture*> expected;
         ui::DrawList list;
         const auto frame = [&] {
             const auto start = std::chrono::steady_clock::now();
             player.Step();
+            if (player.Device().display.expected != expected) {
+                expected = player.Device().display.expected;
+                painter.Expect(expected);
+            }
             player.log.Clear();
             list.clear();
             engine.stage.Draw(list);
@@ -59,7 +64,12 @@ void FramesOf(benchmark::State& state, const char* scene, float seconds) {
 
         const auto loaded = std::chrono::steady_clock::now();
         const auto end = loaded + std::chrono::duration<float>(seconds);
-        while (std::chrono::steady_clock::now() < end && engine.scenes.IsLoaded(scene)) {
+        int frames = 0;
+        const int pressFrames = static_cast<int>(pressEvery * 60);
+        while (std::chrono::steady_clock::now() < end && engine.scenes.IsLoaded(scene) && !player.HasQuit()) {
+            if (pressFrames > 0 && frames % pressFrames == pressFrames - 1) player.Hold(Key::Enter);
+            if (pressFrames > 0 && frames % pressFrames == 2) player.Release(Key::Enter);
+            ++frames;
             const auto start = frame();
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -81,6 +91,8 @@ void FramesOf(benchmark::State& state, const char* scene, float seconds) {
 }
 BENCHMARK_CAPTURE(FramesOf, Opening, "Opening", 3.0f)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(FramesOf, PreTitle, "PreTitle", 30.0f)->Unit(benchmark::kMillisecond)->Iterations(2);
+// The slides of the first ending, each read and pressed on, then the credits to the save.
+BENCHMARK_CAPTURE(FramesOf, Ending, "Ending", 45.0f, 2.0f)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 }  // namespace gorvane::testing
