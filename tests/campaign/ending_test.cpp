@@ -46,6 +46,19 @@ TEST(Ending, SlidesWaitForTheirTextAndThenForAKeyOrTheirTime) {
     EXPECT_EQ(player.Device().audio.masterVolume, volume);
 }
 
+TEST(Ending, EachSlidesPictureIsDecodedWhileTheOneBeforeIsRead) {
+    Player player(
+        WithScript("ending_id,order,image,text,text_en,auto_next_seconds\n"
+                   "Three,1,ending_field,一,One.,0\n"
+                   "Three,2,ending_road,二,Two.,0\n"
+                   "Three,3,ending_city,三,Three.,0\n"));
+    OpenEnding(player, "Three").Wait(1);
+    EXPECT_THAT(player.Foreseen(), Contains("ending_road"));
+    player.Submit().Wait(1);
+    ASSERT_EQ(player.Node<ui::Image>("imageArea")->PictureName(), "Images/Ending/ending_road");
+    EXPECT_THAT(player.Foreseen(), Contains("ending_city"));
+}
+
 TEST(Ending, APushThatCompletesASlidesTextDoesNotAlsoMoveOn) {
     Player player(WithScript());
     OpenEnding(player, "Short").Wait(0.2f).Press(Key::Down).Wait(1);

@@ -29,7 +29,8 @@ Sequence<> EndingPlayer::Play() {
     if (!slides.empty()) ShowPicture(slides.front());
     slideShow->SetShown(!slides.empty());
     co_await Uncover();
-    for (const Slide& slide : slides) co_await PlaySlide(slide);
+    for (std::size_t i = 0; i < slides.size(); ++i)
+        co_await PlaySlide(slides[i], i + 1 < slides.size() ? &slides[i + 1] : nullptr);
     slideShow->Hide();
     if (!slides.empty()) co_await PlayCredits();
 
@@ -68,8 +69,10 @@ Sequence<> EndingPlayer::Uncover() {
     cover->Hide();
 }
 
-Sequence<> EndingPlayer::PlaySlide(const Slide& slide) {
+Sequence<> EndingPlayer::PlaySlide(const Slide& slide, const Slide* next) {
     ShowPicture(slide);
+    // The next picture is decoded while this slide is read, so that turning to it does not stop the frame.
+    if (next) ExpectPicture(*next);
     co_await typewriter.PlayUntilReadable(SlideText(game, slide), Tuning("allowSkipDuringTyping", false));
 
     if (slide.autoNextSeconds > 0) co_return co_await Seconds(slide.autoNextSeconds);
@@ -78,9 +81,18 @@ Sequence<> EndingPlayer::PlaySlide(const Slide& slide) {
     nextMark->Hide();
 }
 
+std::string EndingPlayer::PictureOf(const Slide& slide) const {
+    return BuildResourcePath(slide.imagePath, Tuning<std::string>("resourcesBasePath", std::string(kPicturesFolder)));
+}
+
+void EndingPlayer::ExpectPicture(const Slide& slide) {
+    ui::Pictures& pictures = game.engine.stage.pictures;
+    const std::string path = PictureOf(slide);
+    if (pictures.Exists(path)) game.engine.host.display.Expect({pictures.Load(path)});
+}
+
 void EndingPlayer::ShowPicture(const Slide& slide) {
-    const std::string path =
-        BuildResourcePath(slide.imagePath, Tuning<std::string>("resourcesBasePath", std::string(kPicturesFolder)));
+    const std::string path = PictureOf(slide);
     if (imageArea->TrySetPicture(path)) return;
     imageArea->SetPicture("");
     log::Warning("[EndingPlayer] 画像が見つかりません: {}", path);

@@ -23,7 +23,11 @@ private:
     /// Empty when there is nothing to play, which is logged.
     std::vector<Slide> TakeSlides();
     Sequence<> Uncover();
-    Sequence<> PlaySlide(const Slide& slide);
+    /// With the slide that follows it, if any.
+    Sequence<> PlaySlide(const Slide& slide, const Slide* next);
+    std::string PictureOf(const Slide& slide) const;
+    /// Tells the display that a coming frame draws the slide's picture.
+    void ExpectPicture(const Slide& slide);
     void ShowPicture(const Slide& slide);
     Sequence<> PlayCredits();
     Sequence<> FadeOutMusic(float seconds);
