@@ -61,22 +61,43 @@ TEST_F(Caching, OtherPicturesAreReadyInTheirFirstFrame) {
 }
 
 TEST_F(Caching, PicturesThatComeLateTogetherAreUploadedInFramesOfTheirOwn) {
-    // As a new shot of the film comes in: a print and the mist over it, each larger than the screen.
-    ui::Picture print{.file = SourceFolder() / "data/Images/Backdrops/pretitle_2.jpg", .size = Vec2{2112, 1188}};
-    ui::Picture mist{.file = SourceFolder() / "data/Images/Backdrops/pretitle_mist.png", .size = Vec2{2112, 1188}};
-    const std::vector<TextureCache::Wanted> shot{{{&print, 0}, true}, {{&mist, 0}, true}};
-    TextureCache cache(renderer.get(), false);
-    cache.BeginFrame(shot);
-    cache.EndFrame();
-    for (const auto& [key, late] : shot) cache.Get(key).decoding.wait();
-
-    const auto uploaded = [&] { return !!cache.Get({&print, 0}).texture + !!cache.Get({&mist, 0}).texture; };
-    for (const int expected : {1, 2}) {
-        cache.BeginFrame(shot);
-        cache.EndFrame();
-        EXPECT_EQ(uploaded(), expected);
+    // As a new shot of the film comes in: a print and the mist over it, each larger than the screen, or two pictures
+    // each smaller than a frame's share and together larger; or the mist comes late in the frame that first draws a
+    // print it awaits.
+    const TemporaryFolder folder;
+    for (const char* name : {"left.bmp", "right.bmp"}) {
+        const sdl::Surface half(SDL_CreateRGBSurfaceWithFormat(0, 1200, 1000, 32, SDL_PIXELFORMAT_ARGB8888));
+        ASSERT_EQ(SDL_SaveBMP(half.get(), (folder / name).c_str()), 0);
     }
-    EXPECT_FALSE(cache.Decoding());
+    const Path film = SourceFolder() / "data/Images/Backdrops";
+    const struct {
+        Path first, second;
+        Vec2 size;
+        bool firstLate;
+    } cases[] = {{film / "pretitle_2.jpg", film / "pretitle_mist.png", {2112, 1188}, true},
+                 {folder / "left.bmp", folder / "right.bmp", {1200, 1000}, true},
+                 {film / "pretitle_2.jpg", film / "pretitle_mist.png", {2112, 1188}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first.filename().string() + (c.firstLate ? " late" : " awaited"));
+        ui::Picture first{.file = c.first, .size = c.size};
+        ui::Picture second{.file = c.second, .size = c.size};
+        const std::vector<TextureCache::Wanted> shot{{{&first, 0}, c.firstLate}, {{&second, 0}, true}};
+        // Decoded beforehand, as for a scene foreseen: one that finished within its first frame would be uploaded
+        // there.
+        TextureCache cache(renderer.get(), false);
+        const std::vector<const ui::Picture*> before =
+            c.firstLate ? std::vector<const ui::Picture*>{&first, &second} : std::vector<const ui::Picture*>{&second};
+        cache.Expect(before);
+        for (const ui::Picture* picture : before) cache.Get({picture, 0}).decoding.wait();
+
+        const auto uploaded = [&] { return !!cache.Get({&first, 0}).texture + !!cache.Get({&second, 0}).texture; };
+        for (const int expected : {1, 2}) {
+            cache.BeginFrame(shot);
+            cache.EndFrame();
+            EXPECT_EQ(uploaded(), expected);
+        }
+        EXPECT_FALSE(cache.Decoding());
+    }
 }
 
 TEST_F(Caching, ADecodingOutlivesThePictureThatStartedIt) {
