@@ -33,14 +33,20 @@ TEST(TextLayout, BreaksLinesWhereEachLanguageAllows) {
     EXPECT_EQ(Set("abcdefgh", {50, 99}), "abcde|fgh");
     EXPECT_EQ(Set("城を落とす。次へ", {50, 99}), "城を落と|す。次へ");
     EXPECT_EQ(Set("a <nobr>b c d</nobr>", {50, 99}), "a|b c d");
+    EXPECT_EQ(Set("城<nobr>を落</nobr>とす", {30, 99}), "城を落|とす") << "a line may break where a run ends";
 }
 
 TEST(TextLayout, AParagraphDoesNotEndOnAWordAlone) {
     EXPECT_EQ(Set("aaa bb cc ddd", {90, 99}), "aaa bb|cc ddd");
+    EXPECT_EQ(Set("aaa bb cc ddd    ", {90, 99}), "aaa bb|cc ddd") << "spaces at its end take no room";
     EXPECT_EQ(Set("aa bb cc bare-handed.", {140, 99}), "aa bb cc|bare-handed.");
+    EXPECT_EQ(Set("a aa bb cccc", {70, 99}), "a aa|bb cccc") << "the last line filled to its end";
     EXPECT_EQ(Set("aaa bb cc ddd\naaa bb cc ddd", {90, 99}), "aaa bb|cc ddd|aaa bb|cc ddd");
     // Not when the line above would be left with one word, or the last line would not hold two.
+    EXPECT_EQ(Set("aaa bb cc dd ee", {90, 99}), "aaa bb cc|dd ee") << "a last line of two words";
+    EXPECT_EQ(Set("aa bb cc とす", {80, 99}), "aa bb cc|とす") << "nor one that may break between its characters";
     EXPECT_EQ(Set("aaa bb ccc", {60, 99}), "aaa bb|ccc");
+    EXPECT_EQ(Set("aaaa bb cc dd", {50, 99}), "aaaa|bb cc|dd") << "the line above, not the first";
     EXPECT_EQ(Set("aaa bb cc dddddddd", {100, 99}), "aaa bb cc|dddddddd");
     EXPECT_EQ(Set("a aaa <nobr>bb cc</nobr> ddd", {110, 99}), "a aaa|bb cc ddd");
     EXPECT_EQ(Set("天下布武を目指す。", {40, 99}), "天下布武|を目指|す。");
