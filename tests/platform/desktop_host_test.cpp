@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "platform/sdl/desktop.h"
@@ -335,6 +338,26 @@ TEST(DesktopMixer, MusicTakenUpMidPieceFadesInAndAPieceFromItsStartDoesNot) {
     // Past the end, it starts again from the beginning.
     mixer.PlayMusic("Music/piece", true, 60);
     EXPECT_EQ(Mix_FadingMusic(), MIX_NO_FADING);
+    EXPECT_TRUE(Mix_PlayingMusic());
+}
+
+TEST(DesktopMixer, APieceLoopsOnlyWhenAskedTo) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const TemporaryFolder media;
+    media.Write("Music/short.ogg", media.Read(SourceFolder() / "data/Audio/Effects/select.ogg"));
+    FileSystem files;
+    sdl::Mixer mixer(files, media.Root());
+    // A sixteenth of a second long: played out many times over in the time waited.
+    const auto playingAfter = [](std::chrono::milliseconds most) {
+        const auto deadline = std::chrono::steady_clock::now() + most;
+        while (Mix_PlayingMusic() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return Mix_PlayingMusic() != 0;
+    };
+    mixer.PlayMusic("Music/short", false, 0);
+    EXPECT_FALSE(playingAfter(std::chrono::seconds(2)));
+    mixer.PlayMusic("Music/short", true, 0);
+    EXPECT_TRUE(playingAfter(std::chrono::milliseconds(500)));
 }
 
 }  // namespace
