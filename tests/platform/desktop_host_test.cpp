@@ -335,6 +335,11 @@ TEST(DesktopMixer, MusicTakenUpMidPieceFadesInAndAPieceFromItsStartDoesNot) {
     EXPECT_EQ(Mix_FadingMusic(), MIX_NO_FADING);
     mixer.PlayMusic("Music/piece", true, 1.5f);
     EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_IN);
+    // Over a few buffers, not a swell a listener waits through.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (Mix_FadingMusic() != MIX_NO_FADING && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(Mix_FadingMusic(), MIX_NO_FADING);
     // Past the end, it starts again from the beginning.
     mixer.PlayMusic("Music/piece", true, 60);
     EXPECT_EQ(Mix_FadingMusic(), MIX_NO_FADING);
