@@ -264,6 +264,12 @@ TEST_F(Tables, ACommaAtTheEndOfARowIsHarmless) {
     EXPECT_THAT(log.problems, IsEmpty());
 }
 
+TEST_F(Tables, ADoubleQuoteInATableThatTakesNoneIsALetter) {
+    EXPECT_THAT(With("item_master.csv", "h\nw_1,\"村正,0,0,0,0,0,0,0,0,0,0,0,Muramasa\n").masterData.itemDataList,
+                ElementsAre(FieldsAre("w_1", "\"村正", "Muramasa", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1)));
+    EXPECT_THAT(log.problems, IsEmpty());
+}
+
 TEST_F(Tables, ReloadingRestoresTheOfficersUnlessItFails) {
     world.StartAs(kOda);
     world.data.Write("drop_master.csv", "h\nx,1,a\n");
