@@ -224,7 +224,11 @@ TEST(BadTables, AreReportedWhereACommaOrAQuoteSplitsOrJoinsTexts) {
          "daimyo_id,daimyo_name,daimyo_name_en\n1,織田信長,Oda Nobunaga\n2,武田,信玄,Takeda Shingen\n",
          "line 3: 4 cells where the table has 3 columns; a text that holds a comma must be in double quotes"},
         {"skill_master.csv", "h\n1,斬,damage,atk,none,all,1.5,none,4,\"敵一体,Cut,Hits one.\n2,突\n3,打\n",
-         "line 2: a double quote is never closed, so the 3 lines after it were read into this row"},
+         "line 2: a double quote is never closed, so the 2 lines after it were read into this row"},
+        {"skill_master.csv", "h\n1,斬,damage,atk,none,all,1.5,none,4,\"敵一体,Cut,Hits one.\n2,突\n",
+         "line 2: a double quote is never closed, so the line after it was read into this row"},
+        {"skill_master.csv", "h\n1,斬,damage,atk,none,all,1.5,none,4,敵一体,Cut,Hits one.\n2,突,\"刺す\n",
+         "line 3: a double quote is never closed, so the rest of the line was read as one cell"},
         {"dungeon_event_master.csv", "h\n1,good,\"金を得た,get_gold_10,Gold!\n2,bad,罠,damage_hp_10%,Trap\n",
          "line 2: a double quote is never closed, so the rest of the line was read as one cell"},
     };

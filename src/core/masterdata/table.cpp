@@ -61,6 +61,15 @@ void WarnOfExtraCells(const TableRow& row, int mostCells) {
                                    : "a text in this table cannot hold a comma");
 }
 
+/// A quote never closed takes in the rest of the file, and the empty line after its last newline is none of it.
+void WarnOfUnclosedQuote(std::string_view file, int line, std::string_view record) {
+    const auto taken = std::ranges::count(record, '\n') - (record.ends_with('\n') ? 1 : 0);
+    log::Warning("{}, line {}: a double quote is never closed, so {}", file, line,
+                 taken == 0   ? std::string("the rest of the line was read as one cell")
+                 : taken == 1 ? std::string("the line after it was read into this row")
+                              : fmt::format("the {} lines after it were read into this row", taken));
+}
+
 }  // namespace
 
 TableRow::TableRow(std::shared_ptr<const TableHeader> tableHeader, int lineNumber, std::vector<std::string> rowCells)
@@ -151,11 +160,7 @@ std::optional<std::vector<TableRow>> ReadTable(const DataFiles& files, std::stri
     for (const std::string& record : ReadRecords(files, path, format)) {
         const int linesJoined = static_cast<int>(std::ranges::count(record, '\n'));
         const bool unclosed = format.cells.quotes != CsvQuotes::Plain && std::ranges::count(record, '"') % 2 != 0;
-        if (unclosed) {
-            log::Warning("{}, line {}: a double quote is never closed, so {}", name, line,
-                         linesJoined > 0 ? fmt::format("the {} lines after it were read into this row", linesJoined)
-                                         : std::string("the rest of the line was read as one cell"));
-        }
+        if (unclosed) WarnOfUnclosedQuote(name, line, record);
         if (!header) {
             header = ParseHeader(name, record, format);
         } else if (!IsBlank(record)) {
