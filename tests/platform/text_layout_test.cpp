@@ -45,6 +45,7 @@ TEST(TextLayout, AParagraphDoesNotEndOnAWordAlone) {
     // Not when the line above would be left with one word, or the last line would not hold two.
     EXPECT_EQ(Set("aaa bb cc dd ee", {90, 99}), "aaa bb cc|dd ee") << "a last line of two words";
     EXPECT_EQ(Set("aa bb cc とす", {80, 99}), "aa bb cc|とす") << "nor one that may break between its characters";
+    EXPECT_EQ(Set("aa bb Cをddd", {80, 99}), "aa bb Cを|ddd") << "nor does it take more than a word";
     EXPECT_EQ(Set("aaa bb ccc", {60, 99}), "aaa bb|ccc");
     EXPECT_EQ(Set("aaaa bb cc dd", {50, 99}), "aaaa|bb cc|dd") << "the line above, not the first";
     EXPECT_EQ(Set("aaa bb cc dddddddd", {100, 99}), "aaa bb cc|dddddddd");
