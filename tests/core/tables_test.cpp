@@ -212,10 +212,23 @@ TEST(BadTables, StopTheStartAndSayWhere) {
     }
 }
 
+/// A table written so, and the warning the game logs of it as it still starts.
+struct WarnedTable {
+    std::string file, text, message;
+};
+
+void ExpectEachStartsAndIsReported(std::initializer_list<WarnedTable> cases) {
+    for (const auto& [file, text, message] : cases) {
+        FixtureWorld world;
+        world.data.Write(file, text);
+        const LogCapture log;
+        EXPECT_EQ(world.Restart(), std::nullopt) << file;
+        EXPECT_THAT(log.problems, Contains(file + ", " + message));
+    }
+}
+
 TEST(BadTables, AreReportedWhereACommaOrAQuoteSplitsOrJoinsTexts) {
-    const struct {
-        std::string file, text, message;
-    } cases[] = {
+    ExpectEachStartsAndIsReported({
         {"skill_master.csv", "h\n1,斬,damage,atk,none,all,1.5,none,4,敵一体に攻撃,強攻撃。,Cut,Hits one.\n",
          "line 2: 13 cells where the table has 12 columns; a text that holds a comma must be in double quotes"},
         {"item_master.csv", "h\nw_1,刀,1,0,0,0,0,0,0,0,0,0,0,Sword,Plain,1\n",
@@ -231,32 +244,16 @@ TEST(BadTables, AreReportedWhereACommaOrAQuoteSplitsOrJoinsTexts) {
          "line 3: a double quote is never closed, so the rest of the line was read as one cell"},
         {"dungeon_event_master.csv", "h\n1,good,\"金を得た,get_gold_10,Gold!\n2,bad,罠,damage_hp_10%,Trap\n",
          "line 2: a double quote is never closed, so the rest of the line was read as one cell"},
-    };
-    for (const auto& [file, text, message] : cases) {
-        FixtureWorld world;
-        world.data.Write(file, text);
-        LogCapture log;
-        EXPECT_EQ(world.Restart(), std::nullopt);
-        EXPECT_THAT(log.problems, Contains(file + ", " + message));
-    }
+    });
 }
 
 TEST(BadTables, AreReportedWhereAnIdIsThereTwice) {
-    const struct {
-        std::string file, text, message;
-    } cases[] = {
+    ExpectEachStartsAndIsReported({
         {"ally_master.csv", "chara_id,chara_name\n7,甲\n8,乙\n7,丙\n",
          "line 4: the chara_id 7 is there twice, first on line 2"},
         {"item_master.csv", "h\nw_1,刀,1,0,0,0,0,0,0,0,0,0,0\n\nw_1,槍,1,0,0,0,0,0,0,0,0,0,0\n",
          "line 4: the item_id w_1 is there twice, first on line 2"},
-    };
-    for (const auto& [file, text, message] : cases) {
-        FixtureWorld world;
-        world.data.Write(file, text);
-        const LogCapture log;
-        EXPECT_EQ(world.Restart(), std::nullopt);
-        EXPECT_THAT(log.problems, Contains(file + ", " + message));
-    }
+    });
 }
 
 TEST_F(Tables, ACommaAtTheEndOfARowIsHarmless) {
