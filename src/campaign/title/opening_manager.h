@@ -9,8 +9,8 @@ class OpeningManager : public Screen {
 public:
     using Screen::Screen;
     void Start() override { sequences.Start(Play()); }
-    /// What its code shows after the logo, written hidden: the language question's backdrop on a first run, and the
-    /// controls, so that they are decoded while the logo shows.
+    /// What its code shows, all written hidden: the logo, the language question's backdrop on a first run, and the
+    /// controls, so that those that follow the logo are decoded while it shows.
     static std::vector<std::string> PicturesShownLater(Game& game);
 
 private:
