@@ -244,6 +244,21 @@ TEST(BadTables, AreReportedWhereACommaOrAQuoteSplitsOrJoinsTexts) {
          "line 3: a double quote is never closed, so the rest of the line was read as one cell"},
         {"dungeon_event_master.csv", "h\n1,good,\"金を得た,get_gold_10,Gold!\n2,bad,罠,damage_hp_10%,Trap\n",
          "line 2: a double quote is never closed, so the rest of the line was read as one cell"},
+        // One row a table, at one cell past what each reads.
+        {"ally_master.csv", "chara_id,chara_name,retsuden,retsuden_en\n7,甲,槍の名手,のち出家,A spearman\n",
+         "line 2: 5 cells where the table has 4 columns; a text that holds a comma must be in double quotes"},
+        {"levelup_master.csv", "h\n1,0\n2,1,200\n",
+         "line 3: 3 cells where the table has 2 columns; a text in this table cannot hold a comma"},
+        {"quarity_master.csv", "h\n1,0.3,良い,1.2,Fine,Good\n",
+         "line 2: 6 cells where the table has 5 columns; a text in this table cannot hold a comma"},
+        {"drop_master.csv", "h\n1,10,w_001&a_001,s_001\n",
+         "line 2: 4 cells where the table has 3 columns; a text in this table cannot hold a comma"},
+        {"dungeon_event_master.csv", "h\n1,good,金を得た,get_gold_10,Gold,at last\n",
+         "line 2: 6 cells where the table has 5 columns; a text that holds a comma must be in double quotes"},
+        {"Shogunate_master.csv",
+         "shogunate_id,shogunate_castles,shogunate_image,shogunate_text,shogunate_text_en,shogunate_effect\n"
+         "1,1&2,shogunate_letter,管領に,任じられた,Named deputy,power+3\n",
+         "line 2: 7 cells where the table has 6 columns; a text that holds a comma must be in double quotes"},
     });
 }
 
@@ -253,6 +268,19 @@ TEST(BadTables, AreReportedWhereAnIdIsThereTwice) {
          "line 4: the chara_id 7 is there twice, first on line 2"},
         {"item_master.csv", "h\nw_1,刀,1,0,0,0,0,0,0,0,0,0,0\n\nw_1,槍,1,0,0,0,0,0,0,0,0,0,0\n",
          "line 4: the item_id w_1 is there twice, first on line 2"},
+        {"skill_master.csv", "h\n1,斬,damage,atk,none,all,1.5,none,4,n\n1,突,damage,atk,none,all,1,none,4,n\n",
+         "line 3: the skill_id 1 is there twice, first on line 2"},
+        {"GorvaneDaimyo.csv",
+         "daimyo_id,daimyo_name,daimyo_name_en\n1,織田信長,Oda Nobunaga\n1,武田信玄,Takeda Shingen\n",
+         "line 3: the daimyo_id 1 is there twice, first on line 2"},
+        {"GorvaneShiro.csv", "shiro_id,shiro_name,shiro_name_en\n1,清洲城,Kiyosu Castle\n1,躑躅ヶ崎館,Tsutsujigasaki\n",
+         "line 3: the shiro_id 1 is there twice, first on line 2"},
+        {"enemy_master.csv", "enemy_id,name\n1,bandit\n1,wolf\n",
+         "line 3: the enemy_id 1 is there twice, first on line 2"},
+        {"dungeon_master.csv",
+         "h\n1,清洲城,Kiyosu Castle,castle_plain,尾張の要。,The key.,1,本丸,Keep,3_3\n"
+         "1,躑躅ヶ崎館,Tsutsujigasaki,castle_plain,甲斐の館。,The seat.,1,本丸,Keep,1_2\n",
+         "line 3: the dungeon_id 1 is there twice, first on line 2"},
     });
 }
 
