@@ -102,6 +102,22 @@ TEST_F(FieldEvents, AnIdOrAWeightThatIsNoIntegerIsReadAsZeroAndReportedWhereItIs
                     "fieldevent_master.csv, line 3, column 3 (weight): \"9x\" is not an integer and is read as 0"));
 }
 
+TEST_F(FieldEvents, ARowWithACellTooManyInEitherEventTableIsReported) {
+    world.data.Write("fieldevent_master.csv",
+                     "id,enabled,weight,condition,type,arg,image,text_ja,text_en\n"
+                     "1,1,3,,GOLD_GAIN,,field_battlefield,古戦場,骨を拾う,An old field\n");
+    world.data.Write("event_master.csv",
+                     "id,name,image,text,eventType,effectExpr,text_en\n"
+                     "1,a,pic,一揆,鎮めた,gold,expr,A rising\n");
+    log.Clear();
+    LoadEventTables(world->dataFiles);
+    EXPECT_THAT(log.problems,
+                ElementsAre("event_master.csv, line 2: 8 cells where the table has 7 columns; a text that holds a "
+                            "comma must be in double quotes",
+                            "fieldevent_master.csv, line 2: 10 cells where the table has 9 columns; a text that "
+                            "holds a comma must be in double quotes"));
+}
+
 TEST_F(FieldEvents, AMerchantSellsOnlyToThoseWhoCanPay) {
     const std::size_t items = world->inventory.inventoryList.size();
     EXPECT_EQ(Run("GIVE_ITEM", "pool=w_002,cost=101"), std::nullopt);
