@@ -46,6 +46,24 @@ TEST(EndingScript, ReportsWhereACommaSplitsAText) {
                                           "holds a comma must be in double quotes"));
 }
 
+TEST(EndingScript, ReportsAnOrderOrATimeThatIsNoNumberWhereItIs) {
+    // Full-width digits, as a Japanese keyboard types them.
+    const LogCapture log;
+    const EndingScript script = ParseEndingScript(
+        "ending_id,order,image,text,text_en,auto_next_seconds\n"
+        "A,1,a,一,One\n"
+        "B,\"２\nstill\",a,二,Two,\n"
+        "B,1,a,三,Three,３\n",
+        "endings.csv");
+    EXPECT_THAT(Each(script.Find("B"), &Slide::text), ElementsAre("三", "二"));
+    EXPECT_THAT(
+        log.problems,
+        ElementsAre("endings.csv, line 3: the order \"２\nstill\" is not an integer, so the slide is placed by "
+                    "its line in the file",
+                    "endings.csv, line 5: the auto_next_seconds \"３\" is not a number, so the slide waits for a "
+                    "key"));
+}
+
 TEST(EndingScript, NamesPicturesUnderItsBase) {
     for (const char* cell : {"dawn", " dawn.png ", "Images/Ending/dawn.jpg"})
         EXPECT_EQ(BuildResourcePath(cell, "Images/Ending"), "Images/Ending/dawn");

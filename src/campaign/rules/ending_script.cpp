@@ -22,14 +22,26 @@ struct NamedColumns {
     std::size_t seconds = std::string::npos;
 };
 
-Slide ReadSlide(const Cells& cells, const NamedColumns& named, int position) {
+/// An order or a time that is not a number is read as before, and logged with its line.
+Slide ReadSlide(const Cells& cells, const NamedColumns& named, int position, std::string_view file, int line) {
     const auto at = [&](std::size_t column) { return column < cells.size() ? cells[column] : std::string(); };
-    return {
-        .order = ParseInt(cells[kOrder]).value_or(position),
-        .imagePath = std::string(Trim(cells[kImage])),
-        .text = cells[kText],
-        .textEn = at(named.textEn),
-        .autoNextSeconds = ParseFloat(at(named.seconds < cells.size() ? named.seconds : kUnnamedSeconds)).value_or(0)};
+    const std::optional<int> order = ParseInt(cells[kOrder]);
+    if (!order) {
+        log::Warning("{}, line {}: the order \"{}\" is not an integer, so the slide is placed by its line in the file",
+                     file, line, cells[kOrder]);
+    }
+    const std::string seconds = at(named.seconds < cells.size() ? named.seconds : kUnnamedSeconds);
+    const std::optional<float> wait = ParseFloat(seconds);
+    // A row may end before a time it does not need.
+    if (!wait && named.seconds < cells.size() && !IsBlank(seconds)) {
+        log::Warning("{}, line {}: the auto_next_seconds \"{}\" is not a number, so the slide waits for a key", file,
+                     line, seconds);
+    }
+    return {.order = order.value_or(position),
+            .imagePath = std::string(Trim(cells[kImage])),
+            .text = cells[kText],
+            .textEn = at(named.textEn),
+            .autoNextSeconds = wait.value_or(0)};
 }
 
 auto HasId(std::string_view id) {
@@ -75,7 +87,7 @@ EndingScript ParseEndingScript(std::string_view text, std::string_view file) {
                 file, line, cells.size(), mostCells);
         }
         if (cells.size() > kText)
-            FindOrAdd(script.endings, cells[kId]).slides.push_back(ReadSlide(cells, named, i + 1));
+            FindOrAdd(script.endings, cells[kId]).slides.push_back(ReadSlide(cells, named, i + 1, file, line));
         line += countLines(rows[i]);
     }
     for (Ending& ending : script.endings) std::ranges::stable_sort(ending.slides, {}, &Slide::order);
