@@ -102,6 +102,22 @@ TEST_F(FieldEvents, AnIdOrAWeightThatIsNoIntegerIsReadAsZeroAndReportedWhereItIs
                     "fieldevent_master.csv, line 3, column 3 (weight): \"9x\" is not an integer and is read as 0"));
 }
 
+TEST_F(FieldEvents, ASwitchThatSaysNeitherYesNorNoIsReadAsNoAndReportedWhereItIs) {
+    world.data.Write("fieldevent_master.csv",
+                     "id,enabled,weight,condition,type,arg,image,text_ja,text_en\n"
+                     "1,TRUE,3,,GOLD_GAIN,,,ja\n"
+                     "2,0,3,,GOLD_GAIN,,,ja\n"
+                     "3,１,3,,GOLD_GAIN,,,ja\n");
+    log.Clear();
+    EXPECT_THAT(
+        LoadEventTables(world->dataFiles).fieldEvents,
+        ElementsAre(::testing::Field(&FieldEventRow::enabled, true), ::testing::Field(&FieldEventRow::enabled, false),
+                    ::testing::Field(&FieldEventRow::enabled, false)));
+    EXPECT_THAT(log.problems,
+                ElementsAre("fieldevent_master.csv, line 4, column 2 (enabled): \"１\" is neither 1 nor 0, "
+                            "so the event never happens"));
+}
+
 TEST_F(FieldEvents, ARowWithACellTooManyInEitherEventTableIsReported) {
     world.data.Write("fieldevent_master.csv",
                      "id,enabled,weight,condition,type,arg,image,text_ja,text_en\n"

@@ -50,9 +50,16 @@ std::vector<EventData> LoadEvents(const DataFiles& files) {
     return events;
 }
 
-bool ToBool(std::string_view cell) {
-    const std::string word = ToLower(Trim(cell));
-    return word == "1" || word == "true" || word == "yes" || word == "y";
+/// A switch that says neither yes nor no, such as a full-width １, is read as no, so that the event never happens,
+/// and logged with its place.
+bool Enabled(const TableRow& row) {
+    const std::string word = ToLower(Trim(row.At(1)));
+    const bool yes = word == "1" || word == "true" || word == "yes" || word == "y";
+    if (!yes && word != "0" && word != "false" && word != "no" && word != "n") {
+        log::Warning("{}, line {}, column 2 (enabled): \"{}\" is neither 1 nor 0, so the event never happens",
+                     row.File(), row.Line(), row.At(1));
+    }
+    return yes;
 }
 
 std::vector<FieldEventRow> LoadFieldEvents(const DataFiles& files) {
@@ -66,7 +73,7 @@ std::vector<FieldEventRow> LoadFieldEvents(const DataFiles& files) {
     for (const TableRow& row : *rows) {
         if (row.CellCount() < kFieldEventCells) continue;
         events.push_back({.id = row.LenientInt(0),
-                          .enabled = ToBool(row.At(1)),
+                          .enabled = Enabled(row),
                           .weight = row.LenientInt(2),
                           .condition = UnquoteCsvField(row.At(3)),
                           .type = std::string(Trim(row.At(4))),
