@@ -103,6 +103,14 @@ TEST_F(Items, TheStartingItemsAreGivenOnce) {
     EXPECT_THAT(inventory.inventoryList, IsEmpty());
 }
 
+TEST_F(Items, AStartingItemWhoseIdIsThereTwiceIsReported) {
+    world.data.Write("Inventory_master.csv", "h\n7,w_001,0,0,0\n\n7,w_001,1,0,0\n");
+    const LogCapture log;
+    inventory.LoadInitialInventory();
+    EXPECT_THAT(log.problems,
+                ElementsAre("Inventory_master.csv, line 4: the inv_id 7 is there twice, first on line 2"));
+}
+
 TEST_F(Items, EffectTextsListWhatIsNotZero) {
     const struct {
         std::string item;

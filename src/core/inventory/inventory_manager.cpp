@@ -108,6 +108,8 @@ void InventoryManager::LoadInitialInventory() {
         log::Error("{} が見つかりません: {}", kStartingItemsFile, files.PathOf(kStartingItemsFile));
         return;
     }
+    // A row copied without a new id gives two items one id, and equipping or selling either takes the first.
+    IdWatch ids("inv_id");
     for (const TableRow& row : *rows) {
         const auto invId = ParseInt(row.At(0));
         if (row.CellCount() < kStartingItemCells || !invId) continue;
@@ -122,6 +124,7 @@ void InventoryManager::LoadInitialInventory() {
             .prefix_id = ParseInt(row.At(3)).value_or(0),
             .owner = ParseInt(row.At(4)).value_or(0),
         });
+        ids.Note(row, std::to_string(record.inv_id));
         Refresh(record);
         nextInvId = std::max(nextInvId, SaturatingAdd(*invId, 1));
         log::Info("LoadInitialInventory: inv_id={}, {}, final_atk={}, final_def={}, final_mag={}, final_spd={}",
