@@ -169,6 +169,18 @@ TEST_F(Tables, PlacesAreNamedInEitherLanguage) {
                 ElementsAre(FieldsAre(1, ElementsAre(3, 5), _, _, _, _)));
 }
 
+TEST_F(Tables, AnHonoursCastleThatIsNoIdIsLeftOutAndReported) {
+    EXPECT_THAT(
+        With("Shogunate_master.csv",
+             "shogunate_id,shogunate_castles,shogunate_image,shogunate_text,shogunate_text_en,shogunate_effect\n"
+             "1,9&1O&&11,shogunate_letter,甲,Kai,power+1\n")
+            .strategyData.shogunateDataList,
+        ElementsAre(FieldsAre(1, ElementsAre(9, 11), _, _, _, _)));
+    EXPECT_THAT(log.problems,
+                ElementsAre("Shogunate_master.csv, line 2: \"1O\" in shogunate_castles is not a castle's id, "
+                            "so the honour comes without it"));
+}
+
 TEST_F(Tables, AMissingTableIsLoggedAndEmpty) {
     std::filesystem::remove(world.data / "skill_master.csv");
     EXPECT_EQ(world.Restart(), std::nullopt);

@@ -75,10 +75,19 @@ std::vector<TownData> LoadTown(const DataFiles& files) {
     return towns;
 }
 
-std::vector<int> CastleIds(std::string_view cell) {
+/// The castles an honour asks for, joined by &. One that is not a castle's id is left out, and logged: the honour
+/// would then come without it.
+std::vector<int> CastleIds(const TableRow& row) {
     std::vector<int> ids;
+    const std::string cell = row.Text("shogunate_castles");
     for (const std::string_view piece : Split(cell, "&")) {
-        if (const int id = ParseInt(piece).value_or(0); id > 0) ids.push_back(id);
+        if (const int id = ParseInt(piece).value_or(0); id > 0) {
+            ids.push_back(id);
+        } else if (!IsBlank(piece)) {
+            log::Warning(
+                "{}, line {}: \"{}\" in shogunate_castles is not a castle's id, so the honour comes without it",
+                row.File(), row.Line(), Trim(piece));
+        }
     }
     return ids;
 }
@@ -94,7 +103,7 @@ std::vector<ShogunateData> LoadShogunateData(const DataFiles& files) {
     for (const TableRow& row : *rows) {
         ShogunateData reward{
             .shogunate_id = row.Int("shogunate_id"),
-            .castleIdList = CastleIds(row.Text("shogunate_castles")),
+            .castleIdList = CastleIds(row),
             .shogunate_image = row.Text("shogunate_image"),
             .shogunate_text = row.Text("shogunate_text"),
             .shogunate_text_en = row.Text("shogunate_text_en"),
