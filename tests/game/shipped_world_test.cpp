@@ -353,8 +353,15 @@ TEST_F(ShippedWorld, TheOfficerTableRunsPastEachStartTown) {
 
 TEST_F(ShippedWorld, SkillsCoverEveryKindAndEveryPrefixActsAndIsDescribed) {
     std::set<std::string> words;
-    for (const SkillData& skill : tables.skillDataList)
+    for (const SkillData& skill : tables.skillDataList) {
         words.insert({skill.skill_type, skill.skill_att, skill.skill_target});
+        // A change the battle cannot read, such as atk-1S%, is left out of the fight without a word.
+        if (skill.skill_effect != "none") {
+            EXPECT_THAT(EffectTokens(skill),
+                        ::testing::Each(ContainsRegex("^(atk|def|spell|spd)[-+][0-9]+(\\.[0-9]+)?%$")))
+                << "skill_master.csv: the skill_effect of skill " << skill.skill_id;
+        }
+    }
     EXPECT_THAT(words,
                 ::testing::UnorderedElementsAre("damage", "heal", "buff", "debuff", "dispel", "reflesh", "enemy_aura",
                                                 "none", "fire", "ice", "light", "holy", "single", "all"));
