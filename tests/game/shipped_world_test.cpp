@@ -513,6 +513,9 @@ TEST_F(ShippedWorld, EveryCampaignEventCanBeDecidedAndPlaysOut) {
         EXPECT_EQ(decided.erase(event.id), 1u);
         ExpectPicture("Others", event.image);
         if (event.eventType == "item") ExpectItems(GiftPool(event.effectExpr));
+        // Any word but castles gives nothing, and the sum ends at its first letter.
+        if (event.eventType == "gold")
+            EXPECT_THAT(event.effectExpr, ContainsRegex("^gold:[+-]\\[castles\\]\\*[0-9]+$"));
         for (const GameLanguage language : kLanguages) {
             BeginCampaign(player).TheGame().localization.SetLanguage(language);
             ASSERT_THAT(game.roster.allyStatusList, Not(IsEmpty()));
@@ -536,6 +539,15 @@ TEST_F(ShippedWorld, EveryFieldEventPlaysOutAndIsGuarded) {
         ExpectPicture("EventMap", row.image);
         const FieldArguments args(row.arg);
         ExpectItems(args.GetList("pool"));
+        // The grammar passes over what it cannot read: a condition of another word always holds, and a letter in an
+        // amount is dropped.
+        for (const std::string& condition : Entries(row.condition, ";")) {
+            EXPECT_THAT(condition,
+                        ContainsRegex("^(gold|party_size|ally_size|has_unjoined) *(>=|<=|!=|==|>|<)? *-?[0-9]+$"));
+        }
+        for (const std::string& pair : Entries(row.arg, ","))
+            EXPECT_THAT(pair, ContainsRegex("^(amount|cost|pool|stat) *=")) << "the events read no other word";
+        EXPECT_THAT(args.GetStr("amount", "0"), ContainsRegex("^([0-9]+|\\{LVL\\})( *[*+] *([0-9]+|\\{LVL\\}))*$"));
         EXPECT_TRUE(Holds(std::array{"power", "mag", "agi"}, args.GetStr("stat", "power"))) << "no other growth lasts";
 
         const std::optional<FieldTokens> tokens = RunFieldAction(game, row);
