@@ -93,6 +93,9 @@ BENCHMARK_CAPTURE(FramesOf, Opening, "Opening", 3.0f)->Unit(benchmark::kMillisec
 BENCHMARK_CAPTURE(FramesOf, PreTitle, "PreTitle", 30.0f)->Unit(benchmark::kMillisecond)->Iterations(2);
 // The slides of the first ending, each read and pressed on, then the credits to the save.
 BENCHMARK_CAPTURE(FramesOf, Ending, "Ending", 45.0f, 2.0f)->Unit(benchmark::kMillisecond)->Iterations(2);
+// The first castle's climb for two minutes, its rolls read and its floors' battles won by attacking: each won floor
+// uncovers the climb again.
+BENCHMARK_CAPTURE(FramesOf, Dungeon, "Dungeon", 120.0f, 1.0f)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 }  // namespace gorvane::testing
