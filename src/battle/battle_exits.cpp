@@ -55,12 +55,24 @@ Sequence<> BattleExits::HandleRunCommand(Unit runner) {
     LoadScene("MainMap");
 }
 
+void BattleExits::ForeseeVictory() const {
+    // A won floor uncovers the climb at once, with no fade to decode it behind, and the climb's backdrop left the
+    // picture cache while the battle covered it.
+    if (WinsAFloor()) game.engine.scenes.Foresee("Dungeon");
+}
+
+bool BattleExits::WinsAFloor() const {
+    const bool fightsOn =
+        !FinalPhaseKey(data).empty() || (data.specialBattleType == kEncirclement && data.houiBattlePhase == 1);
+    return data.isDungeonBattle && !fightsOn;
+}
+
 Sequence<> BattleExits::LeaveAfterVictory() {
     if (!FinalPhaseKey(data).empty()) {
         co_await (data.shiro999BattlePhase < kFinalBattlePhases ? BeginNextPhase() : EndCampaign());
     } else if (data.specialBattleType == kEncirclement && data.houiBattlePhase == 1) {
         co_await BeginSecondWave();
-    } else if (data.isDungeonBattle) {
+    } else if (WinsAFloor()) {
         ReturnToDungeon();
     } else {
         ReturnToMap();

@@ -11,6 +11,8 @@ public:
 
     Sequence<> Lose();
     Sequence<> HandleRunCommand(Unit runner);
+    /// As the rewards begin, so that what a victory uncovers is ready when they have been read.
+    void ForeseeVictory() const;
     /// Once the rewards have been paid.
     Sequence<> LeaveAfterVictory();
 
@@ -18,6 +20,7 @@ private:
     Sequence<> BeginNextPhase();
     Sequence<> BeginSecondWave();
     Sequence<> EndCampaign();
+    bool WinsAFloor() const;
     void ReturnToDungeon();
     void ReturnToMap();
     /// To the scene beneath, or to the map when there is none.

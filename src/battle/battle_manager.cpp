@@ -80,6 +80,7 @@ void BattleManager::OfferAutoDuringRound(bool offered) {
 Sequence<> BattleManager::EndBattle() {
     DisableAuto();
     if (battle.field.HasFallen(Side::Allies)) co_return co_await exits.Lose();
+    exits.ForeseeVictory();
     co_await payout.Pay();
     co_await exits.LeaveAfterVictory();
 }

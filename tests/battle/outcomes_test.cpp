@@ -132,6 +132,16 @@ TEST(Exits, AWonFloorUncoversTheDungeonWhoseMusicReturnsUntilTheLast) {
     EXPECT_EQ(climb.floor, 3);
 }
 
+TEST(Exits, AWonFloorHasTheClimbDecodedWhileItsRewardsAreRead) {
+    Climb climb;
+    Fighter player;
+    climb.FightAbove(player);
+    player.Doom(Side::Enemies).FightItOut();
+    EXPECT_THAT(player.Foreseen(), Contains("dungeon")) << "the climb's backdrop, which the battle covers";
+    player.ReadOn();
+    EXPECT_EQ(player.Scene(), "Dungeon");
+}
+
 TEST(Exits, AnyOtherVictoryUncoversTheSceneBeneath) {
     Fighter player;
     auto& scenes = player.TheGame().engine.scenes;
