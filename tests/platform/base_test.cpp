@@ -1,5 +1,16 @@
 #include <gmock/gmock.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ALLOCATOR_OF_THE_SANITIZER 1
+#endif
+#endif
+
+#include "platform/base/allocator.h"
 #include "platform/base/numbers.h"
 #include "platform/base/random.h"
 #include "platform/base/settings_store.h"
@@ -20,6 +31,24 @@ TEST(Numbers, RoundHalvesToEvenAndStopAtTheLimits) {
     for (const auto& [value, rounded] : cases) EXPECT_EQ(RoundToInt(value), rounded) << value;
     EXPECT_EQ(SaturatingAdd(INT_MAX, 5), INT_MAX);
     EXPECT_EQ(Wrap(-1, 4), 3);
+}
+
+TEST(Allocator, AFreedBlockOfAPicturesSizeGoesBackToTheSystem) {
+#if !defined(__GLIBC__) || defined(ALLOCATOR_OF_THE_SANITIZER)
+    GTEST_SKIP() << "only glibc's own allocator is tuned";
+#else
+    constexpr std::size_t kFace = std::size_t{4} << 20;
+    // Called through a volatile pointer, so that no allocation below is left out.
+    void* (*volatile allocate)(std::size_t) = std::malloc;
+    KeepLargeBlocksApart();
+    // A larger block freed first, as the faces' buffers are while they grow, would teach glibc to keep the next one.
+    std::free(allocate(2 * kFace));
+    const std::size_t mapped = mallinfo2().hblkhd;
+    void* face = allocate(kFace);
+    EXPECT_GE(mallinfo2().hblkhd, mapped + kFace);
+    std::free(face);
+    EXPECT_EQ(mallinfo2().hblkhd, mapped);
+#endif
 }
 
 TEST(Random, RangesExcludeTheirUpperBoundAndReachEverythingBelow) {

@@ -3,10 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
+#include "platform/base/allocator.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/sdl/event_pump.h"
@@ -17,11 +14,7 @@ namespace {
 
 struct Library {
     Library() {
-#ifdef __GLIBC__
-        // Left to itself, glibc learns to keep blocks the size of a decoded picture instead of giving them back.
-        mallopt(M_MMAP_THRESHOLD, 1 << 20);
-        mallopt(M_ARENA_MAX, 1);
-#endif
+        KeepLargeBlocksApart();
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
         SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
