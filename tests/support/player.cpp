@@ -83,7 +83,9 @@ void Player::AssembleDataFolder() {
 }
 
 Player& Player::Restart() {
+    // The old device goes first, so that two devices' faces are never held at once.
     game.reset();
+    device.reset();
     device =
         std::make_unique<SimulatedDevice>(dataFolder.Root(), SourceFolder() / "data", userFolder.Root(), setup.phone);
     device->host.randomSeed = setup.seed++;
