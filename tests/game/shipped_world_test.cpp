@@ -35,6 +35,7 @@ using ::testing::IsEmpty;
 using ::testing::IsSupersetOf;
 using ::testing::Le;
 using ::testing::Not;
+using ::testing::Optional;
 using ::testing::Pair;
 using ::testing::SizeIs;
 
@@ -157,7 +158,9 @@ TEST_F(ShippedWorld, NoRowIsTooShortToBeRead) {
         {"fieldevent_master.csv", {.trimLines = true}, 8},
     };
     for (const auto& [file, format, fewestCells] : cases) {
-        for (const TableRow& row : ReadTable(game.dataFiles, file, format).value_or(std::vector<TableRow>{})) {
+        const std::optional<std::vector<TableRow>> rows = ReadTable(game.dataFiles, file, format);
+        ASSERT_THAT(rows, Optional(Not(IsEmpty()))) << file << " was not read";
+        for (const TableRow& row : *rows) {
             EXPECT_GE(row.CellCount(), fewestCells)
                 << file << ", line " << row.Line() << ": a row of fewer cells is left out, as if it were not there";
         }
@@ -241,7 +244,9 @@ TEST_F(ShippedWorld, EveryIdOfTheRegionsAndTheStartingItemsIsANumber) {
         int textCell;
     } cases[] = {{"enemy_field_master.csv", 2, -1}, {"busho_field_master.csv", 2, -1}, {"Inventory_master.csv", 0, 1}};
     for (const auto& [file, firstIdCell, textCell] : cases) {
-        for (const TableRow& row : ReadTable(game.dataFiles, file, kPlainTable).value_or(std::vector<TableRow>{})) {
+        const std::optional<std::vector<TableRow>> rows = ReadTable(game.dataFiles, file, kPlainTable);
+        ASSERT_THAT(rows, Optional(Not(IsEmpty()))) << file << " was not read";
+        for (const TableRow& row : *rows) {
             for (int cell = firstIdCell; cell < row.CellCount(); ++cell) {
                 if (cell != textCell)
                     EXPECT_TRUE(ParseInt(row.At(cell)))
