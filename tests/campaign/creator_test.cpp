@@ -160,6 +160,7 @@ TEST(Creator, AWeaponWithoutCandidatesCannotBeTaken) {
     player.Open("NewBusho").Submit(6);
     EXPECT_TRUE(player.log.Has("[NewBusho/Skill6] 候補リスト無し: Sword"));
     UntilThePictures(player.Right());
+    EXPECT_EQ(player.Text("heroWeapon/value"), "Spear") << "the sword was refused";
     EXPECT_EQ(player.Data().newBushoSkill6Id, -1) << "the table has no skill 404";
 }
 
