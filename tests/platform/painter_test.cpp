@@ -173,9 +173,13 @@ TEST_F(Repainting, FollowsTheOrderOfTheCommands) {
     const Rect screen{0, 0, 320, 200};
     ui::DrawList list = {{.target = {20, 30, 100, 100}, .clip = screen, .color = {1, 0, 0, 1}},
                          {.target = {60, 60, 100, 100}, .clip = screen, .color = {0, 0, 1, 1}}};
+    // Both canvases paint through the same loop, so the order is also checked where the two squares overlap.
+    const auto overlap = [&] { return partial->Pixels()[80 * 320 + 80]; };
     Show(list);
+    EXPECT_EQ(overlap(), 0x0000FFu) << "the later command lies on top";
     std::ranges::reverse(list);
     Show(list);
+    EXPECT_EQ(overlap(), 0xFF0000u);
 }
 
 TEST_F(Repainting, PaintsAPictureThatCameLateOnceItIsReady) {
