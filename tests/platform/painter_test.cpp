@@ -200,6 +200,8 @@ TEST_F(Repainting, PaintsAPictureThatCameLateOnceItIsReady) {
     }
     full->painter.Paint(list);
     EXPECT_EQ(late.Pixels(), full->Pixels());
+    EXPECT_GT(std::ranges::count_if(late.Pixels(), [](Uint32 pixel) { return pixel != 0; }), 320 * 200 / 2)
+        << "the map, and not a black screen on both canvases";
 }
 
 TEST_F(Repainting, AFadeOverAFrameThatChangesBeneathIt) {
@@ -307,6 +309,8 @@ TEST(Painter, PaintsAgainAPictureThatCameToRestCutFromALargerCopy) {
     const std::vector<Uint32> painted = moved.Pixels();
     const std::vector<Uint32> expected = alone.Pixels();
     EXPECT_EQ(std::ranges::mismatch(painted, expected).in1, painted.end()) << "the picture is drawn cut";
+    EXPECT_GT(std::ranges::count_if(expected, [](Uint32 pixel) { return pixel != 0; }), 100 * 36 / 2)
+        << "the button, and not nothing on both canvases";
 }
 
 TEST_F(Repainting, ABattle) {
