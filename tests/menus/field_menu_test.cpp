@@ -415,6 +415,7 @@ TEST_F(FieldMenu, AHealOnAnotherShowsWhatItCostOnTheHealersCard) {
     const AllyStatus& healer = Ally(kHideyoshi);
     OpenHealersSkills().Submit().Submit().Wait(1);
     EXPECT_EQ(Ally(kNobunaga).currentHP, Ally(kNobunaga).current_maxHP);
+    ASSERT_LT(healer.currentMP, healer.current_maxMP) << "the heal cost something to show";
     EXPECT_TRUE(player.Sees(fmt::format("{}/{}", healer.currentMP, healer.current_maxMP)));
 }
 
