@@ -108,6 +108,11 @@ TEST_F(MapRules, DungeonEffectsReachEveryPartyMemberAndNobodyElse) {
         ApplyDungeonEffect(*world, c.effect);
         EXPECT_EQ(katsuie.*c.field, c.value) << c.effect;
     }
+    const std::vector<AllyStatus*> party = roster.GetOrderedPartyAllies();
+    ASSERT_EQ(party.size(), 3u);
+    for (AllyStatus* member : party) member->currentHP = 10;
+    ApplyDungeonEffect(*world, "damage_hp_4");
+    for (const AllyStatus* member : party) EXPECT_EQ(member->currentHP, 6) << member->chara_id;
     EXPECT_TRUE(*roster.Find(kKeiji) == idle);
 }
 
