@@ -185,6 +185,12 @@ TEST(Exits, DefeatSendsThePartyHomeRestoredAtAPrice) {
         EXPECT_EQ(player.TheGame().roster.gold, goldLeft);
         const AllyStatus& hero = *player.TheGame().roster.Hero();
         EXPECT_EQ(std::pair(hero.currentHP, hero.currentMP), std::pair(100, hero.current_maxMP));
+        const std::vector<AllyStatus*> party = player.TheGame().roster.GetOrderedPartyAllies();
+        ASSERT_EQ(party.size(), 3u);
+        for (const AllyStatus* ally : party) {
+            EXPECT_EQ(std::pair(ally->currentHP, ally->currentMP), std::pair(ally->current_maxHP, ally->current_maxMP))
+                << ally->chara_id << " is restored with the hero";
+        }
         EXPECT_TRUE(player.TheGame().roster.Hero()->activeDebuffs.empty()) << "the battle's modifiers end with it";
         EXPECT_EQ(data.pendingBushoCharaId, -1);
         EXPECT_FALSE(data.isDungeonBattle || data.IsSpecialBattle() || data.shiro999BattlePhase != 0);
