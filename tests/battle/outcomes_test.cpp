@@ -46,8 +46,11 @@ TEST(Victory, RevivesTheFallenDropsModifiersAndPaysEveryone) {
     player.Meet("1").Doom(Side::Enemies);
     AllyStatus& hero = player.Ally(0);
     AllyStatus& katsuie = player.Ally(1);
+    AllyStatus& hideyoshi = player.Ally(2);
     const int attack = hero.atk;
+    const int defence = hideyoshi.def;
     ModifierEngine(player.Field()).Apply(AllyAt(0), ModType::Buff, "atk+50%");
+    ModifierEngine(player.Field()).Apply(AllyAt(2), ModType::Debuff, "def-50%");
     katsuie.currentHP = 0;
     EXPECT_FALSE(player.IsVisible("ally1/portraitImage"));
     player.FightItOut();
@@ -62,6 +65,7 @@ TEST(Victory, RevivesTheFallenDropsModifiersAndPaysEveryone) {
     EXPECT_EQ(player.TheGame().roster.gold, 120);
     EXPECT_EQ(hero.atk, attack);
     EXPECT_TRUE(hero.activeBuffs.empty());
+    EXPECT_TRUE(hideyoshi.activeDebuffs.empty() && hideyoshi.def == defence) << "every member's modifiers end";
 }
 
 TEST(Victory, ALevelWithoutANewSkillIsAnnouncedAllTheSame) {
