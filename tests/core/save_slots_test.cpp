@@ -315,11 +315,16 @@ TEST_F(SaveSlots, ANewCampaignOfTheSameHeroKeepsItsOwnStartingTown) {
 }
 
 TEST_F(SaveSlots, ASubCommanderWhoIsGoneLendsNothing) {
-    Ally(kNobunaga).subCommanderId = 9999;
-    Ally(kNobunaga).subBonusPower = 7;
+    // The hero first in the roster, and Hideyoshi after Katsuie, who has none.
+    for (const int charaId : {kNobunaga, kHideyoshi}) {
+        Ally(charaId).subCommanderId = 9999;
+        Ally(charaId).subBonusPower = 7;
+    }
     Continue();
-    EXPECT_EQ(Ally(kNobunaga).subCommanderId, 0);
-    EXPECT_EQ(Ally(kNobunaga).raw_power, Ally(kNobunaga).init_power);
+    for (const int charaId : {kNobunaga, kHideyoshi}) {
+        EXPECT_EQ(Ally(charaId).subCommanderId, 0) << charaId;
+        EXPECT_EQ(Ally(charaId).raw_power, Ally(charaId).init_power) << charaId;
+    }
 }
 
 TEST_F(SaveSlots, SummariesSpeakTheCurrentLanguage) {
