@@ -87,6 +87,7 @@ TEST(Victory, ALeapOfLevelsNamesEachNewSkillAndGivesTheCrystal) {
     }
     EXPECT_FALSE(player.log.Has("Learned Fire Plot"));
     const AllyStatus& hero = *player.TheGame().roster.Hero();
+    EXPECT_THAT(hero.EnumerateLearnedSkills(), ::testing::IsSupersetOf({"威圧", "槍突き"})) << "and can use them";
     EXPECT_EQ(hero.current_level, 31);
     EXPECT_EQ(hero.currentMP, hero.current_maxMP);
     EXPECT_EQ(player.TheGame().inventory.CountByType(ItemType::Consumable), 3);
