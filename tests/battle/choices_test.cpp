@@ -158,7 +158,7 @@ TEST_F(EnemyChoice, DrawsATypeByWeightAndThenItsDearestSkill) {
     std::vector<int> chosen;
     for (int lot = 0; lot < 6; ++lot) {
         random.integers = {lot};
-        chosen.push_back(Choose({1, 6, 5, 7}));
+        chosen.push_back(Choose({1, 6, 7, 5}));  // The second damage skill comes before the buff.
     }
     EXPECT_EQ(chosen, (std::vector{1, 1, 7, 7, 7, 5}));
 
