@@ -296,7 +296,8 @@ TEST(Exits, TheRebellionEndsTheRebelOrTheCampaign) {
     Fighter player;
     AllyStatusManager& roster = player.TheGame().roster;
     roster.Find(kKatsuie)->party_flag = roster.Find(kHideyoshi)->party_flag = AllyJob::None;
-    player.Data().honnoujiSavedParty = {kKatsuie, kHideyoshi};
+    // The rebel who falls first among them, so that the one after him is called back all the same.
+    player.Data().honnoujiSavedParty = {kHideyoshi, kKatsuie};
     player.Data().pendingDeathCharaId = kHideyoshi;
     player.Meet("busho103", "honnouji").Enemy(0).exp = 5000;
     player.Win();
