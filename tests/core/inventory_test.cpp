@@ -90,7 +90,8 @@ TEST_F(Items, RemovingOneTakesItOffEveryWearerAndItsIdIsNotReused) {
 }
 
 TEST_F(Items, TheStartingItemsAreGivenOnce) {
-    world.data.Write("Inventory_master.csv", "h\n7,w_001,1,x,101\nx,w_001,0,0,0\n9,gone,0,0,0\n8,w_001,0\n");
+    // Rows that are passed over come before the one that is kept.
+    world.data.Write("Inventory_master.csv", "h\nx,w_001,0,0,0\n9,gone,0,0,0\n7,w_001,1,x,101\n8,w_001,0\n");
     const LogCapture log;
     inventory.LoadInitialInventory();
     EXPECT_THAT(inventory.inventoryList,
