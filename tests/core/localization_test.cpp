@@ -11,7 +11,7 @@ using enum GameLanguage;
 TEST(Localization, ReadsEveryTableAndLaterFilesWin) {
     FixtureWorld world;
     world.data.Write("Localization/a.csv",
-                     "\n  # before the header\nheader,見出し,Header\n"
+                     "\n  # before the header\nheader,見出し,Header\n,,\n"
                      "quoted,\"一,\"\"二\"\"\", One #1,ignored\nonlyJa,日本語\n#hidden,隠,Hidden\nboth,旧,Old\n"
                      "open,\"開,Open\n");
     world.data.Write("Localization/b.CSV", "key,ja,en\nboth,,New\n");
