@@ -12,6 +12,7 @@ using namespace fixture;
 TEST(Jobs, BonusesComeFromEveryHolderEvenOneWithoutASlot) {
     FixtureWorld world;
     world.StartAs(kOda);
+    world.Recruit(kShingen).nakama_flag = 0;  // Gone with his house, and still on the roster before the holders.
     AllyStatus& keiji = world.Recruit(kKeiji, AllyJob::Agriculture);        // magic 30
     AllyStatus& magoichi = world.Recruit(kMagoichi, AllyJob::Agriculture);  // magic 55
     world.Recruit(kOkuni, AllyJob::Agriculture);                            // magic 75
