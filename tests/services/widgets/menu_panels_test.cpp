@@ -70,6 +70,8 @@ TEST(SettingsPanel, ChangesEachSettingAtOnce) {
 
     rig.Click("battleSpeedNormalButton");
     EXPECT_EQ(rig.Data().battleSpeedMode, 0);
+    rig.Click("typewriterOnButton");
+    EXPECT_TRUE(rig.Data().typewriterEnabled);
     const Rect slider = rig.Node("bgmSlider")->ScreenRect();
     rig.Drag(slider.Centre(), {slider.x + slider.width * 0.3f, slider.Centre().y});
     EXPECT_EQ(music.BgmVolume(), 0.25f);
