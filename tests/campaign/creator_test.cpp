@@ -65,14 +65,14 @@ TEST(Creator, CancelLeavesAReelButNotAQuestion) {
 
 TEST(Creator, TheHintOffersCancelWhileAReelSpinsAndNotBefore) {
     Player player;
-    player.Open("NewBusho");
+    player.Open("NewBusho").Cancel();
     EXPECT_EQ(player.Text("statPage/hint"), "←→ Choose    Enter / Z Spin") << "Cancel does nothing on the types";
     player.Submit();
     EXPECT_EQ(player.Text("statPage/hint"), "Enter / Z Stop    Esc / X Choose again");
     player.Cancel();
     EXPECT_EQ(player.Text("statPage/hint"), "←→ Choose    Enter / Z Spin");
 
-    player.Submit(5);
+    player.Submit(5).Cancel();
     EXPECT_EQ(player.Text("weaponPage/hint"), "↑↓←→ Choose    Enter / Z Spin") << "nor on the weapons";
     player.Submit();
     EXPECT_EQ(player.Text("weaponPage/hint"), "Enter / Z Stop    Esc / X Choose again");
