@@ -258,8 +258,9 @@ TEST(Starts, TheHintNamesTheKeysOfEachQuestionOfTheStartsWhileItIsAsked) {
     EXPECT_EQ(player.Text("hint"), "←→ Choose    Enter / Z Confirm    Esc / X Back");
     player.Submit().WaitForScene("TownSelect");
     const std::string towns = player.Text("hint");
-    player.Submit();
-    EXPECT_EQ(player.Text("hint"), "←→ Choose    Enter / Z Confirm    Esc / X Back") << "Yes and No lie side by side";
+    player.Cancel().Submit();
+    EXPECT_EQ(player.Text("hint"), "←→ Choose    Enter / Z Confirm    Esc / X Back")
+        << "Yes and No lie side by side, and the towns took no Cancel";
     player.Cancel();
     EXPECT_EQ(player.Text("hint"), towns);
 }
