@@ -118,7 +118,7 @@ TEST_F(Tables, ItemsPrefixesAndDropsHaveOptionalCells) {
     EXPECT_THAT(With("prefix_master.csv", "h\n1,0.5,甲,\"atk:1\"\n2,0.25,乙,\"atk:1,def:2\", Second \n3,1,short\n")
                     .masterData.prefixDataList,
                 ElementsAre(FieldsAre(1, 0.5f, "甲", "", "atk:1"), FieldsAre(2, 0.25f, "乙", "Second", "atk:1,def:2")));
-    EXPECT_THAT(With("drop_master.csv", "h\n1,5,\"a&b&c\"\n").masterData.normalDropDataList,
+    EXPECT_THAT(With("drop_master.csv", "h\n7,8\n1,5,\"a&b&c\"\n").masterData.normalDropDataList,
                 ElementsAre(FieldsAre(1, 5, ElementsAre("a", "b", "c"))));
     EXPECT_THAT(With("forge_rare_list.csv", "h\n a ,x\n,y\na\n").masterData.forgeRareItemIds, ElementsAre("a", "a"));
 }
@@ -143,7 +143,7 @@ TEST_F(Tables, DungeonsHaveAnEnemyListForEveryFloor) {
     EXPECT_THAT(With("dungeon_master.csv", "h\n5,城,Castle,img,文,Text,3, 門 _ 丸 ,,1_2\n").masterData.dungeonDataList,
                 ElementsAre(FieldsAre(5, "城", "Castle", "img", "文", "Text", 3, ElementsAre("門", "丸"), IsEmpty(),
                                       ElementsAre("1_2", "", ""))));
-    EXPECT_THAT(With("dungeon_event_master.csv", "h\n1, good ,\"a,b\",fx\n2,bad,c,fx,skipped,English\n")
+    EXPECT_THAT(With("dungeon_event_master.csv", "h\n1, good ,\"a,b\",fx\n3,short\n2,bad,c,fx,skipped,English\n")
                     .masterData.dungeonEventDataList,
                 ElementsAre(FieldsAre(1, "good", "a,b", "", "fx"), FieldsAre(2, "bad", "c", "English", "fx")));
 }

@@ -63,6 +63,7 @@ TEST_F(FieldEvents, OnlyRowsThatCanHappenAreDrawnByWeightAndNeverTwiceRunning) {
     world.data.Write("fieldevent_master.csv",
                      "header\n"
                      "1,Yes,3,,GOLD_GAIN,,,ja\n"
+                     "7,1,9\n"
                      "2,1,1,gold>=100,GOLD_GAIN,,,ja\n"
                      "3,0,9,,GOLD_GAIN,,,ja\n"
                      "4,1,-9,,GOLD_GAIN,,,ja\n"
