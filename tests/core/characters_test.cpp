@@ -50,7 +50,7 @@ TEST_F(Characters, BaseBonusesAreScaledAndFinalValuesAreNot) {
 
 TEST_F(Characters, PrefixRatiosAddUpAndFlatAmountsIgnoreAPercentSign) {
     world->masterData.prefixDataList.push_back(
-        {.prefix_id = 9, .prefix_bonus = "def: +50% ,\"maxHP:+20%\",spd:abc,x:1"});
+        {.prefix_id = 9, .prefix_bonus = "none,def: +50% ,\"maxHP:+20%\",spd:abc,x:1"});
     AllyStatus& hero = Ally(kNobunaga);
     world.Equip(hero, "a_001", 0, 2);
     EXPECT_EQ(hero.def, 18);

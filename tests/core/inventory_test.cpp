@@ -121,7 +121,7 @@ TEST_F(Items, EffectTextsListWhatIsNotZero) {
         std::string text;
     } cases[] = {
         {"w_001", 2, "", English, "Power +15"},
-        {"w_001", 2, "atk:0.1,maxHP:+20", Japanese, "最大兵力 +20、戦闘力 +15\n戦闘力ボーナス ×1.1"},
+        {"w_001", 2, "none,atk:0.1,maxHP:+20", Japanese, "最大兵力 +20、戦闘力 +15\n戦闘力ボーナス ×1.1"},
         {"w_002", 0, "maxHP:20,def:5%,atk:0.0000001,spd:1:2", English, "Power +7, Def -7"},
         {"a_002", 0, "resist_fire:+5,resist_holy:4,agi:-1", English,
          "Def +20, Speed -2\nAgi -1\nresRanged +3, resSpell +4"},
