@@ -79,7 +79,8 @@ TEST(CustomHero, TakesTheNextIdAndIsFreedByHisEnding) {
     const AllyData& hero = *world->masterData.FindAlly(30005);
     EXPECT_EQ(std::tuple(hero.chara_name_en, hero.agi, hero.skill_30), std::tuple("新武将", 1, ""));
     EXPECT_EQ(std::tuple(hero.maxHP, hero.HP_perlevel, hero.maxMP, hero.MP_perlevel), std::tuple(45, 9, 45, 5));
-    EXPECT_EQ(world->masterData.FindAlly(kNobunaga)->nakama_flag, 0);
+    for (const int id : {kNobunaga, kKatsuie, kHideyoshi})
+        EXPECT_EQ(world->masterData.FindAlly(id)->nakama_flag, 0) << id;
 
     RecordProgress(*world);
     EXPECT_THAT(world->saves.progress.GetMasterClearedSet(), ElementsAre(300));
