@@ -16,7 +16,7 @@ std::vector<Field> Each(const Ending* ending, Field Slide::*field) {
 TEST(EndingScript, GathersAndOrdersEachEndingsSlides) {
     const EndingScript script = ParseEndingScript(
         "\xEF\xBB\xBF"
-        "End_1,10,a,last\r\nOther,1,a,other\nend_1,x,a,by position\n\nEnd_1,2,a\n END_1 ,2,a,first\nEnd_1,2,a,tied\n");
+        "Other,1,a,other\nEnd_1,10,a,last\r\nend_1,x,a,by position\n\nEnd_1,2,a\n END_1 ,2,a,first\nEnd_1,2,a,tied\n");
     EXPECT_THAT(Each(script.Find(" End_1 "), &Slide::text), ElementsAre("first", "tied", "by position", "last"));
     EXPECT_EQ(script.endings.size(), 2);
     EXPECT_EQ(script.Find("End_2"), nullptr);
