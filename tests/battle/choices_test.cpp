@@ -67,6 +67,8 @@ TEST(AutoBattle, SupportsInOrderOfUrgency) {
     EXPECT_EQ(Decide(duel, known), Casts(kDispel));
     duel.enemies[1].activeBuffs = {{"atk+159%"}};
     EXPECT_EQ(Decide(duel, known), Casts(kRally));
+    duel.allies[0].activeBuffs = {{"atk+5%"}};
+    EXPECT_EQ(Decide(duel, known), Casts(kRally)) << "for the defence that nobody has raised";
     duel.allies[0].activeBuffs = {{"def+5%"}};
     EXPECT_EQ(Decide(duel, known), Casts(kRally));
     EXPECT_EQ(Decide(duel, {&kPlainBuff}).command, CommandType::Attack);
