@@ -200,6 +200,7 @@ TEST_F(MapRules, RetainersWhoLeaveWithTheirFallenHouseKeepNoItemAndNoSubCommande
     const AllyStatus& leftBehind = Enlist(*world, *world->masterData.FindAlly(kKeiji), AllyJob::SubCommander);
     leaver.subCommanderId = kKeiji;
     const int sword = world.Equip(leaver, "w_001");
+    world.Equip(leaver, "a_001");
     Enlist(*world, *world->masterData.FindAlly(kMasakage), AllyJob::SubCommander);
     AllyStatus& hero = *roster.Hero();
     hero.subCommanderId = kMasakage;
@@ -207,6 +208,7 @@ TEST_F(MapRules, RetainersWhoLeaveWithTheirFallenHouseKeepNoItemAndNoSubCommande
 
     ConquerCastle(*world, kTakeda);
     EXPECT_EQ(world->inventory.Find(sword)->owner, 0);
+    EXPECT_THAT(leaver.Equipment(), ::testing::Each(0)) << "nor wears one";
     EXPECT_EQ(leftBehind.party_flag, AllyJob::None);
     EXPECT_EQ(std::tuple(leaver.subCommanderId, hero.subCommanderId, hero.subBonusPower), std::tuple(0, 0, 0));
 }
