@@ -65,6 +65,7 @@ std::vector<std::string> Names(const Json& object) {
 
 TEST_F(SaveSlots, ACampaignComesBackAsItWas) {
     Conquer(kTakeda);
+    Conquer(kUesugi);
     GameData& data = world->gameData;
     data.difficulty = GameDifficulty::Hard;
     data.visitedMeishoIds = {4, 2};
@@ -111,7 +112,7 @@ TEST_F(SaveSlots, ACampaignComesBackAsItWas) {
     EXPECT_TRUE(Snapshot() == before);
     EXPECT_THAT(log.problems, IsEmpty());
     EXPECT_EQ(world->strategyData.FindShiro(kTakeda)->shiro_daimyo, kOda);
-    EXPECT_EQ(world->strategyData.FindShiro(kUesugi)->shiro_daimyo, kUesugi);
+    EXPECT_EQ(world->strategyData.FindShiro(kUesugi)->shiro_daimyo, kOda);
     EXPECT_EQ(world->inventory.nextInvId, 8);
     EXPECT_TRUE(world->inventory.isInitialLoaded);
 }
