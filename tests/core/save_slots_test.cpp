@@ -402,7 +402,7 @@ TEST_F(SaveSlots, HugeNumbersLoadAsUsableOnes) {
 
 TEST_F(SaveSlots, OnlyThatSlotsLegacySettingsArePurged) {
     for (const char* key :
-         {"ClearedDungeons_S2", "DefeatedDaimyos_S2", "VisitedMeisho_S2", "Ally_102_ShikanID_S2", "VisitedMeisho_S1"})
+         {"ClearedDungeons_S2", "DefeatedDaimyos_S2", "VisitedMeisho_S2", "Ally_103_ShikanID_S2", "VisitedMeisho_S1"})
         world->settings.SetInt(key, 1);
     world->saves.PurgeLegacySettingsKeys(2);
     EXPECT_THAT(Names(Json::parse(world.user.Read("settings.json"))), ElementsAre("VisitedMeisho_S1"));
