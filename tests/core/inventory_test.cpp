@@ -80,7 +80,7 @@ TEST_F(Items, PricesGrowWithRarityQualityAndPrefix) {
 TEST_F(Items, RemovingOneTakesItOffEveryWearerAndItsIdIsNotReused) {
     world.StartAs(kOda);
     AllyStatus& hero = *world->roster.Hero();
-    AllyStatus& other = *world->roster.Find(kKatsuie);
+    AllyStatus& other = *world->roster.Find(kHideyoshi);  // The last of the roster, as the hero is the first.
     const int id = other.Equip_weapon = world.Equip(hero, "w_001");
 
     EXPECT_TRUE(inventory.RemoveItemByInvId(id));
