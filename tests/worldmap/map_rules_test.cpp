@@ -201,13 +201,16 @@ TEST_F(MapRules, RetainersWhoLeaveWithTheirFallenHouseKeepNoItemAndNoSubCommande
     leaver.subCommanderId = kKeiji;
     const int sword = world.Equip(leaver, "w_001");
     world.Equip(leaver, "a_001");
-    Enlist(*world, *world->masterData.FindAlly(kMasakage), AllyJob::SubCommander);
+    world.Equip(leaver, "r_001");
+    AllyStatus& lastToLeave = Enlist(*world, *world->masterData.FindAlly(kMasakage), AllyJob::SubCommander);
+    const int spear = world.Equip(lastToLeave, "w_002");
     AllyStatus& hero = *roster.Hero();
     hero.subCommanderId = kMasakage;
     hero.subBonusPower = 7;
 
     ConquerCastle(*world, kTakeda);
     EXPECT_EQ(world->inventory.Find(sword)->owner, 0);
+    EXPECT_EQ(world->inventory.Find(spear)->owner, 0);
     EXPECT_THAT(leaver.Equipment(), ::testing::Each(0)) << "nor wears one";
     EXPECT_EQ(leftBehind.party_flag, AllyJob::None);
     EXPECT_EQ(std::tuple(leaver.subCommanderId, hero.subCommanderId, hero.subBonusPower), std::tuple(0, 0, 0));
