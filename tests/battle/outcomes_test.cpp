@@ -219,7 +219,7 @@ TEST(Exits, EscapeLeadsToTheEncounterOrTheCastlesEntrance) {
         Climb climb;
         Fighter player;
         player.Data().resumePos = entrance;
-        player.TheGame().roster.Find(kKatsuie)->currentHP = 0;
+        player.TheGame().roster.Find(kKatsuie)->currentHP = player.TheGame().roster.Find(kHideyoshi)->currentHP = 0;
         inDungeon ? climb.FightAbove(player) : void(player.Open("Battle"));
         const int attack = player.Ally(0).atk;
         ModifierEngine(player.Field()).Apply(AllyAt(0), ModType::Buff, "atk+50%");
@@ -235,6 +235,7 @@ TEST(Exits, EscapeLeadsToTheEncounterOrTheCastlesEntrance) {
         EXPECT_EQ(player.Data().encounterPosition, position);
         EXPECT_EQ(player.TheGame().handOver.battleResult.encounterPosition, position);
         EXPECT_EQ(player.TheGame().roster.Find(kKatsuie)->currentHP, 1);
+        EXPECT_EQ(player.TheGame().roster.Find(kHideyoshi)->currentHP, 1);
         EXPECT_FALSE(player.Data().isDungeonBattle);
     }
 }
