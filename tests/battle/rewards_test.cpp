@@ -94,6 +94,10 @@ TEST_F(Rewards, BonusesAndSharesRoundUp) {
     data.busiBonus = 25;
     EXPECT_EQ(CalcSpoils(field, data).exp, 101);
     EXPECT_EQ(CalcSpoils(field, data).gold, 13);
+    field.battleEnemies.push_back(field.battleEnemies[0]);
+    EXPECT_EQ(CalcSpoils(field, data).exp, 201) << "every foe pays: 182 and a tenth";
+    EXPECT_EQ(CalcSpoils(field, data).gold, 25);
+    field.battleEnemies.pop_back();
 
     world.Recruit(kKeiji, AllyJob::Training);
     world.Recruit(kMagoichi, AllyJob::None);
