@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/base/allocator.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/painter.h"
 #include "support/campaign.h"
@@ -85,6 +86,58 @@ void RepaintOfABattle(benchmark::State& state) {
 }
 BENCHMARK(RepaintOfABattle)->Unit(benchmark::kMillisecond);
 
+/// A fade over a still screen, in software, as a window with no graphics card paints it: its first frame, its second
+/// and the rest, one of which keeps a picture of what lies beneath the fade and the others start from it. The frame
+/// that begins the fade also changes a part of the screen beneath it, as the key that starts a fade does, so each
+/// fade keeps its picture anew.
+void FadeOver(benchmark::State& state, const char* scene) {
+    // As the game sets its allocator, which gives a large picture's memory back when it is freed.
+    KeepLargeBlocksApart();
+    Player player({.world = World::Shipped});
+    BeginCampaign(player, {.heroLevel = 50, .partyLevel = 50});
+    player.Data().currentDungeonID = 1;
+    player.Open(scene).Wait(2);
+    ui::DrawList still;
+    player.TheGame().engine.stage.Draw(still);
+    const Vec2 size = player.Device().display.size;
+    const Rect whole{0, 0, size.x, size.y};
+    ui::DrawList pressed = still;
+    pressed.insert(pressed.end() - 1, {.target = {40, 40, 200, 30}, .clip = whole, .color = {1, 1, 1, 1}});
+
+    sdl::Fonts fonts(sdl::ProgramFolder() / "fonts");
+    const sdl::Surface screen(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
+                                                             SDL_PIXELFORMAT_XRGB8888));
+    const sdl::Handle<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
+    sdl::Painter painter(renderer.get(), fonts, true, screen.get());
+    const auto timed = [&](const ui::DrawList& list) {
+        const auto start = std::chrono::steady_clock::now();
+        painter.Repaint(list);
+        SDL_RenderFlush(renderer.get());
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    constexpr int kSteps = 8;
+    std::vector<double> first;
+    std::vector<double> second;
+    std::vector<double> later;
+    ui::DrawList faded;
+    for ([[maybe_unused]] auto _ : state) {
+        painter.Repaint(still);
+        painter.Repaint(still);
+        for (int step = 1; step <= kSteps; ++step) {
+            faded = pressed;
+            faded.push_back({.target = whole, .clip = whole, .color = {0, 0, 0, static_cast<float>(step) / kSteps}});
+            const double ms = timed(faded);
+            (step == 1 ? first : step == 2 ? second : later).push_back(ms);
+        }
+    }
+    for (auto* times : {&first, &second, &later}) std::ranges::sort(*times);
+    state.counters["first_ms"] = first[first.size() / 2];
+    state.counters["first_most_ms"] = first.back();
+    state.counters["second_ms"] = second[second.size() / 2];
+    state.counters["second_most_ms"] = second.back();
+    state.counters["later_ms"] = later[later.size() / 2];
+}
+
 /// A scene's first frame in software, from the frame that loads it to its picture, with none of its pictures decoded:
 /// the logic and draw list, and the painting.
 void FirstFrameOf(benchmark::State& state, const char* scene) {
@@ -164,6 +217,11 @@ const bool kRegistered = [] {
     for (const char* scene : {"Title", "MainMap", "Battle", "Town", "BushoList", "Menu1", "DaimyoSelect2"}) {
         benchmark::RegisterBenchmark(fmt::format("PaintOf/{}", scene).c_str(), PaintOf, scene)
             ->Unit(benchmark::kMillisecond);
+    }
+    for (const char* scene : {"Title", "Battle", "MainMap", "Town"}) {
+        benchmark::RegisterBenchmark(fmt::format("FadeOver/{}", scene).c_str(), FadeOver, scene)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(20);
     }
     for (const char* scene :
          {"Opening",  "PreTitle", "Title",   "DaimyoSelect2", "IppanBusho", "NewBusho", "TownSelect", "ItemTransfer",
