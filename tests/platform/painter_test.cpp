@@ -204,17 +204,24 @@ TEST_F(Repainting, PaintsAPictureThatCameLateOnceItIsReady) {
         << "the map, and not a black screen on both canvases";
 }
 
-TEST_F(Repainting, AFadeOverAFrameThatChangesBeneathIt) {
+TEST_F(Repainting, FadesOverAFrameThatChangesBeneathThem) {
     const Rect screen{0, 0, 320, 200};
     RandomFrames frames(3);
     ui::DrawList list = frames.Next();
-    for (int step = 0; step <= 8; ++step) {
-        // Halfway through, the frame under the fade changes too.
-        if (step == 4) list.insert(list.end() - 1, {.target = {50, 50, 60, 40}, .clip = screen, .color = {1, 0, 0, 1}});
-        ui::DrawList faded = list;
-        faded.push_back({.target = screen, .clip = screen, .color = {0, 0, 0, step / 8.0f}});
-        ASSERT_NO_FATAL_FAILURE(Show(faded)) << "step " << step;
+    // Each fade begins over the frame shown before it, and ends back on that frame.
+    for (int fade = 0; fade < 2; ++fade) {
+        ASSERT_NO_FATAL_FAILURE(Show(list)) << "before fade " << fade;
+        for (int step = 1; step <= 8; ++step) {
+            // Halfway through, the frame under the fade changes too.
+            if (step == 4) {
+                list.insert(list.end() - 1, {.target = {50, 50, 60, 40}, .clip = screen, .color = {1, 0, 0, 1}});
+            }
+            ui::DrawList faded = list;
+            faded.push_back({.target = screen, .clip = screen, .color = {0, 0.5f, 0, step / 9.0f}});
+            ASSERT_NO_FATAL_FAILURE(Show(faded)) << "fade " << fade << ", step " << step;
+        }
     }
+    ASSERT_NO_FATAL_FAILURE(Show(list)) << "after the fades";
 }
 
 TEST(Fonts, SayWhichFaceIsMissingOrEmptyAndOutliveTheirFiles) {

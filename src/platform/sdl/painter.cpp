@@ -1,6 +1,7 @@
 #include "platform/sdl/painter.h"
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <span>
 
@@ -96,7 +97,7 @@ Painter::Painter(SDL_Renderer* target, Fonts& fonts, bool awaitsEveryPicture, SD
 
 void Painter::Paint(const ui::DrawList& list) {
     Prepare(list);
-    base.reset();
+    DropBase();
     PaintItems(nullptr, 0, items.size());
     Finish();
 }
@@ -109,12 +110,11 @@ const std::vector<SDL_Rect>& Painter::Repaint(const ui::DrawList& list) {
     while (sameScreen && same < std::min(items.size(), painted.size()) && SameItem{}(&items[same], &painted[same])) {
         ++same;
     }
-    if (same < baseCount) base.reset();
+    if (same < baseCount) DropBase();
 
     dirty.Clear();
     if (FindChanges(dirty)) {
-        // It is kept only for as long as it is used: a whole screen's worth of memory.
-        base.reset();
+        DropBase();
         for (const SDL_Rect& rect : dirty.Rects()) PaintItems(&rect, 0, items.size());
         changed = dirty.Rects();
         lastWasWhole = false;
@@ -135,28 +135,66 @@ void Painter::Finish() {
 }
 
 void Painter::PaintOverBase(std::size_t same) {
-    // Under a fade, only the top of the frame changes, over a screen that is all panels, frame after frame. A single
-    // such frame, as when a picture arrives, is not worth keeping what lies beneath it.
-    if (!base && lastWasWhole && 2 * same > items.size()) {
-        base.reset(SDL_CreateTexture(renderer, baseFormat, SDL_TEXTUREACCESS_TARGET, screen.x, screen.y));
+    // Under a fade, only the top of the frame changes, over a screen that is all panels, frame after frame. When the
+    // window's own pixels can be copied, keeping what lies beneath the top costs a copy, and the copy's memory is kept
+    // from one fade to the next; otherwise a single such frame, as when a picture arrives, is not worth it.
+    SDL_Surface* canvas = Canvas();
+    bool onCanvas = false;
+    if (!HasBase() && 2 * same > items.size() && same < items.size()) {
         baseCount = same;
-        if (base && SDL_SetRenderTarget(renderer, base.get()) == 0) {
-            PaintItems(nullptr, 0, baseCount);
-            SDL_SetRenderTarget(renderer, nullptr);
-        } else {
-            base.reset();
+        if (canvas && KeepsCopyOf(*canvas)) {
+            // When the last frame was that very bottom, the window holds it already.
+            if (same != painted.size()) PaintItems(nullptr, 0, baseCount);
+            SDL_RenderFlush(renderer);
+            CopyRows(*canvas, *baseCopy);
+            baseCopied = true;
+            onCanvas = true;
+        } else if (lastWasWhole) {
+            base.reset(SDL_CreateTexture(renderer, baseFormat, SDL_TEXTUREACCESS_TARGET, screen.x, screen.y));
+            if (base && SDL_SetRenderTarget(renderer, base.get()) == 0) {
+                PaintItems(nullptr, 0, baseCount);
+                SDL_SetRenderTarget(renderer, nullptr);
+            } else {
+                base.reset();
+            }
         }
     }
-    if (!base) {
+    if (onCanvas) {
+        // The bottom is on the window already.
+    } else if (baseCopied && canvas && canvas->w == baseCopy->w && canvas->h == baseCopy->h) {
+        SDL_RenderFlush(renderer);
+        CopyRows(*baseCopy, *canvas);
+    } else if (base) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetTextureBlendMode(base.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, base.get(), nullptr, nullptr);
+    } else {
+        DropBase();
         PaintItems(nullptr, 0, items.size());
         return;
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetTextureBlendMode(base.get(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, base.get(), nullptr, nullptr);
     PaintItems(nullptr, baseCount, items.size());
     // Nothing is left on top, as when a fade has ended.
-    if (baseCount == items.size()) base.reset();
+    if (baseCount == items.size()) DropBase();
+}
+
+bool Painter::KeepsCopyOf(const SDL_Surface& canvas) {
+    const Uint32 format = canvas.format->format;
+    if (format != SDL_PIXELFORMAT_XRGB8888 && format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (!baseCopy || baseCopy->w != canvas.w || baseCopy->h != canvas.h || baseCopy->format->format != format) {
+        baseCopy.reset(SDL_CreateRGBSurfaceWithFormat(0, canvas.w, canvas.h, 32, format));
+    }
+    return baseCopy != nullptr;
+}
+
+void Painter::CopyRows(const SDL_Surface& from, SDL_Surface& to) {
+    const std::size_t bytes = static_cast<std::size_t>(from.w) * sizeof(Uint32);
+    for (int y = 0; y < from.h; ++y) std::memcpy(PixelRow(to, y), PixelRow(from, y), bytes);
+}
+
+void Painter::DropBase() {
+    base.reset();
+    baseCopied = false;
 }
 
 void Painter::Prepare(const ui::DrawList& list) {
@@ -330,7 +368,7 @@ void Painter::PaintGlyph(const Item& item) {
 }
 
 void Painter::ForgetTextures() {
-    base.reset();
+    DropBase();
     textures.Forget();
     atlas.Forget();
     known = false;

@@ -77,6 +77,11 @@ private:
     /// Everything, starting from `base` where it holds the bottom of the frame, or making it when the first
     /// `same` items are those of the last frame.
     void PaintOverBase(std::size_t same);
+    bool HasBase() const { return baseCopied || base; }
+    void DropBase();
+    /// Whether `baseCopy` can hold the pixels of `canvas`, made to its size if need be.
+    bool KeepsCopyOf(const SDL_Surface& canvas);
+    static void CopyRows(const SDL_Surface& from, SDL_Surface& to);
     void Finish();
 
     SDL_Renderer* renderer;
@@ -93,6 +98,10 @@ private:
     SDL_Point paintedScreen{};
     /// The first `baseCount` items of the frame, painted when a frame last changed only above them.
     Texture base;
+    /// In software, the same painted where the painter blends fills itself and copied from the window's pixels. Its
+    /// memory, a whole screen's worth, is kept from one fade to the next.
+    Surface baseCopy;
+    bool baseCopied = false;
     std::size_t baseCount = 0;
     bool lastWasWhole = false;
     Uint32 baseFormat = SDL_PIXELFORMAT_XRGB8888;
