@@ -64,6 +64,19 @@ TEST(EndingScript, ReportsAnOrderOrATimeThatIsNoNumberWhereItIs) {
                     "key"));
 }
 
+TEST(EndingScript, PassesOverARowOfCommasAlone) {
+    const LogCapture log;
+    const EndingScript script = ParseEndingScript(
+        "ending_id,order,image,text,text_en,auto_next_seconds\n"
+        "A,1,a,一,One,0\n"
+        ",,,,,\n"
+        " , ,,,,,,\n",
+        "endings.csv");
+    ASSERT_EQ(script.endings.size(), 1);
+    EXPECT_THAT(Each(script.Find("A"), &Slide::text), ElementsAre("一"));
+    EXPECT_THAT(log.problems, IsEmpty());
+}
+
 TEST(EndingScript, NamesPicturesUnderItsBase) {
     for (const char* cell : {"dawn", " dawn.png ", "Images/Ending/dawn.jpg"})
         EXPECT_EQ(BuildResourcePath(cell, "Images/Ending"), "Images/Ending/dawn");

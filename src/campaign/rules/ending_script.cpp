@@ -80,6 +80,11 @@ EndingScript ParseEndingScript(std::string_view text, std::string_view file) {
     EndingScript script;
     for (int i = 0; i < Count(rows); ++i) {
         const Cells cells = SplitCsv(rows[i]);
+        // A spreadsheet writes a row it holds no slide on as its commas alone.
+        if (std::ranges::all_of(cells, [](std::string_view cell) { return IsBlank(cell); })) {
+            line += countLines(rows[i]);
+            continue;
+        }
         if (cells.size() > mostCells) {
             log::Warning(
                 "{}, line {}: {} cells where the script has {} columns; a text that holds a comma must be in "
