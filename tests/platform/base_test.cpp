@@ -1,3 +1,8 @@
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #ifdef __GLIBC__
@@ -33,10 +38,9 @@ TEST(Numbers, RoundHalvesToEvenAndStopAtTheLimits) {
     EXPECT_EQ(Wrap(-1, 4), 3);
 }
 
-TEST(Allocator, AFreedBlockOfAPicturesSizeGoesBackToTheSystem) {
-#if !defined(__GLIBC__) || defined(ALLOCATOR_OF_THE_SANITIZER)
-    GTEST_SKIP() << "only glibc's own allocator is tuned";
-#else
+#if defined(__GLIBC__) && !defined(ALLOCATOR_OF_THE_SANITIZER)
+/// What went otherwise than a face's block given back would go; empty when nothing did.
+std::string WhereAFaceStays() {
     constexpr std::size_t kFace = std::size_t{4} << 20;
     // Called through a volatile pointer, so that no allocation below is left out.
     void* (*volatile allocate)(std::size_t) = std::malloc;
@@ -45,9 +49,29 @@ TEST(Allocator, AFreedBlockOfAPicturesSizeGoesBackToTheSystem) {
     std::free(allocate(2 * kFace));
     const std::size_t mapped = mallinfo2().hblkhd;
     void* face = allocate(kFace);
-    EXPECT_GE(mallinfo2().hblkhd, mapped + kFace);
+    const std::size_t held = mallinfo2().hblkhd;
     std::free(face);
-    EXPECT_EQ(mallinfo2().hblkhd, mapped);
+    const std::size_t after = mallinfo2().hblkhd;
+    if (held < mapped + kFace) return fmt::format("the face was not mapped apart: {} bytes, then {}", mapped, held);
+    if (after != mapped) return fmt::format("the face was not given back: {} bytes, then {}", mapped, after);
+    return "";
+}
+#endif
+
+TEST(Allocator, AFreedBlockOfAPicturesSizeGoesBackToTheSystem) {
+#if !defined(__GLIBC__) || defined(ALLOCATOR_OF_THE_SANITIZER)
+    GTEST_SKIP() << "only glibc's own allocator is tuned";
+#else
+    // In a process of its own: the tests before it in this one have freed large blocks, and left the heap room
+    // enough for a face.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const std::string problem = WhereAFaceStays();
+            std::fputs(problem.c_str(), stderr);
+            std::_Exit(problem.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 #endif
 }
 
