@@ -360,12 +360,13 @@ TEST_F(ShippedWorld, SkillsCoverEveryKindAndEveryPrefixActsAndIsDescribed) {
     std::set<std::string> words;
     for (const SkillData& skill : tables.skillDataList) {
         words.insert({skill.skill_type, skill.skill_att, skill.skill_target});
-        // A change the battle cannot read, such as atk-1S%, is left out of the fight without a word.
-        if (skill.skill_effect != "none") {
-            EXPECT_THAT(EffectTokens(skill),
-                        ::testing::Each(ContainsRegex("^(atk|def|spell|spd)[-+][0-9]+(\\.[0-9]+)?%$")))
-                << "skill_master.csv: the skill_effect of skill " << skill.skill_id;
-        }
+        // A change the battle cannot read, such as atk-1S%, is left out of the fight without a word. An empty cell
+        // and none, in any case, change nothing, as the battle reads them.
+        std::vector<std::string> changes = EffectTokens(skill);
+        std::erase_if(changes,
+                      [](const std::string& token) { return IsBlank(token) || EqualsIgnoringCase(token, "none"); });
+        EXPECT_THAT(changes, ::testing::Each(ContainsRegex("^(atk|def|spell|spd)[-+][0-9]+(\\.[0-9]+)?%$")))
+            << "skill_master.csv: the skill_effect of skill " << skill.skill_id;
     }
     EXPECT_THAT(words,
                 ::testing::UnorderedElementsAre("damage", "heal", "buff", "debuff", "dispel", "reflesh", "enemy_aura",
@@ -545,13 +546,15 @@ TEST_F(ShippedWorld, EveryFieldEventPlaysOutAndIsGuarded) {
         const FieldArguments args(row.arg);
         ExpectItems(args.GetList("pool"));
         // The grammar passes over what it cannot read: a condition of another word always holds, and a letter in an
-        // amount is dropped.
+        // amount is dropped. It reads the words of a condition and the names of the arguments in any case.
         for (const std::string& condition : Entries(row.condition, ";")) {
-            EXPECT_THAT(condition,
-                        ContainsRegex("^(gold|party_size|ally_size|has_unjoined) *(>=|<=|!=|==|>|<)? *-?[0-9]+$"));
+            EXPECT_THAT(ToLower(condition),
+                        ContainsRegex("^(gold|party_size|ally_size|has_unjoined) *(>=|<=|!=|==|>|<)? *-?[0-9]+$"))
+                << condition;
         }
         for (const std::string& pair : Entries(row.arg, ","))
-            EXPECT_THAT(pair, ContainsRegex("^(amount|cost|pool|stat) *=")) << "the events read no other word";
+            EXPECT_THAT(ToLower(pair), ContainsRegex("^(amount|cost|pool|stat) *="))
+                << pair << ": the events read no other word";
         EXPECT_THAT(args.GetStr("amount", "0"), ContainsRegex("^([0-9]+|\\{LVL\\})( *[*+] *([0-9]+|\\{LVL\\}))*$"));
         EXPECT_TRUE(Holds(std::array{"power", "mag", "agi"}, args.GetStr("stat", "power"))) << "no other growth lasts";
 
