@@ -1,4 +1,6 @@
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -272,6 +274,33 @@ TEST(DesktopFolders, AnEmptyDataHomeKeepsTheSavesInTheHomeFolder) {
     EXPECT_EQ(desktop.AsHost().userFolder, home / ".local/share/gorvane-test");
     EXPECT_TRUE(std::filesystem::exists(home / ".local/share/gorvane-test/debug.log"));
     EXPECT_THAT(log.problems, ::testing::IsEmpty());
+}
+
+/// Which window the mixer's shutdown saw: none when the window had already closed.
+Uint32 quittingWindow = 0;
+std::optional<bool> windowOpenWhenTheSoundClosed;
+
+TEST(DesktopQuit, TheWindowClosesBeforeTheSoundIsShutDown) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const TemporaryFolder home;
+    const Setting dataHome("XDG_DATA_HOME", home.Root().string());
+    auto desktop = std::make_unique<sdl::Desktop>(
+        sdl::Desktop::Application{.title = "Gorvane", .id = "gorvane-test", .icon = "Images/UI/window_icon.png"});
+    for (Uint32 id = 1; id < 1000; ++id) {
+        if (SDL_GetWindowFromID(id)) quittingWindow = id;
+    }
+    ASSERT_NE(quittingWindow, 0u);
+    // Closing the sound device waits for its last buffers to play out, which a player who quit need not watch.
+    ASSERT_NE(
+        Mix_RegisterEffect(
+            MIX_CHANNEL_POST, [](int, void*, int, void*) {},
+            [](int, void*) { windowOpenWhenTheSoundClosed = SDL_GetWindowFromID(quittingWindow) != nullptr; }, nullptr),
+        0)
+        << Mix_GetError();
+    desktop.reset();
+    ASSERT_TRUE(windowOpenWhenTheSoundClosed.has_value());
+    EXPECT_FALSE(*windowOpenWhenTheSoundClosed);
 }
 
 TEST(DesktopFolders, SavesLieUnderAnAbsoluteDataHomeElseUnderTheHomeFolder) {

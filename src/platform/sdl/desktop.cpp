@@ -96,9 +96,10 @@ struct Desktop::Devices {
     Path dataFolder = DataFolder();
     Path userFolder;
     Fonts fonts{ProgramFolder() / "fonts"};
+    // Closing the sound waits for its last buffers to play out: the window goes first, so that a quit looks instant.
+    Mixer mixer{files, dataFolder};
     Window window;
     EventPump events{window};
-    Mixer mixer{files, dataFolder};
     Host host{.display = window,
               .audio = mixer,
               .input = events,
