@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/scene/engine.h"
+#include "platform/scene/frame_loop.h"
 #include "platform/scene/timeline.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/scroll_view.h"
@@ -384,6 +385,16 @@ TEST_F(Staging, AnUnchangedFrameIsNotDrawnAgain) {
         engine.Present();
     }
     EXPECT_EQ(device.display.picturesPresented, 2);
+}
+
+TEST_F(Staging, TheFrameInWhichTheGameQuitsIsNotDrawn) {
+    Load("<Label name='text' text='a'/>");
+    device.display.watched = true;
+    engine.Present();
+    Load("<Label name='text' text='b'/>");
+    device.input.RequestQuit();
+    RunInRealTime(engine);
+    EXPECT_EQ(device.display.picturesPresented, 1);
 }
 
 TEST_F(Staging, ScenesChangeBetweenFramesAndRaiseTheirEvents) {

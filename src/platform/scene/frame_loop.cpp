@@ -20,6 +20,8 @@ void RunInRealTime(Engine& engine) {
             due += kFrame;
         } while (!engine.IsQuitting() && due + kFrame / 2 < WallClock::now() && ++steps < kMaxStepsPerPicture);
         if (steps == kMaxStepsPerPicture) due = WallClock::now();
+        // Nobody will see the last frame: drawing it and waiting out its time only keep the window open longer.
+        if (engine.IsQuitting()) break;
 
         engine.Present();
         std::this_thread::sleep_until(due);
