@@ -21,7 +21,11 @@ Game::Game(Host& host)
             landscapeGuard.Update();
             magnifier.Update();
         }),
-        engine.lateUpdate.Subscribe([this] { aspect.Update(); }),
+        engine.lateUpdate.Subscribe([this] {
+            // A selection that the screens moved is heard in the frame that shows it.
+            music.Update();
+            aspect.Update();
+        }),
     };
 }
 

@@ -46,7 +46,7 @@ public:
     void SetBgmVolume(float volume);
     void SetSeVolume(float volume);
 
-    /// Once a frame, before the scenes.
+    /// Twice a frame: before the scenes, for what the pointer selected, and after them, for what they selected.
     void Update();
 
     const Clip titleBGM, mapBGM, battleBGM, townBGM, dungeonBGM, bossBGM, endingBGM, specialBattleBGM;

@@ -37,6 +37,18 @@ TEST(YesNoButtons, ThePressThatOpensItDoesNotAnswerIt) {
     EXPECT_THAT(answers, ElementsAre(Yes));
 }
 
+TEST(YesNoButtons, APushWithNoSoundOfItsOwnIsHeardInTheFrameThatShowsIt) {
+    Rig rig("Shared/YesNo");
+    YesNoButtons choice(rig.TheGame(), rig.Add("YesNoDialog"));
+    std::vector<Answer> answers;
+    rig.Drive(choice, answers);
+    choice.Open();
+    rig.Step(2).Heard();
+    rig.Hold(Key::Right).Step();
+    EXPECT_TRUE(rig.Node("NoButton")->IsLit());
+    EXPECT_THAT(rig.Heard(), ElementsAre("enter"));
+}
+
 TEST(YesNoButtons, TheSecondClickOfADoubleClickThatOpenedItAnswersNothing) {
     struct Case {
         const char* second;
@@ -139,6 +151,16 @@ TEST(LanguageOverlay, TogglesOnFirmPushesAndCannotBeCancelled) {
     rig.Lean({}).Right().Submit().Wait(0.2f);
     EXPECT_EQ(chosen, GameLanguage::Japanese);
     EXPECT_FALSE(rig.IsVisible("languagePanel"));
+}
+
+TEST(LanguageOverlay, APushIsHeardInTheFrameThatShowsIt) {
+    Rig rig;
+    std::optional<GameLanguage> chosen;
+    rig.Start(Ask(rig.TheGame(), GameLanguage::English, chosen));
+    rig.Wait(0.3f).Heard();
+    rig.Hold(Key::Left).Step();
+    EXPECT_TRUE(rig.Node("jaButton")->IsLit());
+    EXPECT_THAT(rig.Heard(), ElementsAre("enter"));
 }
 
 TEST(LanguageOverlay, AClickCountsEvenDuringTheFade) {
