@@ -303,6 +303,17 @@ TEST(DesktopQuit, TheWindowClosesBeforeTheSoundIsShutDown) {
     EXPECT_FALSE(*windowOpenWhenTheSoundClosed);
 }
 
+TEST(DesktopFatalError, TheReasonTheGameStoppedIsInTheLogToo) {
+    // With no display to show the box on, as when the game is started without a desktop.
+    const Setting display("DISPLAY", "");
+    const TemporaryFolder home;
+    log::Open(home / "debug.log");
+    log::Info("[Scene] loaded Title");
+    sdl::ReportFatalError("Gorvane", "Cannot open the font fonts/text.ttf: No such file or directory");
+    EXPECT_THAT(home.Read("debug.log"), ::testing::ContainsRegex("loaded Title\n.*\\[error\\] \\[Fatal\\] Cannot "
+                                                                 "open the font fonts/text.ttf: No such file"));
+}
+
 TEST(DesktopFolders, SavesLieUnderAnAbsoluteDataHomeElseUnderTheHomeFolder) {
     EXPECT_EQ(sdl::DataHome("/data/me", "/home/me"), Path("/data/me"));
     EXPECT_EQ(sdl::DataHome("", "/home/me"), Path("/home/me/.local/share"));

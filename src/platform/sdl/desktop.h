@@ -38,7 +38,8 @@ private:
     std::unique_ptr<Devices> devices;
 };
 
-/// Tells the player why the game cannot run: on standard error, and in a message box where there is a display.
+/// Tells the player why the game cannot run: in the debug log when it is open, on standard error, and in a message box
+/// where there is a display.
 void ReportFatalError(const std::string& title, const std::string& message);
 
 }  // namespace gorvane::sdl
