@@ -45,7 +45,8 @@ void Open(const std::filesystem::path& file) {
 
     std::string failure;
     try {
-        constexpr std::size_t kOlderFilesKept = 0;
+        // The launch before, or what came before the cap, which is often what a report of a fault needs.
+        constexpr std::size_t kOlderFilesKept = 1;
         constexpr bool kBeginAnew = true;
         logger->sinks().push_back(
             std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kMaxFileBytes, kOlderFilesKept, kBeginAnew));

@@ -28,7 +28,8 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
-/// Begins a size-capped log file anew. From then on warnings and errors also go to standard error.
+/// Begins a size-capped log file anew, keeping the one before ("debug.log" keeps "debug.1.log"): the last launch's, or
+/// this launch's beyond the cap. From then on warnings and errors also go to standard error.
 void Open(const std::filesystem::path& file);
 void Flush();
 
