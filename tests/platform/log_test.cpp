@@ -1,9 +1,13 @@
 #include "platform/base/log.h"
 
+#include <csignal>
+#include <cstdlib>
 #include <string>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "support/folders.h"
 
@@ -19,7 +23,6 @@ TEST(Log, EachLaunchBeginsAnewAndKeepsTheLaunchBefore) {
     for (const char* launch : {"first", "second", "third"}) {
         log::Open(folder / "debug.log");
         log::Info("[Scene] loaded Title in the {} launch", launch);
-        log::Flush();
     }
     EXPECT_THAT(folder.Read("debug.log"), AllOf(HasSubstr("third launch"), Not(HasSubstr("second launch"))));
     EXPECT_THAT(folder.Read("debug.1.log"), AllOf(HasSubstr("second launch"), Not(HasSubstr("first launch"))));
@@ -34,13 +37,45 @@ TEST(Log, PastItsCapTheLogGoesOnAfreshAndKeepsWhatCameBefore) {
         log::Info("line {} {}", line, filler);
     }
     log::Info("the last line");
-    log::Flush();
     const std::string now = folder.Read("debug.log");
     const std::string before = folder.Read("debug.1.log");
     EXPECT_THAT(now, HasSubstr("the last line"));
     EXPECT_THAT(before, HasSubstr("line 0 -"));
     EXPECT_LE(now.size(), kCap);
     EXPECT_LE(before.size(), kCap);
+}
+
+/// A page that may not be touched, for a fault of the processor's own.
+volatile int* const forbiddenPage = static_cast<volatile int*>(
+    mmap(nullptr, static_cast<std::size_t>(sysconf(_SC_PAGESIZE)), PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+
+TEST(Log, ACrashKeepsEveryLineBeforeItAndSaysSoLast) {
+    struct Crash {
+        const char* what;
+        int signal;
+        void (*cause)(int signal);
+    };
+    const Crash crashes[] = {
+        {"a fault", SIGSEGV, [](int) { *forbiddenPage = 1; }},
+        {"a signal sent", SIGSEGV, [](int signal) { std::raise(signal); }},
+        {"an abort", SIGABRT, [](int) { std::abort(); }},
+    };
+    for (const Crash& crash : crashes) {
+        const TemporaryFolder folder;
+        // In a process of its own, which the crash ends.
+        EXPECT_DEATH(
+            {
+                log::Open(folder / "debug.log");
+                log::Info("[Scene] loaded Battle");
+                crash.cause(crash.signal);
+            },
+            "");
+        EXPECT_THAT(folder.Read("debug.log"),
+                    ::testing::ContainsRegex(fmt::format("loaded Battle\n[0-9:.]{{12}} \\[error\\] \\[Fatal\\] The "
+                                                         "game stopped on signal {} \\(SIG[A-Z]+\\)\n$",
+                                                         crash.signal)))
+            << crash.what;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,18 @@
 #include "platform/base/log.h"
 
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <ctime>
 #include <memory>
 #include <vector>
+
+#ifdef __unix__
+#include <csignal>
+#include <cstdio>
+
+#include <unistd.h>
+#endif
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
@@ -15,13 +26,88 @@ constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 struct State {
     std::unique_ptr<spdlog::logger> logger;
     std::vector<const Listener::Handler*> handlers;
-    bool unflushed = false;
 };
 
 State& TheState() {
     static State state;
     return state;
 }
+
+#ifdef __unix__
+/// The descriptor of the log file open now, for a crash to write its last line with what a signal handler may call.
+std::atomic<int> fileForCrash{-1};
+/// Seconds east of Greenwich, as the log's times are local.
+std::atomic<long> localOffset{0};
+
+struct FatalSignal {
+    int number;
+    const char* name;
+    struct sigaction before;
+};
+std::array<FatalSignal, 5> fatalSignals{{
+    {SIGSEGV, "SIGSEGV", {}},
+    {SIGBUS, "SIGBUS", {}},
+    {SIGFPE, "SIGFPE", {}},
+    {SIGILL, "SIGILL", {}},
+    {SIGABRT, "SIGABRT", {}},
+}};
+
+/// Appends `digits` decimal digits of `value` at `out`.
+char* Digits(char* out, long value, int digits) {
+    for (int place = digits - 1; place >= 0; --place, value /= 10) out[place] = static_cast<char>('0' + value % 10);
+    return out + digits;
+}
+
+/// Only calls that are safe in a signal handler: the log's own buffer is empty, as every line is flushed.
+void NoteCrash(int number, siginfo_t* cause, void*) {
+    FatalSignal* fatal = nullptr;
+    for (FatalSignal& each : fatalSignals) {
+        if (each.number == number) fatal = &each;
+    }
+    if (const int file = fileForCrash.load(); file >= 0 && fatal) {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        const long seconds = (now.tv_sec + localOffset.load()) % 86400;
+        std::array<char, 128> line{};
+        char* out = line.data();
+        out = Digits(out, seconds / 3600, 2);
+        *out++ = ':';
+        out = Digits(out, seconds / 60 % 60, 2);
+        *out++ = ':';
+        out = Digits(out, seconds % 60, 2);
+        *out++ = '.';
+        out = Digits(out, now.tv_nsec / 1000000, 3);
+        const std::string_view words = " [error] [Fatal] The game stopped on signal ";
+        out = std::copy(words.begin(), words.end(), out);
+        out = Digits(out, number, number >= 10 ? 2 : 1);
+        *out++ = ' ';
+        *out++ = '(';
+        for (const char* letter = fatal->name; *letter != 0; ++letter) *out++ = *letter;
+        *out++ = ')';
+        *out++ = '\n';
+        [[maybe_unused]] const auto written = ::write(file, line.data(), static_cast<std::size_t>(out - line.data()));
+    }
+    // Then as if this handler had never been: a core dump, or the handler that was there before. A fault comes again
+    // as the faulty instruction runs again, with its own address; a signal sent is sent again.
+    if (fatal) sigaction(number, &fatal->before, nullptr);
+    if (cause->si_code <= 0) std::raise(number);
+}
+
+void NoteCrashesInTheLog() {
+    [[maybe_unused]] static const bool installed = [] {
+        struct sigaction action {};
+        action.sa_sigaction = NoteCrash;
+        action.sa_flags = SA_SIGINFO;
+        sigemptyset(&action.sa_mask);
+        for (FatalSignal& each : fatalSignals) sigaction(each.number, &action, &each.before);
+        return true;
+    }();
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    localOffset = local.tm_gmtoff;
+}
+#endif
 
 spdlog::level::level_enum ToSpdlog(Level level) {
     if (level == Level::Info) return spdlog::level::info;
@@ -35,7 +121,6 @@ void Write(Level level, std::string_view message) {
     for (const Listener::Handler* handler : state.handlers) (*handler)(level, message);
     if (!state.logger) return;
     state.logger->log(ToSpdlog(level), spdlog::string_view_t(message.data(), message.size()));
-    state.unflushed = true;
 }
 
 void Open(const std::filesystem::path& file) {
@@ -48,18 +133,23 @@ void Open(const std::filesystem::path& file) {
         // The launch before, or what came before the cap, which is often what a report of a fault needs.
         constexpr std::size_t kOlderFilesKept = 1;
         constexpr bool kBeginAnew = true;
-        logger->sinks().push_back(
-            std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kMaxFileBytes, kOlderFilesKept, kBeginAnew));
+        spdlog::file_event_handlers events;
+#ifdef __unix__
+        events.after_open = [](const spdlog::filename_t&, std::FILE* opened) { fileForCrash = fileno(opened); };
+        events.before_close = [](const spdlog::filename_t&, std::FILE*) { fileForCrash = -1; };
+#endif
+        logger->sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_st>(
+            file, kMaxFileBytes, kOlderFilesKept, kBeginAnew, events));
     } catch (const spdlog::spdlog_ex& error) {
         failure = error.what();
     }
     logger->set_pattern("%H:%M:%S.%e [%l] %v");
+    // A line is on the disk once written, so that a crash loses none of what led to it.
+    logger->flush_on(spdlog::level::info);
+#ifdef __unix__
+    NoteCrashesInTheLog();
+#endif
     if (!failure.empty()) Warning("[Log] {}", failure);
-}
-
-void Flush() {
-    State& state = TheState();
-    if (std::exchange(state.unflushed, false)) state.logger->flush();
 }
 
 Listener::Listener(Handler onLine) : handler(std::move(onLine)) {

@@ -29,9 +29,9 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 }
 
 /// Begins a size-capped log file anew, keeping the one before ("debug.log" keeps "debug.1.log"): the last launch's, or
-/// this launch's beyond the cap. From then on warnings and errors also go to standard error.
+/// this launch's beyond the cap. Each line is on the disk once written, and a crash writes the signal that ended the
+/// game as the last. From then on warnings and errors also go to standard error.
 void Open(const std::filesystem::path& file);
-void Flush();
 
 /// Hears every line written while it lives.
 class Listener {

@@ -29,7 +29,6 @@ void Engine::Step() {
 
     const ui::Ref<ui::TextField> field = stage.ActiveField();
     host.input.SetTextEntry(field ? std::optional(field->ScreenRect()) : std::nullopt);
-    log::Flush();
 }
 
 void Engine::Present() {

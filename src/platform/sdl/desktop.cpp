@@ -124,7 +124,6 @@ Host& Desktop::AsHost() {
 void ReportFatalError(const std::string& title, const std::string& message) {
     // A desktop launcher shows no standard error, and the box is gone once closed: the log keeps the reason.
     log::Error("[Fatal] {}", message);
-    log::Flush();
     fmt::print(stderr, "{}: {}\n", title, message);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
