@@ -1,4 +1,5 @@
 #include <ranges>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -395,6 +396,37 @@ TEST_F(Staging, TheFrameInWhichTheGameQuitsIsNotDrawn) {
     device.input.RequestQuit();
     RunInRealTime(engine);
     EXPECT_EQ(device.display.picturesPresented, 1);
+}
+
+TEST_F(Staging, ASlowDisplayKeepsTheGamesPaceButAStallIsForgotten) {
+    using namespace std::chrono_literals;
+    folder.Write("Scenes/Test.xml", "<Layout><Label name='text'/></Layout>");
+    device.display.watched = true;
+    struct Case {
+        std::vector<std::chrono::milliseconds> pictureTimes;
+        int fewestStepsAfter;
+        int mostStepsAfter;
+    };
+    // Ten pictures a second are worth six steps each; of the thirty that a half-second stall owes, most are let go.
+    for (const auto& [pictureTimes, fewestStepsAfter, mostStepsAfter] :
+         {Case{{100ms, 100ms, 100ms, 100ms}, 6, 15}, Case{{0ms, 0ms, 500ms}, 1, 15}}) {
+        Engine slow{device.host};
+        const auto label = slow.stage.AddLayer("Test")->Find<Label>("text");
+        const Subscription everyFrameDrawn =
+            slow.earlyUpdate.Subscribe([&] { label->SetText(std::to_string(slow.clock.frame)); });
+        std::vector<std::int64_t> framesAtPictures;
+        device.display.presenting = [&] {
+            framesAtPictures.push_back(slow.clock.frame);
+            if (framesAtPictures.size() > pictureTimes.size()) return slow.Quit();
+            std::this_thread::sleep_for(pictureTimes[framesAtPictures.size() - 1]);
+        };
+        RunInRealTime(slow);
+        ASSERT_EQ(framesAtPictures.size(), pictureTimes.size() + 1);
+        const std::int64_t stepsAfterLast = framesAtPictures.end()[-1] - framesAtPictures.end()[-2];
+        EXPECT_GE(stepsAfterLast, fewestStepsAfter);
+        EXPECT_LE(stepsAfterLast, mostStepsAfter);
+        device.display.presenting = {};
+    }
 }
 
 TEST_F(Staging, ScenesChangeBetweenFramesAndRaiseTheirEvents) {

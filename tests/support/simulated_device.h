@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "platform/host.h"
@@ -20,7 +21,10 @@ public:
     void SetOrientation(Orientation wanted) override { orientation = wanted; }
     bool IsWatched() const override { return watched; }
     bool IsDamaged() const override { return false; }
-    void Present(const ui::DrawList& /*list*/) override { ++picturesPresented; }
+    void Present(const ui::DrawList& /*list*/) override {
+        ++picturesPresented;
+        if (presenting) presenting();
+    }
     bool CanDecode(const Path& picture) override { return sdl::Offscreen::CanDecode(picture); }
     void Expect(const std::vector<const ui::Picture*>& pictures) override { expected = pictures; }
     bool IsPreparing() const override { return preparing; }
@@ -33,6 +37,8 @@ public:
     /// When on, every frame makes its draw list, as on a real screen.
     bool watched = false;
     int picturesPresented = 0;
+    /// Runs as each picture is shown; a test can make it take its time, as on a slow machine.
+    std::function<void()> presenting;
     /// What the game last said it would soon draw.
     std::vector<const ui::Picture*> expected;
     /// Nothing is decoded here, so nothing is ever on its way; a test sets this to have pictures still coming.

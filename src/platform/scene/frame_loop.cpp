@@ -1,5 +1,6 @@
 #include "platform/scene/frame_loop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -9,17 +10,26 @@ void RunInRealTime(Engine& engine) {
     using WallClock = std::chrono::steady_clock;
     constexpr auto kFrame =
         std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(kFrameSeconds));
-    // A slow display costs pictures, not game speed; a longer stall is forgotten instead of being raced through.
-    constexpr int kMaxStepsPerPicture = 5;
+    // A slow display costs pictures, not game speed: each picture makes up the steps its time took, as many as twice
+    // the last picture's (so ten pictures a second keep the pace), but never fewer than five nor more than a quarter
+    // second's. A longer stall, such as a pause after quick pictures, is forgotten instead of being raced through.
+    constexpr int kLeastCatchUp = 5;
+    constexpr int kMostCatchUp = 15;
 
     auto due = WallClock::now();
+    int lastSteps = 1;
     while (!engine.IsQuitting()) {
+        const int mostSteps = std::clamp(2 * lastSteps, kLeastCatchUp, kMostCatchUp);
         int steps = 0;
+        bool behind = false;
         do {
             engine.Step();
             due += kFrame;
-        } while (!engine.IsQuitting() && due + kFrame / 2 < WallClock::now() && ++steps < kMaxStepsPerPicture);
-        if (steps == kMaxStepsPerPicture) due = WallClock::now();
+            ++steps;
+            behind = due + kFrame / 2 < WallClock::now();
+        } while (!engine.IsQuitting() && behind && steps < mostSteps);
+        if (behind) due = WallClock::now();
+        lastSteps = steps;
         // Nobody will see the last frame: drawing it and waiting out its time only keep the window open longer.
         if (engine.IsQuitting()) break;
 
