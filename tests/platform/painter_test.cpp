@@ -9,6 +9,7 @@
 
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/texture_cache.h"
+#include "platform/sdl/window.h"
 #include "support/campaign.h"
 #include "support/folders.h"
 
@@ -222,6 +223,55 @@ TEST_F(Repainting, FadesOverAFrameThatChangesBeneathThem) {
         }
     }
     ASSERT_NO_FATAL_FAILURE(Show(list)) << "after the fades";
+}
+
+TEST(WindowPainting, FadesBeforeAndAfterTheWindowGrowsShowWhatAFullPaintingWould) {
+    // The game's own window, on SDL's windowless driver: unlike the canvases above, its renderer queues what it is
+    // given, and its pixels are made anew at each size.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    sdl::Fonts fonts{sdl::ProgramFolder() / "fonts"};
+    sdl::Window window{"Gorvane", {}, fonts};
+    SDL_Window* shown = nullptr;
+    for (Uint32 id = 1; id < 1000 && !shown; ++id) shown = SDL_GetWindowFromID(id);
+    ASSERT_NE(shown, nullptr);
+    const ui::Picture portrait = PictureOf("Ally/oichi.jpg");
+
+    for (const Vec2 size : {Vec2{320, 200}, Vec2{480, 360}}) {
+        SCOPED_TRACE(size.x);
+        window.EnterWindow(size);
+        const Rect screen = Rect::At({}, size);
+        const ui::DrawList beneath = {
+            {.target = screen, .clip = screen, .color = {0.25f, 0.5f, 0.75f, 1}},
+            {.target = {20, 20, 120, 150},
+             .clip = screen,
+             .color = {1, 1, 1, 1},
+             .picture = &portrait,
+             .source = Rect::At({}, *portrait.size)},
+            {.target = {160, 40, 0, 40}, .clip = screen, .color = {1, 1, 1, 1}, .character = U'Q'},
+        };
+        // A panel that the fade's first frame no longer draws, so that what lies beneath is painted anew.
+        ui::DrawList panel = beneath;
+        panel.push_back({.target = {150, 100, 100, 60}, .clip = screen, .color = {1, 0, 0, 1}});
+        window.Present(panel);
+
+        Canvas full(size, fonts, true, false);
+        for (int step = 1; step <= 3; ++step) {
+            ui::DrawList faded = beneath;
+            faded.push_back({.target = screen, .clip = screen, .color = {0, 0, 0, step / 4.0f}});
+            window.Present(faded);
+            full.painter.Paint(faded);
+            const SDL_Surface* pixels = SDL_GetWindowSurface(shown);
+            ASSERT_EQ(pixels->w, static_cast<int>(size.x));
+            std::vector<Uint32> painted;
+            for (int y = 0; y < pixels->h; ++y) {
+                const Uint32* row = sdl::PixelRow(*pixels, y);
+                for (int x = 0; x < pixels->w; ++x) painted.push_back(row[x] & 0xFFFFFF);
+            }
+            const std::vector<Uint32> expected = full.Pixels();
+            ASSERT_EQ(std::ranges::mismatch(painted, expected).in1 - painted.begin(), std::ssize(painted))
+                << "step " << step;
+        }
+    }
 }
 
 TEST(Fonts, SayWhichFaceIsMissingOrEmptyAndOutliveTheirFiles) {
