@@ -64,17 +64,19 @@ TEST(EndingScript, ReportsAnOrderOrATimeThatIsNoNumberWhereItIs) {
                     "key"));
 }
 
-TEST(EndingScript, PassesOverARowOfCommasAlone) {
+TEST(EndingScript, PassesOverARowOfCommasAloneAndCountsItsLine) {
     const LogCapture log;
     const EndingScript script = ParseEndingScript(
         "ending_id,order,image,text,text_en,auto_next_seconds\n"
         "A,1,a,一,One,0\n"
         ",,,,,\n"
-        " , ,,,,,,\n",
+        " , ,,,,,,\n"
+        "A,2,a,二,Two,soon\n",
         "endings.csv");
     ASSERT_EQ(script.endings.size(), 1);
-    EXPECT_THAT(Each(script.Find("A"), &Slide::text), ElementsAre("一"));
-    EXPECT_THAT(log.problems, IsEmpty());
+    EXPECT_THAT(Each(script.Find("A"), &Slide::text), ElementsAre("一", "二"));
+    EXPECT_THAT(log.problems, ElementsAre("endings.csv, line 5: the auto_next_seconds \"soon\" is not a number, so "
+                                          "the slide waits for a key"));
 }
 
 TEST(EndingScript, NamesPicturesUnderItsBase) {
