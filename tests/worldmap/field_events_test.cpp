@@ -108,12 +108,13 @@ TEST_F(FieldEvents, ASwitchThatSaysNeitherYesNorNoIsReadAsNoAndReportedWhereItIs
                      "id,enabled,weight,condition,type,arg,image,text_ja,text_en\n"
                      "1,TRUE,3,,GOLD_GAIN,,,ja\n"
                      "2,0,3,,GOLD_GAIN,,,ja\n"
-                     "3,１,3,,GOLD_GAIN,,,ja\n");
+                     "3,１,3,,GOLD_GAIN,,,ja\n"
+                     "4, No ,3,,GOLD_GAIN,,,ja\n"
+                     "5,n,3,,GOLD_GAIN,,,ja\n");
     log.Clear();
-    EXPECT_THAT(
-        LoadEventTables(world->dataFiles).fieldEvents,
-        ElementsAre(::testing::Field(&FieldEventRow::enabled, true), ::testing::Field(&FieldEventRow::enabled, false),
-                    ::testing::Field(&FieldEventRow::enabled, false)));
+    const auto enabled = [](bool on) { return ::testing::Field(&FieldEventRow::enabled, on); };
+    EXPECT_THAT(LoadEventTables(world->dataFiles).fieldEvents,
+                ElementsAre(enabled(true), enabled(false), enabled(false), enabled(false), enabled(false)));
     EXPECT_THAT(log.problems,
                 ElementsAre("fieldevent_master.csv, line 4, column 2 (enabled): \"１\" is neither 1 nor 0, "
                             "so the event never happens"));
