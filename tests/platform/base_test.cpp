@@ -10,7 +10,8 @@
 #endif
 
 #if defined(__has_feature)
-#if __has_feature(address_sanitizer)
+// Each of these puts its own allocator in glibc's place, which takes no settings.
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
 #define ALLOCATOR_OF_THE_SANITIZER 1
 #endif
 #endif
