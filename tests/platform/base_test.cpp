@@ -5,17 +5,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
-#if defined(__has_feature)
-// Each of these puts its own allocator in glibc's place, which takes no settings.
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-#define ALLOCATOR_OF_THE_SANITIZER 1
-#endif
-#endif
-
 #include "platform/base/allocator.h"
 #include "platform/base/numbers.h"
 #include "platform/base/random.h"
@@ -25,6 +14,7 @@
 #include "platform/base/unicode.h"
 #include "platform/base/utc.h"
 #include "support/folders.h"
+#include "support/heap.h"
 
 namespace gorvane::testing {
 namespace {
@@ -39,41 +29,17 @@ TEST(Numbers, RoundHalvesToEvenAndStopAtTheLimits) {
     EXPECT_EQ(Wrap(-1, 4), 3);
 }
 
-#if defined(__GLIBC__) && !defined(ALLOCATOR_OF_THE_SANITIZER)
-/// What went otherwise than a face's block given back would go; empty when nothing did.
-std::string WhereAFaceStays() {
-    constexpr std::size_t kFace = std::size_t{4} << 20;
-    // Called through a volatile pointer, so that no allocation below is left out.
-    void* (*volatile allocate)(std::size_t) = std::malloc;
-    KeepLargeBlocksApart();
-    // A larger block freed first, as the faces' buffers are while they grow, would teach glibc to keep the next one.
-    std::free(allocate(2 * kFace));
-    const std::size_t mapped = mallinfo2().hblkhd;
-    void* face = allocate(kFace);
-    const std::size_t held = mallinfo2().hblkhd;
-    std::free(face);
-    const std::size_t after = mallinfo2().hblkhd;
-    if (held < mapped + kFace) return fmt::format("the face was not mapped apart: {} bytes, then {}", mapped, held);
-    if (after != mapped) return fmt::format("the face was not given back: {} bytes, then {}", mapped, after);
-    return "";
-}
-#endif
-
 TEST(Allocator, AFreedBlockOfAPicturesSizeGoesBackToTheSystem) {
-#if !defined(__GLIBC__) || defined(ALLOCATOR_OF_THE_SANITIZER)
-    GTEST_SKIP() << "only glibc's own allocator is tuned";
-#else
-    // In a process of its own: the tests before it in this one have freed large blocks, and left the heap room
-    // enough for a face.
+    if (!kTunableHeap) GTEST_SKIP() << "only glibc's own allocator is tuned";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            KeepLargeBlocksApart();
             const std::string problem = WhereAFaceStays();
             std::fputs(problem.c_str(), stderr);
             std::_Exit(problem.empty() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
-#endif
 }
 
 TEST(Random, RangesExcludeTheirUpperBoundAndReachEverythingBelow) {

@@ -12,6 +12,7 @@
 #include "platform/sdl/offscreen.h"
 #include "platform/ui/pictures.h"
 #include "support/folders.h"
+#include "support/heap.h"
 #include "support/log_capture.h"
 
 namespace gorvane::testing {
@@ -274,6 +275,27 @@ TEST(DesktopFolders, AnEmptyDataHomeKeepsTheSavesInTheHomeFolder) {
     EXPECT_EQ(desktop.AsHost().userFolder, home / ".local/share/gorvane-test");
     EXPECT_TRUE(std::filesystem::exists(home / ".local/share/gorvane-test/debug.log"));
     EXPECT_THAT(log.problems, ::testing::IsEmpty());
+}
+
+TEST(DesktopAllocator, TheGameGivesAFreedBlockOfAPicturesSizeBackToTheSystem) {
+    if (!kTunableHeap) GTEST_SKIP() << "only glibc's own allocator is tuned";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+            {
+                const TemporaryFolder home;
+                const Setting dataHome("XDG_DATA_HOME", home.Root().string());
+                // Let go before the heap is weighed, with the faces and pictures it freed, and with no thread of
+                // its own still taking and freeing blocks.
+                sdl::Desktop({.title = "Gorvane", .id = "gorvane-test", .icon = "Images/UI/window_icon.png"});
+            }
+            const std::string problem = WhereAFaceStays();
+            std::fputs(problem.c_str(), stderr);
+            std::_Exit(problem.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 /// Which window the mixer's shutdown saw: none when the window had already closed.
