@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -29,13 +30,16 @@ TEST(Numbers, RoundHalvesToEvenAndStopAtTheLimits) {
     EXPECT_EQ(Wrap(-1, 4), 3);
 }
 
-TEST(Allocator, AFreedBlockOfAPicturesSizeGoesBackToTheSystem) {
+TEST(Allocator, AFreedBlockOfAPicturesSizeGoesBackToTheSystemAndThreadsShareOneHeap) {
     if (!kTunableHeap) GTEST_SKIP() << "only glibc's own allocator is tuned";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             KeepLargeBlocksApart();
-            const std::string problem = WhereAFaceStays();
+            std::string problem = WhereAFaceStays();
+            // As a picture's decoding does, on a thread of its own.
+            std::thread([] { std::free(std::malloc(1000)); }).join();
+            if (Heaps() != 1) problem += fmt::format(" {} heaps where every thread should share one", Heaps());
             std::fputs(problem.c_str(), stderr);
             std::_Exit(problem.empty() ? 0 : 1);
         },

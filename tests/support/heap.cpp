@@ -1,6 +1,8 @@
 #include "support/heap.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -27,6 +29,24 @@ std::string WhereAFaceStays() {
     return "";
 #else
     return "not glibc";
+#endif
+}
+
+int Heaps() {
+#ifdef __GLIBC__
+    char* report = nullptr;
+    std::size_t size = 0;
+    FILE* stream = open_memstream(&report, &size);
+    malloc_info(0, stream);
+    std::fclose(stream);
+    int heaps = 0;
+    for (std::string_view rest(report, size); rest.find("<heap nr=") != std::string_view::npos; ++heaps) {
+        rest.remove_prefix(rest.find("<heap nr=") + 1);
+    }
+    std::free(report);
+    return heaps;
+#else
+    return 0;
 #endif
 }
 

@@ -23,5 +23,7 @@ constexpr bool kTunableHeap =
 /// empty when nothing did. To be asked in a process of its own: blocks freed before, as by other tests, leave the heap
 /// room enough for a face.
 std::string WhereAFaceStays();
+/// How many heaps the allocator keeps, one for each thread that it gave a heap of its own.
+int Heaps();
 
 }  // namespace gorvane::testing
