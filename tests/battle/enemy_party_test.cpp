@@ -48,6 +48,18 @@ TEST_F(EnemyParty, RowsScaleWithTheirLevel) {
     EXPECT_THAT(katsuie.unlockedSkills, ElementsAre(1));
 }
 
+TEST_F(EnemyParty, TheLastSkillOfARowComesAtLevelThirty) {
+    EnemyData sorcerer = *world->masterData.FindEnemy(5);
+    sorcerer.skillByLevel.back() = 7;
+    const AllyData& nobunaga = *world->masterData.FindAlly(kNobunaga);
+    for (const int level : {29, 30}) {
+        SCOPED_TRACE(level);
+        const auto learnt = level == 30 ? 1 : 0;
+        EXPECT_EQ(std::ranges::count(BattleEnemy(sorcerer, level, GameLanguage::English).unlockedSkills, 7), learnt);
+        EXPECT_EQ(std::ranges::count(BattleEnemy(nobunaga, level, 3, GameLanguage::English).unlockedSkills, 3), learnt);
+    }
+}
+
 TEST_F(EnemyParty, TheMapLevelGrowsWithDistanceFromHome) {
     data.homeCastlePos = {2, 3, 0};
     EXPECT_EQ(CalcEnemyLevel(data, {2, 3, 0}), 1);
@@ -116,6 +128,15 @@ TEST_F(EnemyParty, ARegionWithoutEnemiesFallsBackToTheFirstFive) {
         EXPECT_THAT(Ids(), ElementsAre(5));
         EXPECT_EQ(log.problems.size(), 1u);
     }
+    // The table's last row is as much a region's as any other.
+    world->masterData.enemyFieldDict[9] = {101};
+    data.currentRegionID = 9;
+    log.Clear();
+    world.random.values = {1};
+    world.random.integers = {1, 0};
+    EXPECT_THAT(Ids(), ElementsAre(101));
+    EXPECT_TRUE(log.problems.empty());
+
     world->masterData.enemyDataList.clear();
     EXPECT_TRUE(Ids().empty());
 }
