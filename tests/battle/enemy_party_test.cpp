@@ -150,6 +150,8 @@ TEST_F(EnemyParty, AListSkipsWhatItCannotUseAndACastleFieldsItsOfficers) {
     data.fixedEnemyString.clear();
     data.currentDungeonID = kUesugi;
     EXPECT_THAT(Ids(), ElementsAre(kKenshin, kKanetsugu));
+    world->masterData.allyDataList.back().shikanID = kUesugi;
+    EXPECT_THAT(Ids(), ElementsAre(kKenshin, kKanetsugu, 50004)) << "the officer table's last row guards as well";
     data.currentDungeonID = 55;
     EXPECT_TRUE(Ids().empty());
     EXPECT_TRUE(log.Has("shiro_id=55"));
