@@ -179,10 +179,15 @@ TEST(Exits, DefeatSendsThePartyHomeRestoredAtAPrice) {
         player.Ally(0).currentMP = 0;
         ModifierEngine(player.Field()).Apply(AllyAt(0), ModType::Debuff, "atk-50%");
         player.FightItOut();
-        // Restored while the defeat is read.
+        // Restored while the defeat is read, on every panel.
         EXPECT_THAT(player.Text("ally0"), HasSubstr("HP: 100/100"));
-        EXPECT_EQ(player.Node<ui::Image>("ally0/hpNowImage")->Fill(), 1) << "the gauge agrees with the text";
-        EXPECT_TRUE(player.IsVisible("ally0/portraitImage"));
+        for (const int member : {0, 1, 2}) {
+            const std::string panel = "ally" + std::to_string(member);
+            const std::string full = std::to_string(player.Ally(member).current_maxHP);
+            EXPECT_THAT(player.Text(panel), HasSubstr("HP: " + full + "/" + full)) << panel;
+            EXPECT_EQ(player.Node<ui::Image>(panel + "/hpNowImage")->Fill(), 1) << "the gauge agrees with the text";
+            EXPECT_TRUE(player.IsVisible(panel + "/portraitImage")) << panel;
+        }
         EXPECT_TRUE(player.log.Has(line));
         player.ReadOn();
         EXPECT_EQ(player.Scene(), "MainMap");
