@@ -340,14 +340,17 @@ TEST(Panels, ShowHeartsWeaponsModifiersAndCyclingPortraits) {
     }
 
     ModifierEngine engine(player.Field());
-    for (const char* buff : {"spd+10%", "atk+20%", "spell+9%"}) engine.Apply(AllyAt(0), ModType::Buff, buff);
-    for (const char* debuff : {"atk-20%", "def-10%"}) engine.Apply(AllyAt(0), ModType::Debuff, debuff);
-    player.TheGame().engine.scenes.Controller<BattleManager>()->RefreshAllAllyHPBars();
-    std::vector<std::string> icons;
-    for (const ui::Ref<>& icon : player.Node("ally0/BuffIconPanel")->Children()) {
-        icons.push_back(icon.As<ui::Image>()->PictureName());
+    for (const int member : {0, 2}) {
+        for (const char* buff : {"spd+10%", "atk+20%", "spell+9%"}) engine.Apply(AllyAt(member), ModType::Buff, buff);
+        for (const char* debuff : {"atk-20%", "def-10%"}) engine.Apply(AllyAt(member), ModType::Debuff, debuff);
     }
-    EXPECT_THAT(icons, ElementsAre("Images/Icons/debuff_def", "Images/Icons/buff_spd"));
+    player.TheGame().engine.scenes.Controller<BattleManager>()->RefreshAllAllyHPBars();
+    for (const char* panel : {"ally0/BuffIconPanel", "ally2/BuffIconPanel"}) {
+        std::vector<std::string> icons;
+        for (const ui::Ref<>& icon : player.Node(panel)->Children())
+            icons.push_back(icon.As<ui::Image>()->PictureName());
+        EXPECT_THAT(icons, ElementsAre("Images/Icons/debuff_def", "Images/Icons/buff_spd")) << panel;
+    }
 
     AllyStatus& hero = player.Ally(0);
     hero.currentHP = hero.current_maxHP / 4;
