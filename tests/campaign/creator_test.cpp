@@ -181,6 +181,9 @@ TEST(Creator, TheFinalPanelRenamesAndBeginsAgain) {
     player.Choose("finalRedoAllButton");
     EXPECT_TRUE(player.IsVisible("statPage"));
     EXPECT_EQ(player.Text("heroNameText"), "");
+    for (const char* line : {"heroPower/value", "heroWeapon/value", "heroSkill/value"}) {
+        EXPECT_EQ(player.Text(line), "-") << line << " is blank for the next hero";
+    }
     EXPECT_EQ(player.Data().newBushoHeroImageId, 0);
     UntilThePictures(player).Submit();
     EXPECT_EQ(player.Node<ui::TextField>("nameInputField")->Value(), "") << "the name went with the rest";
