@@ -107,13 +107,27 @@ TEST_F(Rewards, BonusesAndSharesRoundUp) {
     world.Recruit(kMusashi, AllyJob::SubCommander);
     world.Recruit(kShingen, AllyJob::Fallen);
     world.Recruit(kKenshin).nakama_flag = 0;
+    world.Recruit(50001, AllyJob::Training);  // the roster's last
     std::vector<std::pair<int, int>> shares;
     for (const auto& [ally, exp] : ShareExp(100, field, world->roster.allyStatusList, data)) {
         shares.emplace_back(ally->chara_id, exp);
     }
     EXPECT_THAT(shares, ElementsAre(Pair(kNobunaga, 34), Pair(kKatsuie, 34), Pair(kHideyoshi, 34), Pair(kMusashi, 34),
                                     Pair(kMasakage, 13), Pair(kOkuni, 13), Pair(kKanetsugu, 13), Pair(kMagoichi, 7),
-                                    Pair(kKeiji, 25)));
+                                    Pair(kKeiji, 25), Pair(50001, 25)));
+}
+
+TEST_F(Rewards, ASkillIsAnnouncedOnReachingItsLevel) {
+    const auto learned = [&](int from, int to) {
+        std::vector<int> ids;
+        for (const SkillData* skill : GetNewlyUnlockedSkills(*world->roster.Hero(), {from, to}, tables)) {
+            ids.push_back(skill->skill_id);
+        }
+        return ids;
+    };
+    EXPECT_THAT(learned(4, 5), ElementsAre(10001));
+    EXPECT_THAT(learned(5, 9), ElementsAre());
+    EXPECT_THAT(learned(9, 30), ElementsAre(2, 5, 10002, 3));
 }
 
 TEST_F(Rewards, TheCrystalIsClaimedOnceAndOnlyWhenItExists) {
