@@ -51,16 +51,19 @@ TEST(Victory, RevivesTheFallenDropsModifiersAndPaysEveryone) {
     const int defence = hideyoshi.def;
     ModifierEngine(player.Field()).Apply(AllyAt(0), ModType::Buff, "atk+50%");
     ModifierEngine(player.Field()).Apply(AllyAt(2), ModType::Debuff, "def-50%");
-    katsuie.currentHP = 0;
+    katsuie.currentHP = hideyoshi.currentHP = 0;
     EXPECT_FALSE(player.IsVisible("ally1/portraitImage"));
     player.FightItOut();
-    EXPECT_THAT(player.LogText(), HasSubstr("Shibata Katsuie struggles up"));
+    EXPECT_TRUE(player.log.Has("Shibata Katsuie struggles up"));
     EXPECT_TRUE(player.log.Has("Victory! The enemy is routed."));
+    EXPECT_THAT(player.LogText(), HasSubstr("Hashiba Hideyoshi struggles up")) << "the last member as well";
     EXPECT_TRUE(player.IsVisible("ally1/portraitImage")) << "the fallen look leaves him with his HP";
+    EXPECT_TRUE(player.IsVisible("ally2/portraitImage"));
     player.ReadOn();
 
     // A level-2 bandit is worth 10 experience and 20 gold.
     EXPECT_EQ(katsuie.currentHP, 1);
+    EXPECT_EQ(hideyoshi.currentHP, 1);
     EXPECT_EQ(katsuie.sum_exp, 4);
     EXPECT_EQ(player.TheGame().roster.gold, 120);
     EXPECT_EQ(hero.atk, attack);
