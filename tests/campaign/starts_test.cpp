@@ -34,6 +34,27 @@ TEST(Starts, HellLeavesTheDaimyoAloneAndHisRetainersRonin) {
     EXPECT_EQ(game.masterData.FindAlly(kMasakage)->shikanID, kTakeda);
 }
 
+TEST(Starts, AnOfficerAddedLastToTheTableIsScatteredOfferedOrLeadsHisHouse) {
+    FixtureWorld world;
+    world.data.Write("ally_master.csv",
+                     world.data.Read("ally_master.csv") +
+                         "405,前田利家,maeda_toshiie,1,0,0,100,12,20,2,95,30,70,3,,,,,,c_102,0,10,0,0,"
+                         "Maeda Toshiie,2,槍の又左。,A spearman.,まえだとしいえ\n");
+    ASSERT_TRUE(StartHell(*world, *world->strategyData.FindDaimyo(kOda)));
+    AllyData& added = world->masterData.allyDataList.back();
+    ASSERT_EQ(added.chara_id, 405);
+    EXPECT_EQ(added.shikanID, 0) << "a retainer of the lord, made ronin";
+
+    const auto offered = [&] {
+        std::vector<int> ids;
+        for (const AllyData* row : BuildIppanBushoPool(world->masterData)) ids.push_back(row->chara_id);
+        return ids;
+    };
+    EXPECT_THAT(offered(), Contains(405)) << "a ronin";
+    added.shikanID = 4;
+    EXPECT_THAT(offered(), ::testing::Not(Contains(405))) << "the lord of a house of his own";
+}
+
 TEST(Starts, HellRefusesAHouseWithNobodyAndTheQuestionStaysOpen) {
     Player player({.dataFiles = {{"GorvaneDaimyo.csv",
                                   "daimyo_id,daimyo_name,daimyo_name_en,daimyo_shiro_id,daimyo_image,difficulty_level,"
