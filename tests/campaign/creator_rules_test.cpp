@@ -40,7 +40,7 @@ TEST(CreatorData, ReadsWhatEachWeaponOffers) {
                      "skill_type_id,ja,en,skill_05,resist_ice,weapon_type,skill6_list,more,still more\n"
                      "spear,\"槍, 一\",First,3,x,2,7,,5\n\n"
                      "spear,槍,Second,4,9,9,5,no,6\n"
-                     "Cavarly,馬,Horse,8,9,3,1\n");
+                     "Cavarly,馬,Horse,8,9,3,1");  // no line break after the last row
     const LogCapture log;
     const WeaponSchools schools = LoadWeaponSchools(world->dataFiles);
     EXPECT_THAT(log.problems, ::testing::Contains(
@@ -60,6 +60,7 @@ TEST(CreatorData, KeepsTheTwelveLowestPortraits) {
     FixtureWorld world;
     std::string list = "newimage_id,file\n0\n";
     for (int id = 13; id > 0; --id) list += fmt::format("{0}, \"face{0}\"\n", id);
+    list.pop_back();  // the last row, the lowest, ends the file without a line break
     world.data.Write("OriginalImageList.csv", list);
     const std::vector<OriginalImageRow> rows = LoadOriginalImageList(world->dataFiles);
     ASSERT_EQ(rows.size(), 12);
