@@ -161,6 +161,7 @@ TEST(Modifiers, TheStrongestOfEachKindHoldsAndKindsMultiply) {
         {100, {}, {"atk-10%", "atk-30", "atk-20%"}, 70},
         {100, {"atk+20%"}, {"atk-10%"}, 108},
         {3, {}, {"atk-90%"}, 1},
+        {0, {"atk+20%"}, {"atk-90%"}, 0},
         {100, {"def+50%", "luck+50%", "atk-50%"}, {}, 100},
     };
     for (const auto& [base, buffs, debuffs, attack] : cases) {
