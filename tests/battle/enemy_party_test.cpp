@@ -152,6 +152,8 @@ TEST_F(EnemyParty, AListSkipsWhatItCannotUseAndACastleFieldsItsOfficers) {
     EXPECT_THAT(Ids(), ElementsAre(kKenshin, kKanetsugu));
     world->masterData.allyDataList.back().shikanID = kUesugi;
     EXPECT_THAT(Ids(), ElementsAre(kKenshin, kKanetsugu, 50004)) << "the officer table's last row guards as well";
+    for (AllyData& row : world->masterData.allyDataList) row.shikanID = kUesugi;
+    EXPECT_EQ(Ids().size(), 5u) << "no more than five guard the keep";
     data.currentDungeonID = 55;
     EXPECT_TRUE(Ids().empty());
     EXPECT_TRUE(log.Has("shiro_id=55"));
