@@ -27,7 +27,7 @@ TEST(EndingScript, FindsTheOptionalColumnsByName) {
         "Ending_ID,order,image,text,note, Text_EN ,auto_next_seconds\n"
         "E,1,a,\"one, \"\"two\"\"\nthree\\nfour\",9,English,2.5\n"
         "E,2,a,short row,4\n"
-        "E,3,a,bad time,9,,soon\n");
+        "E,3,a,bad time,9,,soon");  // the last row without a line break
     const Ending* ending = script.Find("E");
     EXPECT_THAT(Each(ending, &Slide::autoNextSeconds), ElementsAre(2.5f, 4, 0));
     EXPECT_THAT(Each(ending, &Slide::textEn), ElementsAre("English", "", ""));
@@ -121,6 +121,11 @@ TEST(EndingText, TheSurvivorIsARealHouseThatStillStands) {
     EXPECT_EQ(SlideText(*world, slide), "Uesugi Kenshin");
     world->gameData.defeatedDaimyoIds = {kTakeda, kUesugi};
     EXPECT_EQ(SlideText(*world, slide), "敵大名");
+    DaimyoData mori = world->strategyData.daimyoDataList.front();
+    mori.daimyo_id = 4;
+    mori.daimyo_name_en = "Mori Motonari";
+    world->strategyData.daimyoDataList.push_back(mori);
+    EXPECT_EQ(SlideText(*world, slide), "Mori Motonari") << "the table's last row stands as well";
 }
 
 }  // namespace
