@@ -90,6 +90,7 @@ TEST(DataFiles, ReachesAPackageThroughTheBridgeWithoutRetries) {
                 ElementsAre(files.PathOf("Texts/b.CSV"), files.PathOf("Texts/a.csv")));
     EXPECT_TRUE(files.DataFileExists(files.PathOf("Texts/a.csv")));
     EXPECT_THAT(files.SafeReadAllLines("other.apk!\\assets\\Texts\\a.csv"), ElementsAre("x", "y"));
+    EXPECT_THAT(files.SafeReadAllLines("content://other/Assets/Texts/a.csv"), ElementsAre("x", "y"));
 
     const LogCapture log;
     EXPECT_FALSE(files.DataFileExists(files.PathOf("none.csv")));
