@@ -14,7 +14,7 @@ TEST(Localization, ReadsEveryTableAndLaterFilesWin) {
                      "\n  # before the header\nheader,見出し,Header\n,,\n"
                      "quoted,\"一,\"\"二\"\"\", One #1,ignored\nonlyJa,日本語\n#hidden,隠,Hidden\nboth,旧,Old\n"
                      "open,\"開,Open\n");
-    world.data.Write("Localization/b.CSV", "key,ja,en\nboth,,New\n");
+    world.data.Write("Localization/b.CSV", "key,ja,en\nboth,,New");  // no line break after the last row
     world.data.Write("Localization/c.txt", "key,ja,en\nboth,誤,Wrong\n");
     const LogCapture log;
     world.Restart();
