@@ -92,6 +92,13 @@ TEST(AutoBattle, DealsTheMostDamage) {
     EXPECT_EQ(Decide(duel, {&kBlow}), Casts(kBlow, 1));
     EXPECT_EQ(Decide(duel, {&kBlow, &sweep}), Casts(sweep));  // 9.25 + 12.25 + 12.25
     EXPECT_EQ(Decide(duel, {&kBlow, &dearBlow}), Casts(dearBlow, 1));
+    // Of skills that expect the same, the dearer is cast, and of equals the first.
+    SkillData cheapBlow = dearBlow, twin = dearBlow;
+    cheapBlow.skill_id = 10;
+    cheapBlow.skill_mp = 1;
+    twin.skill_id = 11;
+    EXPECT_EQ(Decide(duel, {&dearBlow, &cheapBlow}), Casts(dearBlow, 1));
+    EXPECT_EQ(Decide(duel, {&dearBlow, &twin}), Casts(dearBlow, 1));
     EXPECT_EQ(Decide(duel, {&spell}), (AllyCommand{CommandType::Attack, 1}));
     EXPECT_EQ(Decide(duel, {&spell}, true), Casts(spell, 1));
 
