@@ -357,6 +357,8 @@ TEST_F(Tables, OnlyOfficersWhoAreNotWithThePlayerAreMet) {
     EXPECT_THAT(tables.GetBushoPool_NotNakama_WithShikan(),
                 ElementsAre(tables.FindAlly(kShingen), tables.FindAlly(kMasakage), tables.FindAlly(kKenshin),
                             tables.FindAlly(kKanetsugu)));
+    world->masterData.allyDataList.back().shikanID = kUesugi;
+    EXPECT_EQ(tables.GetBushoPool_NotNakama_WithShikan().back(), &tables.allyDataList.back()) << "the table's last row";
 }
 
 }  // namespace
