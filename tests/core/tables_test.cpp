@@ -160,6 +160,7 @@ TEST_F(Tables, PlacesAreNamedInEitherLanguage) {
     EXPECT_EQ(strategy.LocalizeShiroName("甲,城", English), "First");
     EXPECT_EQ(strategy.LocalizeShiroName("乙城", English), "乙城");
     EXPECT_EQ(strategy.LocalizeDaimyoName("Oda Nobunaga", Japanese), "織田信長");
+    EXPECT_EQ(strategy.LocalizeDaimyoName("一般武将", English), "Ordinary Officer") << "the table's last row";
     EXPECT_EQ(strategy.LocalizeTownName("京", Japanese), "京");
     EXPECT_THAT(With("town_master.csv", "town_id,town_name\n0,無\nx,乙\n3,堺\n").strategyData.townDataList,
                 ElementsAre(::testing::Field(&TownData::town_id, 3)));
