@@ -178,7 +178,11 @@ TEST_F(SaveSlots, OddValuesAreRepaired) {
 }
 
 TEST_F(SaveSlots, CharactersAreRebuiltFromTheTable) {
-    Continue([](Json& save) {
+    Continue([&](Json& save) {
+        // A vassal added at the end of the table since the save.
+        world.data.Write("ally_master.csv", world.data.Read("ally_master.csv") +
+                                                "405,前田利家,maeda_toshiie,1,0,0,100,12,20,2,95,30,70,3,,,,,,c_102,0,"
+                                                "10,0,0,Maeda Toshiie,2,槍の又左。,A spearman.,まえだとしいえ\n");
         save["allyStatusList"][0].update({{"current_level", 12},
                                           {"currentHP", 50},
                                           {"current_maxHP", 100},
@@ -195,6 +199,7 @@ TEST_F(SaveSlots, CharactersAreRebuiltFromTheTable) {
     EXPECT_THAT(hero.EnumerateLearnedSkills(), ElementsAre("強撃", "鼓舞", "斉射", "手当"));
     EXPECT_EQ(hero.crystal, "c_101") << "the table's crystal wins over the saved one";
     EXPECT_EQ(world->masterData.FindAlly(kHideyoshi)->shikanID, 0) << "a vassal who was not saved is a ronin";
+    EXPECT_EQ(world->masterData.FindAlly(405)->shikanID, 0);
 }
 
 TEST_F(SaveSlots, HPKeepsItsShareOfTheMaximumExactly) {
