@@ -146,7 +146,19 @@ TEST(Starts, ThePointerEnteringATownIsHeard) {
     player.Device().input.MoveMouse(centre(3));
     player.Step();
     EXPECT_THAT(player.Heard(), ElementsAre("select"));
+    player.Wait(0.3f).Device().input.MoveMouse(centre(7));
+    player.Step();
+    EXPECT_THAT(player.Heard(), ElementsAre("select")) << "the last town";
     EXPECT_TRUE(player.Node("TownButtons")->Child(0)->IsLit()) << "the cursor stays where it was";
+}
+
+TEST(Starts, EveryTownOfTheChoiceIsNamedFromTheTable) {
+    Player player(
+        {.dataFiles = {
+             {"town_master.csv", "town_id,town_name,town_name_en,town_image\n1,京,Kyoto,town\n8,博多,Hakata,town\n"}}});
+    player.Open("TownSelect");
+    EXPECT_THAT(player.Text("TownButtons/TownButton_1"), HasSubstr("Kyoto"));
+    EXPECT_THAT(player.Text("TownButtons/TownButton_8"), HasSubstr("Hakata"));
 }
 
 /// In the fixture world the row of the ordinary officer comes last.
