@@ -170,6 +170,11 @@ TEST_F(Characters, ThePartyIsTheHeroThenTheDisplayOrder) {
     Ally(kKeiji).party_flag = AllyJob::None;
     EXPECT_THAT(Party(), ElementsAre(kHideyoshi, kKatsuie, kMagoichi, kNobunaga));
     EXPECT_THAT(world->gameData.partyDisplayOrderNonHero, ElementsAre(kKatsuie, kMagoichi, kNobunaga));
+
+    // One who joins follows all who are ordered, the last of them too, whatever their ids.
+    world->gameData.AddPartyDisplayOrderFromBar(kMagoichi);
+    Ally(kKeiji).party_flag = AllyJob::Party;
+    EXPECT_THAT(Party(), ElementsAre(kHideyoshi, kKatsuie, kNobunaga, kMagoichi, kKeiji));
 }
 
 TEST_F(Characters, EachStartReplacesTheCompanions) {
