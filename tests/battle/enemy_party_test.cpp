@@ -71,10 +71,11 @@ TEST_F(EnemyParty, TheMapLevelGrowsWithDistanceFromHome) {
 }
 
 TEST_F(EnemyParty, TheAverageRoundsHalvesToEven) {
-    world->roster.Find(kHideyoshi)->party_flag = AllyJob::SubCommander;
+    // The roster's last member is among those counted.
+    world->roster.Find(kKatsuie)->party_flag = AllyJob::SubCommander;
     for (const auto& [level, average] : {std::pair{3, 4}, {4, 4}, {5, 6}}) {
         world->roster.Find(kNobunaga)->current_level = level;
-        world->roster.Find(kKatsuie)->current_level = level + 1;
+        world->roster.Find(kHideyoshi)->current_level = level + 1;
         EXPECT_EQ(MeasureParty(world->roster, kNobunaga).average, average);
         EXPECT_EQ(MeasureParty(world->roster, kShingen).hero, average);
     }
