@@ -75,12 +75,14 @@ TEST(CustomHero, TakesTheNextIdAndIsFreedByHisEnding) {
     earlier.chara_id = 30004;
     world->saves.customAllies.UpsertCustomAlly(earlier);
     world->gameData.clearMarkDaimyoId = 300;
+    const int lastRow = world->masterData.allyDataList.back().chara_id;
+    world->masterData.allyDataList.back().nakama_flag = 1;
 
     ASSERT_TRUE(CommitCustomHero(*world, BuildCustomHero(world->gameData, {}, "", "")));
     const AllyData& hero = *world->masterData.FindAlly(30005);
     EXPECT_EQ(std::tuple(hero.chara_name_en, hero.agi, hero.skill_30), std::tuple("新武将", 1, ""));
     EXPECT_EQ(std::tuple(hero.maxHP, hero.HP_perlevel, hero.maxMP, hero.MP_perlevel), std::tuple(45, 9, 45, 5));
-    for (const int id : {kNobunaga, kKatsuie, kHideyoshi})
+    for (const int id : {kNobunaga, kKatsuie, kHideyoshi, lastRow})
         EXPECT_EQ(world->masterData.FindAlly(id)->nakama_flag, 0) << id;
 
     RecordProgress(*world);

@@ -181,9 +181,12 @@ TEST_F(Characters, EachStartReplacesTheCompanions) {
     EXPECT_THAT(Party(), ElementsAre(kNobunaga, kKatsuie, kHideyoshi));
     EXPECT_FLOAT_EQ(world->gameData.spearDamageBonus, 0.5f / 67);
 
+    AllyData& lastRow = world->masterData.allyDataList.back();
+    lastRow.nakama_flag = 1;
     world->roster.ApplyInitialAllyFlags_FreeStart(kMusashi, kOkuni);
     EXPECT_THAT(Party(), ElementsAre(kMusashi, kOkuni));
     EXPECT_EQ(world->masterData.FindAlly(kKatsuie)->nakama_flag, 0);
+    EXPECT_EQ(lastRow.nakama_flag, 0) << "the table's last row is dismissed too";
     EXPECT_EQ(world->gameData.spearDamageBonus, 0);
     EXPECT_FLOAT_EQ(world->gameData.otherMaxMPBonus, 1.0f / 106);
 
