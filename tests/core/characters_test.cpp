@@ -195,6 +195,12 @@ TEST_F(Characters, EachStartReplacesTheCompanions) {
     world->roster.ApplyInitialAllyFlags_FreeStart(kKeiji, 77);
     EXPECT_EQ(log.problems.size(), 2);
     EXPECT_THAT(Party(), ElementsAre(kMusashi, kOkuni));
+
+    // A retainer at the table's end, with the house's lowest id, leads it.
+    lastRow.shikanID = kTakeda;
+    lastRow.chara_id = 200;
+    world->roster.ApplyInitialAllyFlags(kTakeda);
+    EXPECT_THAT(Party(), ElementsAre(200, kShingen, kMasakage));
 }
 
 TEST_F(Characters, ADefeatFreesEveryRetainerButTheHero) {
