@@ -101,6 +101,21 @@ TEST_F(EquipmentScreen, AnItemIsComparedEquippedAndTakenOverByAnotherMember) {
     EXPECT_EQ(Ally(kHideyoshi).Equip_weapon, 0);
 }
 
+TEST_F(EquipmentScreen, TheLastSlotNamesItsCrystalOrStandsDimmedEmpty) {
+    player.Data().selectedAllyID = 0;
+    player.Open("Menu2");
+    EXPECT_EQ(player.Text("crystalButton/itemName"), "None");
+    EXPECT_EQ(player.Node("crystalButton/itemName")->State(), "empty");
+
+    AllyStatus& hero = Ally(kNobunaga);
+    const int crystal = TheGame().inventory.AddItemFromParams("c_101", 0, 0);
+    TheGame().inventory.Find(crystal)->owner = hero.chara_id;
+    hero.Equip_Crystal = crystal;
+    player.Cancel().WaitForScene("Menu1").Open("Menu2");
+    EXPECT_THAT(player.Text("crystalButton/itemName"), HasSubstr("Lord's Crystal"));
+    EXPECT_EQ(player.Node("crystalButton/itemName")->State(), "");
+}
+
 TEST_F(EquipmentScreen, TheHintNamesTheWornColoursInTheColoursOfTheRows) {
     player.Data().selectedAllyID = 0;
     player.Open("Menu2").Submit().Down().Submit(2);
