@@ -116,6 +116,18 @@ TEST_F(EquipmentScreen, TheLastSlotNamesItsCrystalOrStandsDimmedEmpty) {
     EXPECT_EQ(player.Node("crystalButton/itemName")->State(), "");
 }
 
+TEST_F(EquipmentScreen, OnlyTheLitItemShowsWhatItDoes) {
+    player.Data().selectedAllyID = 0;
+    player.Open("Menu2").Submit();
+    const int last = player.Node("inventoryPanel")->ChildCount() - 1;
+    ASSERT_GE(last, 2);
+    player.Right(last);
+    ASSERT_TRUE(Row(last)->Find("ItemStatus")->IsVisible());
+    player.Left();
+    EXPECT_FALSE(Row(last)->Find("ItemStatus")->IsVisible()) << "the last row's popup went with the cursor";
+    EXPECT_TRUE(Row(last - 1)->Find("ItemStatus")->IsVisible());
+}
+
 TEST_F(EquipmentScreen, TheHintNamesTheWornColoursInTheColoursOfTheRows) {
     player.Data().selectedAllyID = 0;
     player.Open("Menu2").Submit().Down().Submit(2);
