@@ -378,6 +378,7 @@ TEST_F(FieldMenu, HealingOneReportsTheGainAndWaitsForAFreshPressUnderItsMarkAndN
 TEST_F(FieldMenu, HealingAllPaysOnceAndRaisesTheFallen) {
     Ally(kNobunaga).currentHP = 99;
     Ally(kKatsuie).currentHP = 0;
+    Ally(kHideyoshi).currentHP = 1;
     OpenHealersSkills().Right().Submit();
     EXPECT_EQ(Frames(), "111");
     player.Submit().Cancel(2).Wait(1);
@@ -386,8 +387,9 @@ TEST_F(FieldMenu, HealingAllPaysOnceAndRaisesTheFallen) {
     EXPECT_THAT(amount, ::testing::AllOf(::testing::Ge(24), ::testing::Le(32)));
     EXPECT_EQ(Message(), fmt::format("Everyone in the party recovered up to {} HP.", amount));
     EXPECT_EQ(Ally(kNobunaga).currentHP, 100);
+    EXPECT_EQ(Ally(kHideyoshi).currentHP, 1 + amount) << "the healer, last of the party, too";
     EXPECT_EQ(Ally(kHideyoshi).currentMP, 73);
-    for (const int charaId : {kNobunaga, kKatsuie}) {
+    for (const int charaId : {kNobunaga, kKatsuie, kHideyoshi}) {
         EXPECT_TRUE(player.Sees(fmt::format("{}/{}", Ally(charaId).currentHP, Ally(charaId).current_maxHP)))
             << "each card shows its member healed";
     }
