@@ -381,7 +381,21 @@ TEST_F(FieldMenu, HealingAllPaysOnceAndRaisesTheFallen) {
     Ally(kHideyoshi).currentHP = 1;
     OpenHealersSkills().Right().Submit();
     EXPECT_EQ(Frames(), "111");
-    player.Submit().Cancel(2).Wait(1);
+    player.Submit().Step();
+    for (const auto& card : player.Node("allyStatusPanel")->Children()) {
+        EXPECT_EQ(card->Find("FrameRect")->State(), "healing") << "every card blinks in the heal's colour";
+    }
+    // The cards flash three times, the first from the press.
+    const auto blinking = [&] {
+        return Frames() != "000" || player.Node("allyStatusPanel")->Child(0)->Find("FrameRect")->State() == "healing";
+    };
+    int flashes = 1;
+    for (std::string was = Frames(); blinking(); player.Step()) {
+        flashes += Frames() == "111" && was != "111";
+        was = Frames();
+    }
+    EXPECT_EQ(flashes, 3);
+    player.Cancel(2).Wait(1);
 
     const int amount = Ally(kKatsuie).currentHP;
     EXPECT_THAT(amount, ::testing::AllOf(::testing::Ge(24), ::testing::Le(32)));
