@@ -202,7 +202,7 @@ TEST_F(FieldMenu, AFailedSaveSaysSoAndKeepsTheSlotsEarlierSave) {
 }
 
 TEST_F(FieldMenu, NothingIsSavedWithoutYesAndAnEmptySlotLoadsNothing) {
-    player.Open("Menu1").Choose("saveButton").Submit().Click("YesButton").Cancel();
+    player.Open("Menu1").Choose("saveButton").Submit().Click("YesButton").Click("NoButton").Cancel();
     EXPECT_EQ(player.Text("saveLoadText"), "Save to which slot?");
     EXPECT_FALSE(player.IsVisible("panelTitle")) << "the question stands where the title was";
     player.Submit().Right().Submit().Cancel();
