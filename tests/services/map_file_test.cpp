@@ -23,7 +23,7 @@ constexpr std::string_view kMap = R"(<map width="3" height="2" tilewidth="10" ti
   <layer name="ground"><data encoding="csv">0,0,0, 6,0,0</data></layer>
   <layer name="notes" visible="0"><data encoding="csv">9,9,9, 9,9,9</data></layer>
   <layer name="obstacle"><data encoding="csv">0,1,0, 0,0,0</data></layer>
-  <layer name="enemyField"><data encoding="csv">0,0,0, 0,0,5</data></layer>
+  <layer name="enemyField"><data encoding="csv">0,0,5, 0,0,5</data></layer>
   <objectgroup>
     <object id="1" type="TownTile" x="25" y="15"><properties><property name="town_id" value="4"/></properties></object>
     <object id="2" type="CastleTile" x="5" y="5"><properties><property name="shiro_id" value="4"/></properties></object>
@@ -36,7 +36,8 @@ TEST(MapFile, CellsAreCountedFromTheOriginWithYPointingUp) {
     EXPECT_TRUE(map.IsWalkable({0, -1}));
     EXPECT_FALSE(map.IsWalkable({0, 1}) || map.IsWalkable({2, -1})) << "beyond the edge";
     EXPECT_EQ(map.RegionAt({1, -1}), 7);
-    EXPECT_EQ(map.RegionAt({1, 0}), 0);
+    EXPECT_EQ(map.RegionAt({1, 0}), 7) << "the top right, the last of the cells counted";
+    EXPECT_EQ(map.RegionAt({0, 0}), 0);
     EXPECT_EQ(map.Find(PlaceKind::Castle, 4)->cell, (Cell{-1, 0}));
     EXPECT_EQ(map.PlaceAt({1, -1})->kind, PlaceKind::Town);
     EXPECT_EQ(map.PictureFraction({0, -1}), (Vec2{0.5f, 0.75f}));
