@@ -185,6 +185,16 @@ TEST_F(Phone, TheMagnifiedPictureKeepsUnderTheFingerOnAnySizeOfScreen) {
 TEST_F(Phone, OnlyAQuickSpreadIsAPinch) {
     Spread(7);
     EXPECT_FALSE(Zoomed());
+    // Nor one whose second finger holds a button.
+    touch.TouchDown(1, {900, 400});
+    touch.TouchDown(2, player.CentreOf("touchSubmit"));
+    for (int frame = 0; frame < 4; ++frame) {
+        touch.TouchMove(1, {900 - 10.0f * static_cast<float>(frame), 400});
+        player.Step();
+    }
+    touch.TouchUp(1);
+    touch.TouchUp(2);
+    EXPECT_FALSE(Zoomed());
     Spread(10);
     EXPECT_TRUE(Zoomed());
 }
