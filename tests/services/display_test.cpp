@@ -132,6 +132,15 @@ TEST_F(Phone, OnScreenControlsDriveTheFacadeAndNeverMagnify) {
     EXPECT_TRUE(input.AllReleased());
     player.Tap(player.CentreOf("touchCancel")).Tap(player.CentreOf("touchCancel"));
     EXPECT_FALSE(Zoomed());
+
+    for (const auto& [shoulder, left] : {std::pair{"touchLeftShoulder", true}, {"touchRightShoulder", false}}) {
+        touch.TouchDown(1, player.CentreOf(shoulder));
+        player.Step();
+        EXPECT_EQ(std::pair(input.LeftShoulderIsPressed(), input.RightShoulderIsPressed()), std::pair(left, !left))
+            << shoulder;
+        touch.TouchUp(1);
+        player.Step();
+    }
 }
 
 TEST_F(Phone, ADoubleTapMagnifiesAroundItselfAndAnotherReturns) {
