@@ -125,6 +125,8 @@ TEST_F(MapRules, TheLastFloorFieldsTheLordsOfficersButNeverThePlayersOwn) {
     data.ippanSelectedMateId = kMagoichi;
     EXPECT_EQ(FloorEnemies(*world, castle, 2), "busho201_5_4_3");
     EXPECT_EQ(FloorEnemies(*world, castle, 1), "1_101_busho401");
+    castle.floorNames = {"門", "丸"};
+    EXPECT_EQ(GetFloorNameByLang(castle, 3, GameLanguage::Japanese), "") << "a floor the table names not";
 
     world->strategyData.FindShiro(kTakeda)->shiro_daimyo = 0;
     EXPECT_EQ(FloorEnemies(*world, castle, 2), "busho401_busho403_busho404_busho50001")
