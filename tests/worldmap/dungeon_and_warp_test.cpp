@@ -73,6 +73,12 @@ TEST(Warp, TakesTheHeroToACastleHeHoldsOnceHeSaysYes) {
     EXPECT_EQ(player.Position(), (Cell{9, 2}));
 }
 
+TEST(Warp, ListsAHeldCastleFromTheTablesLastRow) {
+    Traveller player;
+    player.Data().playerCastleIds = {999, 1};
+    EXPECT_EQ(player.Open("Warp").Text("panelParent"), "Kiyosu Castle\nSekigahara");
+}
+
 TEST(Warp, SubmitAndCancelTogetherOnTheQuestionCancel) {
     Traveller player;
     player.Data().playerCastleIds = {3, 1};
