@@ -1,6 +1,7 @@
 #include "services/widgets/forced_sale.h"
 
 #include "rig.h"
+#include "services/widgets/effect_lines.h"
 
 namespace gorvane::testing {
 namespace {
@@ -10,6 +11,11 @@ using ::testing::IsEmpty;
 
 void Overfill(InventoryManager& inventory, std::string_view itemId) {
     while (inventory.AddItemFromParams(itemId, 0, 0) != InventoryManager::kAddedOverLimit) continue;
+}
+
+TEST(ForcedSale, AnEffectTextWrapsBetweenItsEffectsInEitherLanguage) {
+    EXPECT_EQ(WithEntriesUnbroken("Power +40, Spell +7"), "<nobr>Power +40</nobr>, <nobr>Spell +7</nobr>");
+    EXPECT_EQ(WithEntriesUnbroken("攻撃力+40、術+7"), "<nobr>攻撃力+40</nobr>、<nobr>術+7</nobr>");
 }
 
 TEST(ForcedSale, OnlySellingAnUnwornItemEndsIt) {
