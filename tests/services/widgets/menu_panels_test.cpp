@@ -61,6 +61,7 @@ TEST(SettingsPanel, ChangesEachSettingAtOnce) {
     rig.Right().Down().Right().Hold(Key::Left).Wait(2).Release(Key::Left).Step();
     EXPECT_EQ(music.BgmVolume(), 0.75f);
     EXPECT_EQ(music.SeVolume(), 0.75f);
+    EXPECT_EQ(rig.Node<ui::Slider>("seSlider")->Value(), 0.75f) << "the last slider shows its volume";
     rig.Down().Right().Down().Right();
     EXPECT_EQ(rig.Data().battleSpeedMode, 1);
     EXPECT_FALSE(rig.Data().typewriterEnabled);
@@ -78,6 +79,11 @@ TEST(SettingsPanel, ChangesEachSettingAtOnce) {
     EXPECT_THAT(rig.VisualFaults(), IsEmpty());
 
     EXPECT_TRUE(rig.Up().Node("TypewriterButton")->IsLit());
+    const Rect effects = rig.Node("seSlider")->ScreenRect();
+    rig.Drag(effects.Centre(), {effects.x + effects.width * 0.3f, effects.Centre().y});
+    EXPECT_EQ(music.SeVolume(), 0.25f);
+    rig.Click("BGMButton").Click("TypewriterButton");
+    EXPECT_TRUE(rig.Node("TypewriterButton")->IsLit()) << "the last row's name takes a click";
     rig.Heard();
     rig.Cancel();
     EXPECT_FALSE(panel.IsOpen());
