@@ -77,6 +77,11 @@ TEST(Names, AreShortenedToTheLongestBeginningThatFits) {
     EXPECT_EQ(inWidthOf("長宗我…", "長宗我部元親", kWithEllipsis), "長宗我…");
     EXPECT_EQ(inWidthOf("", "Oda", kWithDots), "");
     EXPECT_EQ(inWidthOf("", "Oda", kWithEllipsis), "Oda");
+    const std::string name = "ChosokabeMotochika";
+    for (std::size_t length = 1; length + 4 < name.size(); ++length) {
+        const std::string shortened = name.substr(0, length) + "...";
+        EXPECT_EQ(inWidthOf(shortened, name, kWithDots), shortened) << "the longest beginning, however long";
+    }
 }
 
 TEST(MemberSkills, AddTheSubCommandersOnceEach) {
