@@ -31,6 +31,14 @@ TEST_F(Naisei, FillsAndRefillsASlotAndStoresTheBonus) {
     EXPECT_THAT((std::array{data.agriBonus, data.busiBonus, data.poliBonus}), ElementsAre(10, 0, 25));
 }
 
+TEST_F(Naisei, TheBoardShowsWhoHoldsItsLastSlot) {
+    Ally(kKeiji).party_flag = Ally(kMagoichi).party_flag = AllyJob::Training;
+    Enter("naiseiButton", "Naisei");
+    const std::string last = player.Text("slot6") + "\n" + player.Text("slot7");
+    EXPECT_THAT(last, HasSubstr("Maeda Keiji"));
+    EXPECT_THAT(last, HasSubstr("Saika Magoichi"));
+}
+
 TEST_F(Naisei, ACardCutsAnEnglishNameTooLongForItToOneLine) {
     Enter("naiseiButton", "Naisei").Submit();
     const std::string cards = player.Text("selectContent");
