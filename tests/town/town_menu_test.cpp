@@ -72,6 +72,7 @@ TEST_F(TownMenu, NamesThePlaceAndCountsTheCompanionsByWeapon) {
     EXPECT_EQ(player.Text("placeNameText"), "Sakai");
     EXPECT_EQ(player.Text("cavalryBushoText"), "3 / 46");
     EXPECT_EQ(player.Text("cavalryBonusText"), "3.3%");
+    EXPECT_EQ(player.Text("otherBushoText"), "5 / 106") << "the last collection, of weapons of no kind";
 
     data.townVisitFromTown = false;
     player.Open("Town");
