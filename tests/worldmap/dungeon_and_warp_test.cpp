@@ -43,6 +43,14 @@ TEST(Dungeon, EachRollTakesOnePressEvenWhileItsTextIsBeingTyped) {
     EXPECT_TRUE(player.TheGame().engine.scenes.IsLoaded("Dungeon"));
 }
 
+TEST(Dungeon, ACastleOfOneFloorIsClimbed) {
+    Traveller player;
+    player.Data().currentDungeonID = 999;
+    player.Open("Dungeon");
+    EXPECT_EQ(player.Node("floorPanel")->ChildCount(), 1);
+    EXPECT_FALSE(player.Sees("There is no way onward."));
+}
+
 TEST(Dungeon, MissingRowsNeverTrapThePlayer) {
     Traveller player({{"dungeon_event_master.csv", std::string(kEventHeader)}});
     player.Open("Dungeon").Submit().WaitFor("nextMark");
