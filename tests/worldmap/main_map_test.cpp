@@ -30,6 +30,33 @@ void MakeEventDue(GameData& data, int eventId) {
     data.pendingEventId = eventId;
 }
 
+TEST(MainMap, EveryPlaceHasItsIconNamedAndKeptUpToDate) {
+    Traveller player;
+    const std::vector<Place>& places = player.TheGame().Country().places;
+    ASSERT_FALSE(places.empty());
+    player.Data().playerCastleIds = {};
+    for (const Place& place : places) {
+        if (place.kind == PlaceKind::Castle) player.Data().playerCastleIds.push_back(place.id);
+        if (place.kind == PlaceKind::Landmark) player.Data().visitedMeishoIds.insert(place.id);
+    }
+    player.Open("MainMap");
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.id);
+        const ui::Ref<> icon = player.Node("places")->TryFind((place.kind == PlaceKind::Castle
+                                                                   ? (place.id == 999 ? "FinalCastle" : "Castle")
+                                                               : place.kind == PlaceKind::Town     ? "Town"
+                                                               : place.kind == PlaceKind::Landmark ? "Landmark"
+                                                                                                   : "Dungeon") +
+                                                              std::to_string(place.id));
+        ASSERT_TRUE(icon);
+        if (place.kind == PlaceKind::Castle && place.id != 999) EXPECT_EQ(icon->State(), "own");
+        if (place.kind == PlaceKind::Landmark) EXPECT_FALSE(icon->IsShown()) << "a landmark once visited";
+        if (place.kind == PlaceKind::Castle || place.kind == PlaceKind::Town) {
+            EXPECT_FALSE(icon->TryFind<ui::Label>("placeName")->Text().empty());
+        }
+    }
+}
+
 TEST(MainMap, TheHeroHopsFromCellToCellAndOnlyTurnsAtAnObstacle) {
     Traveller player;
     player.StandAt({1, 0}).Walk(Key::Left);
