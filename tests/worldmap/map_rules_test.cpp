@@ -131,6 +131,12 @@ TEST_F(MapRules, TheLastFloorFieldsTheLordsOfficersButNeverThePlayersOwn) {
     world->strategyData.FindShiro(kTakeda)->shiro_daimyo = 0;
     EXPECT_EQ(FloorEnemies(*world, castle, 2), "busho401_busho403_busho404_busho50001")
         << "ronin hold an ownerless castle";
+
+    world->strategyData.FindShiro(kTakeda)->shiro_daimyo = kTakeda;
+    data.ippanSelectedHeroId = kKeiji;
+    EXPECT_EQ(FloorEnemies(*world, castle, 1), "1_101_101") << "the list's last piece is one of his own too";
+    world->masterData.allyDataList.back().shikanID = kTakeda;
+    EXPECT_EQ(FloorEnemies(*world, castle, 2), "busho201_busho50004_5_4") << "the officer table's last row defends";
 }
 
 TEST_F(MapRules, TheCampaignEndsOnlyOnTheVeryTurnOfItsLimit) {
