@@ -156,7 +156,7 @@ TEST_F(MapRules, TheCampaignEndsOnlyOnTheVeryTurnOfItsLimit) {
 
 TEST_F(MapRules, ShogunateRewardsComeOnceEachInTheOrderOfTheirIds) {
     auto& rewards = world->strategyData.shogunateDataList;
-    rewards = {{7, {1}, "", "", "", " POW + 5&spd+2&luck&int+-1&mag+x"},
+    rewards = {{7, {1}, "", "", "", " POW + 5&spd+2&luck&mag+x&int+-1"},
                {3, {1, 2}, "", "", "", ""},
                {4, {1, 3}, "", "", "", ""},
                {5, {}, "", "", "", ""}};
