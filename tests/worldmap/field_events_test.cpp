@@ -220,6 +220,7 @@ TEST_F(FieldEvents, AnActionThatFailsSaysWhy) {
     EXPECT_FALSE(Run("GROW_ALLY", "stat=luck"));
     EXPECT_THAT(log.problems,
                 ElementsAre(HasSubstr("Unknown type: DANCE"), HasSubstr("pool is empty"), HasSubstr("stat: luck")));
+    EXPECT_FALSE(Run("GIVE_ITEM", "pool=w_999")) << "an item the table lacks";
 }
 
 }  // namespace
