@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "traveller.h"
+#include "worldmap/dungeon_manager.h"
 
 namespace gorvane::testing {
 namespace {
@@ -49,6 +50,22 @@ TEST(Dungeon, ACastleOfOneFloorIsClimbed) {
     player.Open("Dungeon");
     EXPECT_EQ(player.Node("floorPanel")->ChildCount(), 1);
     EXPECT_FALSE(player.Sees("There is no way onward."));
+}
+
+TEST(Dungeon, OnlyTheFloorBeingClimbedIsLit) {
+    Traveller player;
+    player.Data().currentDungeonID = 3;
+    player.Open("Dungeon");
+    const auto lit = [&] {
+        std::vector<bool> floors;
+        for (const ui::Ref<>& floor : player.Node("floorPanel")->Children()) floors.push_back(floor->IsLit());
+        return floors;
+    };
+    auto& climb = *player.TheGame().engine.scenes.Controller<DungeonManager>();
+    climb.BattleEnd_AdvanceFloor();
+    EXPECT_THAT(lit(), ElementsAre(false, true));
+    climb.BattleEnd_AdvanceFloor();
+    EXPECT_THAT(lit(), ElementsAre(false, false, true));
 }
 
 TEST(Dungeon, MissingRowsNeverTrapThePlayer) {
