@@ -271,6 +271,19 @@ TEST(Rounds, ABlowShowsItsEffectOnThePanelItStrikes) {
     EXPECT_EQ(effectOn("ally0") + effectOn("ally1") + effectOn("ally2"), "DamageEffect") << "the foe's blow";
 }
 
+TEST(Rounds, OnceARoundIsOverOnlyTheOneToBeOrderedIsFramed) {
+    Fighter player;
+    player.Meet("1").Enemy(0).currentHP = 100000;
+    player.Enemy(0).power = 0;
+    player.Defend(3);
+    player.AwaitOrders();
+    std::string framed;
+    for (const char* panel : {"ally0", "ally1", "ally2", "enemy0"}) {
+        if (player.IsVisible(std::string(panel) + "/FrameRect")) framed += panel;
+    }
+    EXPECT_EQ(framed, "ally0") << "the last ally and the last foe to act are framed no more";
+}
+
 TEST(Rounds, ASingleHealOnAnAllyWhoFellMeanwhileHealsAnotherWhoLives) {
     Fighter player;
     player.Meet("1").Enemy(0).currentHP = 100000;
