@@ -101,6 +101,12 @@ TEST_F(FieldEvents, AnIdOrAWeightThatIsNoIntegerIsReadAsZeroAndReportedWhereItIs
         log.problems,
         ElementsAre("fieldevent_master.csv, line 2, column 1 (id): \"x\" is not an integer and is read as 0",
                     "fieldevent_master.csv, line 3, column 3 (weight): \"9x\" is not an integer and is read as 0"));
+
+    // An event of id 0 is still never drawn twice running.
+    const std::vector<FieldEventRow> rows = LoadEventTables(world->dataFiles).fieldEvents;
+    world->gameData.lastFieldEventId = -1;
+    EXPECT_EQ(DrawFieldEvent(*world, rows, {.baseOccurProbability = 1}), &rows[0]);
+    EXPECT_EQ(DrawFieldEvent(*world, rows, {.baseOccurProbability = 1}), nullptr);
 }
 
 TEST_F(FieldEvents, ASwitchThatSaysNeitherYesNorNoIsReadAsNoAndReportedWhereItIs) {
