@@ -44,6 +44,8 @@ TEST(EndingScript, ReportsWhereACommaSplitsAText) {
     EXPECT_THAT(Each(script.Find("E"), &Slide::textEn), ElementsAre("Two lines", "最後の旗"));
     EXPECT_THAT(log.problems, ElementsAre("endings.csv, line 4: 6 cells where the script has 5 columns; a text that "
                                           "holds a comma must be in double quotes"));
+    ParseEndingScript("E,1,a,A whole row of a script without a header,3\n", "endings.csv");
+    EXPECT_EQ(log.problems.size(), 1u) << "its five cells are its five columns";
 }
 
 TEST(EndingScript, ReportsAnOrderOrATimeThatIsNoNumberWhereItIs) {
