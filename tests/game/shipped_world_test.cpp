@@ -103,6 +103,24 @@ void ExpectNamedAndUnique(std::string_view file, const std::vector<Row>& rows, I
     }
 }
 
+TEST_F(ShippedWorld, EveryHeldCastleAndEveryVisitedLandmarkLooksSoOnTheMap) {
+    GameData& data = player.Data();
+    for (const Place& place : map.places) {
+        if (place.kind == PlaceKind::Castle) data.playerCastleIds.push_back(place.id);
+        if (place.kind == PlaceKind::Landmark) data.visitedMeishoIds.insert(place.id);
+    }
+    player.Open("MainMap");
+    const ui::Ref<> icons = player.Node("places");
+    for (const Place& place : map.places) {
+        SCOPED_TRACE(place.id);
+        if (place.kind == PlaceKind::Landmark) {
+            EXPECT_FALSE(icons->TryFind("Landmark" + std::to_string(place.id))->IsShown());
+        } else if (const ui::Ref<> castle = icons->TryFind("Castle" + std::to_string(place.id))) {
+            EXPECT_EQ(castle->State(), "own");
+        }
+    }
+}
+
 TEST_F(ShippedWorld, EveryTableIsFullEnoughAndSpeaksBothLanguages) {
     ExpectNamedAndUnique("ally_master.csv", tables.allyDataList, &AllyData::chara_id, &AllyData::chara_name,
                          &AllyData::chara_name_en, 318);
