@@ -68,6 +68,19 @@ TEST(Dungeon, OnlyTheFloorBeingClimbedIsLit) {
     EXPECT_THAT(lit(), ElementsAre(false, false, true));
 }
 
+TEST(Dungeon, ARollShowsTwentyColoursAndItsTextIsTypedALetterATwentiethOfASecond) {
+    Traveller player({{"dungeon_event_master.csv",
+                       std::string(kEventHeader) + "1,good,ja,get_gold_2*lv,You find a chest of gold.\n"}});
+    player.Data().typewriterEnabled = true;
+    player.Data().currentDungeonID = 2;
+    // Its colours change every tenth of a second, six frames, and the last of twenty holds until frame 109.
+    player.Open("Dungeon").Submit().Step(105);
+    EXPECT_EQ(player.Node("DungeonRoll1")->State(), "special") << "the last of its twenty colours";
+    player.Step(30);
+    EXPECT_EQ(player.Node("DungeonRoll1")->State(), "good");
+    EXPECT_NEAR(player.Node<ui::Label>("eventText")->VisibleText().size(), 9, 1) << "26 frames typed, three a letter";
+}
+
 TEST(Dungeon, MissingRowsNeverTrapThePlayer) {
     Traveller player({{"dungeon_event_master.csv", std::string(kEventHeader)}});
     player.Open("Dungeon").Submit().WaitFor("nextMark");
