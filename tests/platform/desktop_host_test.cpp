@@ -344,6 +344,37 @@ TEST(DesktopFolders, SavesLieUnderAnAbsoluteDataHomeElseUnderTheHomeFolder) {
     EXPECT_EQ(sdl::DataHome("", "home"), Path());
 }
 
+/// The real disk, counting the bytes it hands over.
+struct CountingDisk : FileSystem {
+    std::string Read(const Path& file) override { return Counted(FileSystem::Read(file)); }
+    std::string ReadStart(const Path& file, std::size_t most) override {
+        return Counted(FileSystem::ReadStart(file, most));
+    }
+    std::string Counted(std::string bytes) {
+        read += bytes.size();
+        return bytes;
+    }
+    std::size_t read = 0;
+};
+
+TEST(DesktopPictures, ASizeIsLearntFromTheHeaderWithoutReadingTheWholeFile) {
+    const TemporaryFolder folder;
+    const std::string backdrop = folder.Read(SourceFolder() / "data/Images/Backdrops/title.jpg");
+    folder.Write("backdrop.jpg", backdrop);
+    // Metadata longer than a first read, between the start of the file and its frame header.
+    const std::string metadata = std::string("\xFF\xE1\x20\x00", 4) + std::string(0x2000 - 2, 'x');
+    folder.Write("tagged.jpg", backdrop.substr(0, 2) + metadata + backdrop.substr(2));
+    folder.Write("overlay.png", folder.Read(SourceFolder() / "data/Images/Backdrops/town_overlay.png"));
+    for (const char* name : {"backdrop", "tagged", "overlay"}) {
+        CountingDisk disk;
+        ui::Pictures pictures(disk, folder.Root());
+        const ui::Picture* picture = pictures.Load(name);
+        ASSERT_NE(picture, nullptr) << name;
+        EXPECT_EQ(picture->size, (Vec2{1920, 1080})) << name;
+        EXPECT_LT(disk.read, std::filesystem::file_size(picture->file) / 4) << name;
+    }
+}
+
 TEST(DesktopPainter, APictureThatCannotBeDecodedIsNamedOnceAndTheRestIsDrawn) {
     const TemporaryFolder folder;
     const std::string whole = folder.Read(SourceFolder() / "data/Images/UI/cursor_down.png");

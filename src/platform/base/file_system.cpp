@@ -33,6 +33,18 @@ public:
         return bytes;
     }
 
+    std::string ReadUpTo(std::size_t most) const {
+        std::string bytes(most, '\0');
+        std::size_t filled = 0;
+        while (filled < most) {
+            const ssize_t count = Checked(::read(descriptor, bytes.data() + filled, most - filled));
+            if (count == 0) break;
+            filled += static_cast<std::size_t>(count);
+        }
+        bytes.resize(filled);
+        return bytes;
+    }
+
     void WriteAll(std::string_view bytes) const {
         while (!bytes.empty()) bytes.remove_prefix(Checked(::write(descriptor, bytes.data(), bytes.size())));
     }
@@ -62,6 +74,10 @@ bool FileSystem::FileExists(const Path& file) const {
 
 std::string FileSystem::Read(const Path& file) {
     return OpenFile(file, O_RDONLY).ReadAll();
+}
+
+std::string FileSystem::ReadStart(const Path& file, std::size_t most) {
+    return OpenFile(file, O_RDONLY).ReadUpTo(most);
 }
 
 std::uintmax_t FileSystem::Size(const Path& file) {

@@ -25,6 +25,8 @@ public:
     bool FileExists(const Path& file) const;
 
     virtual std::string Read(const Path& file);
+    /// The first `most` bytes, or the whole file if it is shorter.
+    virtual std::string ReadStart(const Path& file, std::size_t most);
     virtual std::uintmax_t Size(const Path& file);
     /// The names of a folder's files, sorted.
     virtual std::vector<std::string> List(const Path& folder);

@@ -4,6 +4,20 @@
 #include "platform/base/media_header.h"
 
 namespace gorvane::ui {
+namespace {
+
+/// Reads no more of the file than its header needs, so that naming a picture ahead costs the frame a few kilobytes
+/// however large the picture: the decoder reads the rest, on its own thread. A JPEG's frame header may follow long
+/// metadata, so the read grows until the header is found or the file ends.
+std::optional<Vec2> SizeOfFile(FileSystem& files, const Path& file) {
+    for (std::size_t bytes = 4096;; bytes *= 16) {
+        const std::string start = files.ReadStart(file, bytes);
+        if (const std::optional<Vec2> size = PictureSizeFromHeader(start)) return size;
+        if (start.size() < bytes) return std::nullopt;
+    }
+}
+
+}  // namespace
 
 Picture& Pictures::Entry(std::string_view name) {
     if (const auto found = known.find(name); found != known.end()) return found->second;
@@ -24,7 +38,7 @@ const Picture* Pictures::Load(std::string_view name) {
     if (!picture.size && !picture.broken) {
         try {
             if (picture.file.empty()) throw IoError(std::string(name) + ": no such picture");
-            picture.size = PictureSizeFromHeader(files.Read(picture.file));
+            picture.size = SizeOfFile(files, picture.file);
             if (!picture.size || Rect::At({}, *picture.size).Empty()) {
                 throw IoError(picture.file.string() + ": not a PNG or JPEG file");
             }
