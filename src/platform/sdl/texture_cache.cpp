@@ -19,6 +19,7 @@ constexpr std::size_t kLargeBytes = 3'500'000;
 /// A backdrop's worth: uploading every expected picture in one frame would make it as slow as the one it spares.
 constexpr std::size_t kAheadBytesPerFrame = std::size_t{4} * 1920 * 1080;
 
+/// What it holds now: the picture as uploaded and its stretched copies.
 std::size_t BytesOf(const TextureCache::Entry& entry) {
     std::size_t pixels = static_cast<std::size_t>(entry.size.x) * entry.size.y;
     for (const TextureCache::Stretch& stretch : entry.stretched)
@@ -81,25 +82,33 @@ Pixels Decode(const Path& file, int halvings) {
 }
 
 /// SDL keeps what a thread of ours leaves behind, such as the reason for a failure, until that thread lets it go.
-/// When no thread could be had, the decoding runs on the caller's, whose belongings stay. It has a file name of its
-/// own: at quit the pictures go before the display, which waits for its decoders.
+/// When no thread could be had, the decoding runs on the caller's, whose belongings stay. It is handed a copy of the
+/// file name: at quit the pictures go before the display, which waits for its decoders.
 Pixels DecodeAside(const Path& file, int halvings, std::thread::id caller) {
     Pixels pixels = Decode(file, halvings);
     if (std::this_thread::get_id() != caller) SDL_TLSCleanup();
     return pixels;
 }
 
-std::size_t BytesOf(const ui::Picture& picture) {
+/// At its own size, as its file gives it, before any halving; nothing when that size is not known.
+std::size_t FullSizeBytesOf(const ui::Picture& picture) {
     return picture.size ? 4 * static_cast<std::size_t>(picture.size->x * picture.size->y) : 0;
 }
 
-/// Whether its pixels are ready to upload, and whether they are still on their way.
+/// Whether its pixels are ready to upload.
 bool Decoded(const TextureCache::Entry& entry) {
     return entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
+/// Whether its pixels are still on their way.
 bool StillDecoding(const TextureCache::Entry& entry) {
     return entry.decoding.valid() && !Decoded(entry);
+}
+
+/// Whether a picture of that many bytes may be uploaded in a frame that has uploaded `uploaded` already: a backdrop's
+/// worth a frame, and always the first.
+bool FitsThisFrame(std::size_t uploaded, std::size_t bytes) {
+    return uploaded == 0 || uploaded + bytes <= kAheadBytesPerFrame;
 }
 
 void Upload(SDL_Renderer* renderer, const Pixels& pixels, TextureCache::Entry& entry) {
@@ -131,7 +140,7 @@ void TextureCache::Expect(const std::vector<const ui::Picture*>& pictures) {
     for (const ui::Picture* picture : pictures) {
         if (!picture->size) continue;
         // The scene that comes must not push out the whole of the one that is still on the screen.
-        bytes += BytesOf(*picture);
+        bytes += FullSizeBytesOf(*picture);
         if (bytes > kBudgetBytes / 2) break;
         const Key key{picture, 0};
         const auto [place, added] = entries.try_emplace(key);
@@ -154,14 +163,14 @@ void TextureCache::BeginFrame(const std::vector<Wanted>& wanted) {
     // Those that may come late, a backdrop's worth a frame like those expected, so that two that arrive together
     // do not make one frame twice as slow. A decoding that found no thread of its own is deferred, and runs now.
     for (auto& [key, entry] : entries) {
-        const bool fits = uploaded == 0 || uploaded + BytesOf(*key.first) <= kAheadBytesPerFrame;
+        const bool fits = FitsThisFrame(uploaded, FullSizeBytesOf(*key.first));
         if (entry.lastFrame == frame && fits && Decoded(entry)) uploaded += Finish(key, entry);
     }
     // Ahead of need, the backdrops first.
     for (const bool large : {true, false}) {
         for (auto& [key, entry] : entries) {
-            const std::size_t bytes = BytesOf(*key.first);
-            const bool fits = uploaded == 0 || uploaded + bytes <= kAheadBytesPerFrame;
+            const std::size_t bytes = FullSizeBytesOf(*key.first);
+            const bool fits = FitsThisFrame(uploaded, bytes);
             if (entry.expected && (bytes >= kLargeBytes) == large && fits && Decoded(entry))
                 uploaded += Finish(key, entry);
         }
