@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 
 #include "core/masterdata/data_files.h"
 #include "platform/base/file_system.h"
