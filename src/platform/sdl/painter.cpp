@@ -18,6 +18,11 @@ SDL_Rect ToPixels(const Rect& rect) {
             std::max(RoundToInt(rect.height), 1)};
 }
 
+/// The size a glyph is rasterised at: the height its pen reaches on the screen, within the atlas's limit.
+int GlyphPixels(const ui::DrawCommand& command) {
+    return std::min(ToPixels(command.target).h, kMaxGlyphPixels);
+}
+
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(RoundToInt(Clamp01(channel) * 255));
 }
@@ -253,8 +258,7 @@ void Painter::PreparePicture(Item& item) {
 
 void Painter::PrepareGlyph(Item& item) {
     const SDL_Rect pen = ToPixels(item.command.target);
-    const GlyphAtlas::Glyph& glyph =
-        atlas.Get(item.command.face, item.command.character, std::min(pen.h, kMaxGlyphPixels));
+    const GlyphAtlas::Glyph& glyph = atlas.Get(item.command.face, item.command.character, GlyphPixels(item.command));
     if (glyph.source.w == 0) return;
     item.target = {pen.x + glyph.offset.x, pen.y + glyph.offset.y, glyph.source.w, glyph.source.h};
 }
@@ -361,8 +365,8 @@ void Painter::PaintPicture(const Item& item) {
 }
 
 void Painter::PaintGlyph(const Item& item) {
-    const int pixelSize = std::min(ToPixels(item.command.target).h, kMaxGlyphPixels);
-    const GlyphAtlas::Glyph& glyph = atlas.Get(item.command.face, item.command.character, pixelSize);
+    // Looked up again: the atlas starts over when it fills, which a later glyph of the same frame may have made it do.
+    const GlyphAtlas::Glyph& glyph = atlas.Get(item.command.face, item.command.character, GlyphPixels(item.command));
     Tint(atlas.Sheet(), item.command.color);
     SDL_RenderCopy(renderer, atlas.Sheet(), &glyph.source, &item.target);
 }

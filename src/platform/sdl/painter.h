@@ -70,7 +70,8 @@ private:
     SDL_Surface* Canvas() const;
     void PaintPicture(const Item& item);
     void PaintGlyph(const Item& item);
-    /// Whether `region` now holds every pixel where the frame differs from the last; false when it cannot tell.
+    /// Whether `region` now holds every pixel where the frame differs from the last; false when it cannot tell, or
+    /// when those cover most of the screen and painting it all costs less.
     bool FindChanges(DirtyRegion& region);
     /// Those items within `area`, or everywhere; over black when they are the first.
     void PaintItems(const SDL_Rect* area, std::size_t first, std::size_t last);
