@@ -140,30 +140,8 @@ void Painter::Finish() {
 }
 
 void Painter::PaintOverBase(std::size_t same) {
-    // Under a fade, only the top of the frame changes, over a screen that is all panels, frame after frame. When the
-    // window's own pixels can be copied, keeping what lies beneath the top costs a copy, and the copy's memory is kept
-    // from one fade to the next; otherwise a single such frame, as when a picture arrives, is not worth it.
     SDL_Surface* canvas = Canvas();
-    bool onCanvas = false;
-    if (!HasBase() && 2 * same > items.size() && same < items.size()) {
-        baseCount = same;
-        if (canvas && KeepsCopyOf(*canvas)) {
-            // When the last frame was that very bottom, the window holds it already.
-            if (same != painted.size()) PaintItems(nullptr, 0, baseCount);
-            SDL_RenderFlush(renderer);
-            CopyRows(*canvas, *baseCopy);
-            baseCopied = true;
-            onCanvas = true;
-        } else if (lastWasWhole) {
-            base.reset(SDL_CreateTexture(renderer, baseFormat, SDL_TEXTUREACCESS_TARGET, screen.x, screen.y));
-            if (base && SDL_SetRenderTarget(renderer, base.get()) == 0) {
-                PaintItems(nullptr, 0, baseCount);
-                SDL_SetRenderTarget(renderer, nullptr);
-            } else {
-                base.reset();
-            }
-        }
-    }
+    const bool onCanvas = !HasBase() && 2 * same > items.size() && same < items.size() && MakeBase(same, canvas);
     if (onCanvas) {
         // The bottom is on the window already.
     } else if (baseCopied && canvas && canvas->w == baseCopy->w && canvas->h == baseCopy->h) {
@@ -181,6 +159,31 @@ void Painter::PaintOverBase(std::size_t same) {
     PaintItems(nullptr, baseCount, items.size());
     // Nothing is left on top, as when a fade has ended.
     if (baseCount == items.size()) DropBase();
+}
+
+bool Painter::MakeBase(std::size_t same, SDL_Surface* canvas) {
+    // Under a fade, only the top of the frame changes, over a screen that is all panels, frame after frame. When the
+    // window's own pixels can be copied, keeping what lies beneath the top costs a copy, and the copy's memory is kept
+    // from one fade to the next; otherwise a single such frame, as when a picture arrives, is not worth it.
+    baseCount = same;
+    if (canvas && KeepsCopyOf(*canvas)) {
+        // When the last frame was that very bottom, the window holds it already.
+        if (same != painted.size()) PaintItems(nullptr, 0, baseCount);
+        SDL_RenderFlush(renderer);
+        CopyRows(*canvas, *baseCopy);
+        baseCopied = true;
+        return true;
+    }
+    if (lastWasWhole) {
+        base.reset(SDL_CreateTexture(renderer, baseFormat, SDL_TEXTUREACCESS_TARGET, screen.x, screen.y));
+        if (base && SDL_SetRenderTarget(renderer, base.get()) == 0) {
+            PaintItems(nullptr, 0, baseCount);
+            SDL_SetRenderTarget(renderer, nullptr);
+        } else {
+            base.reset();
+        }
+    }
+    return false;
 }
 
 bool Painter::KeepsCopyOf(const SDL_Surface& canvas) {

@@ -78,6 +78,9 @@ private:
     /// Everything, starting from `base` where it holds the bottom of the frame, or making it when the first
     /// `same` items are those of the last frame.
     void PaintOverBase(std::size_t same);
+    /// Keeps the first `same` items as the base, copied from `canvas` or painted on a texture of their own; whether
+    /// they are on the window now, as a copy leaves them.
+    bool MakeBase(std::size_t same, SDL_Surface* canvas);
     bool HasBase() const { return baseCopied || base; }
     void DropBase();
     /// Whether `baseCopy` can hold the pixels of `canvas`, made to its size if need be.
