@@ -100,6 +100,11 @@ EquipmentBonus SumEquipment(const AllyStatus& ally, const StatSources& sources) 
     return bonus;
 }
 
+/// For a positive divisor. Division truncates toward zero, so only a rest above it is rounded up.
+constexpr std::int64_t DivideRoundingUp(std::int64_t dividend, std::int64_t divisor) {
+    return dividend / divisor + (dividend % divisor > 0 ? 1 : 0);
+}
+
 int RaisedBy(float ratio, std::int64_t value) {
     return CeilToInt((1.0f + ratio) * static_cast<float>(value));
 }
@@ -108,16 +113,13 @@ int RaisedBy(float ratio, std::int64_t value) {
 /// made it 28.
 int RaisedByShare(std::int64_t millionths, std::int64_t value) {
     const std::int64_t factor = kWholeShare + std::clamp(millionths, -kLargestShare, kLargestShare);
-    const std::int64_t scaled = std::int64_t{Saturate(value)} * factor;
-    // Division truncates toward zero, so only a rest above it is rounded up.
-    return Saturate(scaled / kWholeShare + (scaled % kWholeShare > 0 ? 1 : 0));
+    return Saturate(DivideRoundingUp(std::int64_t{Saturate(value)} * factor, kWholeShare));
 }
 
 /// A whole per cent more, rounded up, in whole numbers: 20 per cent on 95 is 114, where 1.2 in single precision
 /// made it 115.
 int RaisedByPerCent(int perCent, std::int64_t value) {
-    const std::int64_t hundredths = value * (100 + std::int64_t{perCent});
-    return Saturate(hundredths >= 0 ? (hundredths + 99) / 100 : -(-hundredths / 100));
+    return Saturate(DivideRoundingUp(value * (100 + std::int64_t{perCent}), 100));
 }
 
 }  // namespace
