@@ -1,5 +1,7 @@
 #include "platform/ui/text_layout.h"
 
+#include <cmath>
+#include <optional>
 #include <span>
 
 #include "platform/base/unicode.h"
@@ -108,8 +110,13 @@ private:
         }
     }
 
-    bool MayBreakBefore(std::span<const PlacedGlyph> glyphs, const std::vector<bool>& mayBegin, std::size_t i) const {
-        return mayBegin[i] && !(glyphs[i].styled.noBreak && glyphs[i - 1].styled.noBreak);
+    /// Whether the glyph and the one before it are of one run marked as unbreakable.
+    static bool Joined(std::span<const PlacedGlyph> glyphs, std::size_t i) {
+        return glyphs[i].styled.noBreak && glyphs[i - 1].styled.noBreak;
+    }
+
+    static bool MayBreakBefore(std::span<const PlacedGlyph> glyphs, const std::vector<bool>& mayBegin, std::size_t i) {
+        return mayBegin[i] && !Joined(glyphs, i);
     }
 
     /// A paragraph does not end on a word alone: the last line takes the word before it, as long as the line above
@@ -144,12 +151,11 @@ private:
         float width = glyphs[start].advance;
         std::size_t opportunity = start;
         for (std::size_t i = start + 1; i < glyphs.size(); ++i) {
-            const bool joined = glyphs[i].styled.noBreak && glyphs[i - 1].styled.noBreak;
             if (MayBreakBefore(glyphs, mayBegin, i)) opportunity = i;
             width += glyphs[i].advance;
             if (width <= box.x + kTolerance || IsSpace(glyphs[i])) continue;
             if (opportunity > start) return opportunity;
-            if (!joined) return i;
+            if (!Joined(glyphs, i)) return i;
         }
         return glyphs.size();
     }
