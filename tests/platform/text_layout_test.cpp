@@ -3,14 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/text.h"
-#include "platform/base/unicode.h"
+#include "support/square_text.h"
 
 namespace gorvane::ui {
 namespace {
 
-struct SquareFace : Typefaces {
-    float Advance(Face /*face*/, char32_t /*character*/) override { return 1; }
-};
+using testing::LaidOutLines;
+using testing::SquareFace;
 
 /// Every character is 10 by 10. Lines are joined by "|".
 std::string Set(std::string_view markup, Vec2 box, TextStyle style = {}) {
@@ -18,14 +17,7 @@ std::string Set(std::string_view markup, Vec2 box, TextStyle style = {}) {
     style.lineSpacing = 1;
     SquareFace face;
     const TextLayout layout = LayOutText(markup, style, box, face);
-    std::u32string shown;
-    const PlacedGlyph* last = nullptr;
-    for (const PlacedGlyph& glyph : layout.glyphs) {
-        if (last && glyph.pen.y != last->pen.y) shown += '|';
-        shown += glyph.styled.character;
-        last = &glyph;
-    }
-    return unicode::Encode(shown) + (layout.overflows ? "!" : "");
+    return Join(LaidOutLines(layout), "|") + (layout.overflows ? "!" : "");
 }
 
 TEST(TextLayout, BreaksLinesWhereEachLanguageAllows) {

@@ -1,6 +1,5 @@
 #include "in_town.h"
-#include "platform/base/unicode.h"
-#include "platform/ui/text_layout.h"
+#include "support/square_text.h"
 #include "town/forge/forge_manager.h"
 
 namespace gorvane::testing {
@@ -132,25 +131,10 @@ TEST_F(Forge, ReforgesAnItemPickedOnTheEquipmentScreen) {
     EXPECT_EQ(player.Text("messageText"), items.back().displayName + " is ready.");
 }
 
-/// Every character as wide as it is high.
-struct SquareFace : ui::Typefaces {
-    float Advance(ui::Face /*face*/, char32_t /*character*/) override { return 1; }
-};
-
 /// The lines of a marked-up text set into a box so many characters wide.
 std::vector<std::string> LinesOf(std::string_view markup, int width) {
     SquareFace face;
-    const ui::TextLayout layout = ui::LayOutText(markup, {.size = 10, .lineSpacing = 1}, {10.0f * width, 999}, face);
-    std::vector<std::u32string> lines;
-    float y = -1;
-    for (const ui::PlacedGlyph& glyph : layout.glyphs) {
-        if (lines.empty() || glyph.pen.y != y) lines.emplace_back();
-        y = glyph.pen.y;
-        lines.back() += glyph.styled.character;
-    }
-    std::vector<std::string> encoded;
-    for (const std::u32string& line : lines) encoded.push_back(unicode::Encode(line));
-    return encoded;
+    return LaidOutLines(ui::LayOutText(markup, {.size = 10, .lineSpacing = 1}, {10.0f * width, 999}, face));
 }
 
 TEST_F(Forge, AWrappedEffectLineBreaksBetweenTwoEffectsNeverInsideOne) {
