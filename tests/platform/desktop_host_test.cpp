@@ -247,6 +247,22 @@ TEST_F(DesktopInput, ATriggerIsAButtonPressedOncePulledHalfWay) {
     EXPECT_TRUE(pump.Poll().held.Empty());
 }
 
+/// SDL's silent audio driver, above any that the environment names: a sound server would leave its folder behind.
+void SilenceTheSound() {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+}
+
+/// SDL's windowless video driver and its silent audio, as a whole desktop of the game is tested on.
+void UseWindowlessDrivers() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SilenceTheSound();
+}
+
+/// The game, with a user folder of its own name.
+sdl::Desktop::Application TestApplication() {
+    return {.title = "Gorvane", .id = "gorvane-test", .icon = "Images/UI/window_icon.png"};
+}
+
 /// Sets an environment variable for as long as it lives.
 class Setting {
 public:
@@ -264,14 +280,12 @@ private:
 };
 
 TEST(DesktopFolders, AnEmptyDataHomeKeepsTheSavesInTheHomeFolder) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    // A sound server would leave its folder behind outside the temporary home.
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    UseWindowlessDrivers();
     const TemporaryFolder home;
     const Setting dataHome("XDG_DATA_HOME", "");
     const Setting homeFolder("HOME", home.Root().string());
     const LogCapture log;
-    sdl::Desktop desktop({.title = "Gorvane", .id = "gorvane-test", .icon = "Images/UI/window_icon.png"});
+    sdl::Desktop desktop(TestApplication());
     EXPECT_EQ(desktop.AsHost().userFolder, home / ".local/share/gorvane-test");
     EXPECT_TRUE(std::filesystem::exists(home / ".local/share/gorvane-test/debug.log"));
     EXPECT_THAT(log.problems, ::testing::IsEmpty());
@@ -282,14 +296,13 @@ TEST(DesktopAllocator, TheGameGivesAFreedBlockOfAPicturesSizeBackToTheSystem) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+            UseWindowlessDrivers();
             {
                 const TemporaryFolder home;
                 const Setting dataHome("XDG_DATA_HOME", home.Root().string());
                 // Let go before the heap is weighed, with the faces and pictures it freed, and with no thread of
                 // its own still taking and freeing blocks.
-                sdl::Desktop({.title = "Gorvane", .id = "gorvane-test", .icon = "Images/UI/window_icon.png"});
+                sdl::Desktop{TestApplication()};
             }
             const std::string problem = WhereAFaceStays();
             std::fputs(problem.c_str(), stderr);
@@ -303,12 +316,10 @@ Uint32 quittingWindow = 0;
 std::optional<bool> windowOpenWhenTheSoundClosed;
 
 TEST(DesktopQuit, TheWindowClosesBeforeTheSoundIsShutDown) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    UseWindowlessDrivers();
     const TemporaryFolder home;
     const Setting dataHome("XDG_DATA_HOME", home.Root().string());
-    auto desktop = std::make_unique<sdl::Desktop>(
-        sdl::Desktop::Application{.title = "Gorvane", .id = "gorvane-test", .icon = "Images/UI/window_icon.png"});
+    auto desktop = std::make_unique<sdl::Desktop>(TestApplication());
     for (Uint32 id = 1; id < 1000; ++id) {
         if (SDL_GetWindowFromID(id)) quittingWindow = id;
     }
@@ -399,7 +410,7 @@ TEST(DesktopPainter, APictureThatCannotBeDecodedIsNamedOnceAndTheRestIsDrawn) {
 }
 
 TEST(DesktopMixer, EffectsExpectedAheadPlayWithoutTheirFilesAndAMissingOneIsNamed) {
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SilenceTheSound();
     const TemporaryFolder media;
     for (const char* effect : {"select.ogg", "inn.ogg"})
         media.Write(Path("Effects") / effect, media.Read(SourceFolder() / "data/Audio/Effects" / effect));
@@ -418,7 +429,7 @@ TEST(DesktopMixer, EffectsExpectedAheadPlayWithoutTheirFilesAndAMissingOneIsName
 }
 
 TEST(DesktopMixer, MusicTakenUpMidPieceFadesInAndAPieceFromItsStartDoesNot) {
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SilenceTheSound();
     const TemporaryFolder media;
     media.Write("Music/piece.ogg", media.Read(SourceFolder() / "data/Audio/Effects/inn.ogg"));
     FileSystem files;
@@ -440,7 +451,7 @@ TEST(DesktopMixer, MusicTakenUpMidPieceFadesInAndAPieceFromItsStartDoesNot) {
 }
 
 TEST(DesktopMixer, APieceLoopsOnlyWhenAskedTo) {
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SilenceTheSound();
     const TemporaryFolder media;
     media.Write("Music/short.ogg", media.Read(SourceFolder() / "data/Audio/Effects/select.ogg"));
     FileSystem files;
