@@ -27,10 +27,12 @@
 namespace gorvane {
 namespace {
 
+/// With `foresight`, the pictures that the scene's code will show, named when the scene is foreseen.
 template <class Controller>
-void Register(Game& game, std::string scene) {
+void Register(Game& game, std::string scene, SceneManager::Foresight foresight = {}) {
     game.engine.scenes.Register(
-        std::move(scene), [&game](ui::Ref<> root) { return std::make_unique<Controller>(game, std::move(root)); });
+        std::move(scene), [&game](ui::Ref<> root) { return std::make_unique<Controller>(game, std::move(root)); },
+        std::move(foresight));
 }
 
 }  // namespace
@@ -40,18 +42,14 @@ void Launch(Game& game) {
     Register<TutorialPlayer>(game, "Tutorial");
 
     // Beginning and ending a campaign
-    game.engine.scenes.Register(
-        "Opening", [&game](ui::Ref<> root) { return std::make_unique<OpeningManager>(game, std::move(root)); },
-        [&game] { return OpeningManager::PicturesShownLater(game); });
+    Register<OpeningManager>(game, "Opening", [&game] { return OpeningManager::PicturesShownLater(game); });
     Register<PreTitleManager>(game, "PreTitle");
     Register<TitleSceneController>(game, "Title");
     Register<GorvaneStartController>(game, "DaimyoSelect2");
     Register<IppanBushoManager>(game, "IppanBusho");
     Register<NewBushoController>(game, "NewBusho");
     Register<TownSelectManager>(game, "TownSelect");
-    game.engine.scenes.Register(
-        "Ending", [&game](ui::Ref<> root) { return std::make_unique<EndingPlayer>(game, std::move(root)); },
-        [&game] { return EndingPlayer::FirstPicture(game); });
+    Register<EndingPlayer>(game, "Ending", [&game] { return EndingPlayer::FirstPicture(game); });
 
     // The country
     const auto events = std::make_shared<const EventTables>(LoadEventTables(game.dataFiles));
@@ -59,9 +57,7 @@ void Launch(Game& game) {
         "MainMap",
         [&game, events](ui::Ref<> root) { return std::make_unique<PlayerController>(game, std::move(root), *events); },
         [&game, events] { return PlayerController::PicturesOfArrival(game, *events); });
-    game.engine.scenes.Register(
-        "Dungeon", [&game](ui::Ref<> root) { return std::make_unique<DungeonManager>(game, std::move(root)); },
-        [&game] { return DungeonManager::CastlePictureOfTheClimb(game); });
+    Register<DungeonManager>(game, "Dungeon", [&game] { return DungeonManager::CastlePictureOfTheClimb(game); });
     Register<WarpStartController>(game, "Warp");
 
     // Battle
@@ -70,9 +66,7 @@ void Launch(Game& game) {
     // Town
     // A town entered from its tile, or come back to from a facility, shows mist and clouds over its street; which it
     // will be is settled only once the step ends, so they are decoded on the way into any town.
-    game.engine.scenes.Register(
-        "Town", [&game](ui::Ref<> root) { return std::make_unique<TownManager>(game, std::move(root)); },
-        [] { return std::vector<std::string>{"Images/Backdrops/town_overlay"}; });
+    Register<TownManager>(game, "Town", [] { return std::vector<std::string>{"Images/Backdrops/town_overlay"}; });
     Register<BarManager>(game, "Bar");
     Register<BushoListManager>(game, "BushoList");
     Register<TrainingManager>(game, "Training");
