@@ -29,13 +29,17 @@ bool Says(const Blueprint& plan, std::string_view name, std::string_view value) 
     });
 }
 
-/// The names of the pictures a plan shows as it is written, those of a hidden plan too when `evenHidden`.
+/// The names of the pictures a plan shows as it is written. With `evenHidden`, the plan's own though it is written
+/// hidden; those of its children only as they are written. Pictures that may come late are left out: no frame waits
+/// for them.
 void CollectPictureNames(const Blueprint& plan, Pictures& pictures, std::vector<std::string>& found,
                          bool evenHidden = false) {
     if (!evenHidden && Says(plan, "shown", "false")) return;
-    for (const Attribute& attribute : plan.attributes) {
-        if (!attribute.Is("picture") || Says(plan, "late", "true") || !pictures.Exists(attribute.value)) continue;
-        if (std::ranges::find(found, attribute.value) == found.end()) found.push_back(attribute.value);
+    if (!Says(plan, "late", "true")) {
+        for (const Attribute& attribute : plan.attributes) {
+            if (!attribute.Is("picture") || !pictures.Exists(attribute.value)) continue;
+            if (std::ranges::find(found, attribute.value) == found.end()) found.push_back(attribute.value);
+        }
     }
     for (const Blueprint& child : plan.children) CollectPictureNames(child, pictures, found);
 }
