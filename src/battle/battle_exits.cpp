@@ -61,16 +61,22 @@ void BattleExits::ForeseeVictory() const {
     if (WinsAFloor()) game.engine.scenes.Foresee("Dungeon");
 }
 
+bool BattleExits::IsFinalBattle() const {
+    return !FinalPhaseKey(data).empty();
+}
+
+bool BattleExits::HasSecondWave() const {
+    return data.specialBattleType == kEncirclement && data.houiBattlePhase == 1;
+}
+
 bool BattleExits::WinsAFloor() const {
-    const bool fightsOn =
-        !FinalPhaseKey(data).empty() || (data.specialBattleType == kEncirclement && data.houiBattlePhase == 1);
-    return data.isDungeonBattle && !fightsOn;
+    return data.isDungeonBattle && !IsFinalBattle() && !HasSecondWave();
 }
 
 Sequence<> BattleExits::LeaveAfterVictory() {
-    if (!FinalPhaseKey(data).empty()) {
+    if (IsFinalBattle()) {
         co_await (data.shiro999BattlePhase < kFinalBattlePhases ? BeginNextPhase() : EndCampaign());
-    } else if (data.specialBattleType == kEncirclement && data.houiBattlePhase == 1) {
+    } else if (HasSecondWave()) {
         co_await BeginSecondWave();
     } else if (WinsAFloor()) {
         ReturnToDungeon();

@@ -20,6 +20,11 @@ private:
     Sequence<> BeginNextPhase();
     Sequence<> BeginSecondWave();
     Sequence<> EndCampaign();
+    /// One of the phases of the campaign's final battle, after which come the next phase or the ending.
+    bool IsFinalBattle() const;
+    /// The first wave of an encirclement, which a second wave follows.
+    bool HasSecondWave() const;
+    /// A castle floor's battle won, after which the climb goes on.
     bool WinsAFloor() const;
     void ReturnToDungeon();
     void ReturnToMap();
