@@ -85,12 +85,13 @@ TEST_F(Staging, TemplatesTakeArgumentsAndFollowStateAndLanguage) {
 }
 
 TEST_F(Staging, AFaultNamesItsLineAndSparesTheRest) {
-    Load("\n<Nonsense/>\n<Node name='kept' w='wide'/>\n<Image picture='absent'/>");
+    Load("\n<Nonsense/>\n<Node name='kept' w='wide'/>\n<Image picture='absent'/>\n<Flipbook frames='gone' count='2'/>");
     Drawn();
     Drawn();
     EXPECT_TRUE(root->TryFind("kept"));
-    EXPECT_THAT(log.problems, ElementsAre(HasSubstr("Test.xml:2: unknown element"), HasSubstr("Test.xml:3: w=\"wide\""),
-                                          HasSubstr("absent: no such picture")));
+    EXPECT_THAT(log.problems,
+                ElementsAre(HasSubstr("Test.xml:2: unknown element"), HasSubstr("Test.xml:3: w=\"wide\""),
+                            HasSubstr("Test.xml:4: picture=\"absent\""), HasSubstr("Test.xml:5: frames=\"gone\"")));
     folder.Write("Scenes/Broken.xml", "<Layout>\n<Node></Layout>");
     EXPECT_EQ(stage.AddLayer("Broken")->ChildCount(), 0);
     EXPECT_TRUE(log.Has("Broken.xml:2"));

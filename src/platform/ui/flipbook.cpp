@@ -12,7 +12,7 @@ void Flipbook::Play(std::string_view newFrames) {
 
 bool Flipbook::Apply(const Attribute& a) {
     // clang-format off
-    if (a.Is("frames")) Play(a.value);
+    if (a.Is("frames")) Play(Existing(a, "_0"));
     else if (a.Is("count")) count = a.Integer();
     else if (a.Is("rate")) rate = std::max(a.Number(), 0.01f);
     else if (a.Is("loop")) loop = a.Flag();

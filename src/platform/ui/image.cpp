@@ -49,9 +49,17 @@ void Image::SetFill(float amount) {
     fill = Clamp01(amount);
 }
 
+std::string Image::Existing(const Attribute& a, std::string_view firstFrame) const {
+    // Said here, with the file and line, rather than by the picture cache when the node is first drawn.
+    if (!a.value.empty() && OwnStage() && !OwnStage()->pictures.Exists(a.value + std::string(firstFrame))) {
+        a.Reject("a picture that exists");
+    }
+    return a.value;
+}
+
 bool Image::Apply(const Attribute& a) {
     // clang-format off
-    if (a.Is("picture")) SetPicture(a.value);
+    if (a.Is("picture")) SetPicture(Existing(a));
     else if (a.Is("color")) color = a.Colour();
     else if (a.Is("solid")) solid = a.Flag();
     else if (a.Is("fit")) fit = a.Choice<Fit>({"stretch", "contain", "cover"});

@@ -21,6 +21,8 @@ public:
 
 protected:
     bool Apply(const Attribute& attribute) override;
+    /// The picture an attribute names, which must exist: with `firstFrame` appended, the first of a flipbook's.
+    std::string Existing(const Attribute& attribute, std::string_view firstFrame = "") const;
     Vec2 ContentSize(float maxWidth) override;
     void Draw(const Brush& brush) override;
 
