@@ -85,13 +85,16 @@ TEST_F(Staging, TemplatesTakeArgumentsAndFollowStateAndLanguage) {
 }
 
 TEST_F(Staging, AFaultNamesItsLineAndSparesTheRest) {
-    Load("\n<Nonsense/>\n<Node name='kept' w='wide'/>\n<Image picture='absent'/>\n<Flipbook frames='gone' count='2'/>");
+    Load(
+        "\n<Nonsense/>\n<Node name='kept' w='wide'/>\n<Image picture='absent'/>\n<Flipbook frames='gone' count='2'/>"
+        "\n<Node h='-8'/><Node w='-5%'/>\n<Label size='0'/>");
     Drawn();
     Drawn();
     EXPECT_TRUE(root->TryFind("kept"));
-    EXPECT_THAT(log.problems,
-                ElementsAre(HasSubstr("Test.xml:2: unknown element"), HasSubstr("Test.xml:3: w=\"wide\""),
-                            HasSubstr("Test.xml:4: picture=\"absent\""), HasSubstr("Test.xml:5: frames=\"gone\"")));
+    EXPECT_THAT(log.problems, ElementsAre(HasSubstr("Test.xml:2: unknown element"), HasSubstr("Test.xml:3: w=\"wide\""),
+                                          HasSubstr("Test.xml:4: picture=\"absent\""),
+                                          HasSubstr("Test.xml:5: frames=\"gone\""), HasSubstr("Test.xml:6: h=\"-8\""),
+                                          HasSubstr("Test.xml:6: w=\"-5%\""), HasSubstr("Test.xml:7: size=\"0\"")));
     folder.Write("Scenes/Broken.xml", "<Layout>\n<Node></Layout>");
     EXPECT_EQ(stage.AddLayer("Broken")->ChildCount(), 0);
     EXPECT_TRUE(log.Has("Broken.xml:2"));

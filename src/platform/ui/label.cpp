@@ -9,6 +9,12 @@ namespace {
 
 constexpr std::string_view kSpriteFolder = "Images/Icons/";
 
+float TextSize(const Attribute& a) {
+    const float size = a.Number();
+    if (size <= 0) a.Reject("a size above 0");
+    return size;
+}
+
 }  // namespace
 
 void Label::SetText(std::string_view markup) {
@@ -51,8 +57,8 @@ bool Label::Apply(const Attribute& a) {
 
 bool Label::ApplyStyle(const Attribute& a) {
     // clang-format off
-    if (a.Is("size")) style.size = std::clamp(a.Number(), 1.0f, kMaxTextSize);
-    else if (a.Is("minSize")) style.minSize = a.Number();
+    if (a.Is("size")) style.size = std::min(TextSize(a), kMaxTextSize);
+    else if (a.Is("minSize")) style.minSize = TextSize(a);
     else if (a.Is("face")) style.face = a.Choice<Face>({"text", "heading"});
     else if (a.Is("align")) style.align.x = a.Alignment({"left", "center", "right"});
     else if (a.Is("valign")) style.align.y = a.Alignment({"top", "middle", "bottom"});

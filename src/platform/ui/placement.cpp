@@ -7,8 +7,11 @@ Length ReadLength(const Attribute& attribute) {
     const std::string& value = attribute.value;
     if (value == "fill") return {};
     if (value == "auto") return {Length::Kind::Auto, 0};
-    if (!value.ends_with('%')) return {Length::Kind::Fixed, attribute.Number()};
-    return {Length::Kind::Share, Attribute{attribute.name, value.substr(0, value.size() - 1)}.Number() / 100};
+    const bool share = value.ends_with('%');
+    const float number =
+        share ? Attribute{attribute.name, value.substr(0, value.size() - 1)}.Number() / 100 : attribute.Number();
+    if (number < 0) attribute.Reject("a size of 0 or more");
+    return {share ? Length::Kind::Share : Length::Kind::Fixed, number};
 }
 
 Vec2 ReadAnchor(const Attribute& attribute) {
