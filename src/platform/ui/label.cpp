@@ -43,10 +43,18 @@ void Label::Invalidate() {
     ContentChanged();
 }
 
+void Label::SetKeyOf(const Attribute& a) {
+    SetKey(a.value);
+    // The key stays on the screen as it is written, and the log says where it was written.
+    if (!a.value.empty() && OwnStage() && OwnStage()->Translates() && OwnStage()->Translate(a.value) == a.value) {
+        a.Reject("the key of a text");
+    }
+}
+
 bool Label::Apply(const Attribute& a) {
     // clang-format off
     if (a.Is("text")) SetText(WithLineBreaks(a.value));
-    else if (a.Is("key")) SetKey(a.value);
+    else if (a.Is("key")) SetKeyOf(a);
     else if (a.Is("color")) color = a.Colour();
     else if (a.Is("outline")) outline = a.Colour();
     else if (ApplyStyle(a)) Invalidate();

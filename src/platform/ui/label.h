@@ -41,6 +41,8 @@ protected:
 
 private:
     bool ApplyStyle(const Attribute& attribute);
+    /// A key written in a layout, which a text table should hold.
+    void SetKeyOf(const Attribute& attribute);
     void Change(std::string_view markup);
     void Invalidate();
     bool IsOnShow(const PlacedGlyph& glyph) const { return glyph.styled.sourceEnd <= revealed; }

@@ -51,6 +51,8 @@ public:
     void SetLanguage(std::string code, Translator newTranslator);
     const std::string& Language() const { return language; }
     std::string Translate(std::string_view key) const { return translator ? translator(key) : std::string(key); }
+    /// False until a language is set: every key then stands for itself.
+    bool Translates() const { return static_cast<bool>(translator); }
 
     Ref<Button> Selection() const { return selection; }
     void Select(const Ref<Button>& button);
