@@ -88,7 +88,8 @@ TEST_F(Staging, AFaultNamesItsLineAndSparesTheRest) {
     stage.SetLanguage("en", [](std::string_view key) { return key == "known" ? "Known" : std::string(key); });
     Load(
         "\n<Nonsense/>\n<Node name='kept' w='wide'/>\n<Image picture='absent'/>\n<Flipbook frames='gone' count='2'/>"
-        "\n<Node h='-8'/><Node w='-5%'/>\n<Label size='0'/>\n<Label key='known'/><Label name='raw' key='unknown'/>");
+        "\n<Node h='-8'/><Node w='-5%'/>\n<Label size='0'/>\n<Label key='known'/><Label name='raw' key='unknown'/>"
+        "\n<Template name='Row' params='size'>\n<Label size='$size'/></Template>\n<Row size='big'/>");
     Drawn();
     Drawn();
     EXPECT_TRUE(root->TryFind("kept"));
@@ -97,7 +98,8 @@ TEST_F(Staging, AFaultNamesItsLineAndSparesTheRest) {
                 ElementsAre(HasSubstr("Test.xml:2: unknown element"), HasSubstr("Test.xml:3: w=\"wide\""),
                             HasSubstr("Test.xml:4: picture=\"absent\""), HasSubstr("Test.xml:5: frames=\"gone\""),
                             HasSubstr("Test.xml:6: h=\"-8\""), HasSubstr("Test.xml:6: w=\"-5%\""),
-                            HasSubstr("Test.xml:7: size=\"0\""), HasSubstr("Test.xml:8: key=\"unknown\"")));
+                            HasSubstr("Test.xml:7: size=\"0\""), HasSubstr("Test.xml:8: key=\"unknown\""),
+                            HasSubstr("Test.xml:11 via Test.xml:10: size=\"big\"")));
     folder.Write("Scenes/Broken.xml", "<Layout>\n<Node></Layout>");
     EXPECT_EQ(stage.AddLayer("Broken")->ChildCount(), 0);
     EXPECT_TRUE(log.Has("Broken.xml:2"));

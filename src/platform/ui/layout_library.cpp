@@ -33,6 +33,11 @@ void Substitute(std::vector<Attribute>& attributes, const Parameters& values) {
     attributes = std::move(kept);
 }
 
+void WrittenAt(Blueprint& blueprint, const std::string& use) {
+    blueprint.place.insert(0, use + " via ");
+    for (Blueprint& child : blueprint.children) WrittenAt(child, use);
+}
+
 void Substitute(Blueprint& blueprint, const Parameters& values) {
     Substitute(blueprint.attributes, values);
     Substitute(blueprint.tuning, values);
@@ -98,13 +103,16 @@ private:
         if (const auto pattern = layout.templates.find(tag); pattern != layout.templates.end()) {
             Account(pattern->second.blueprint, depth);
             blueprint = Expand(pattern->second, std::move(attributes));
+            // A fault inside a template may be in an argument, written here: both lines are named.
+            blueprint.place = PlaceOf(element.offset_debug());
+            for (Blueprint& child : blueprint.children) WrittenAt(child, blueprint.place);
         } else if (IsNodeKind(tag)) {
             blueprint.kind = tag;
             blueprint.attributes = std::move(attributes);
+            blueprint.place = PlaceOf(element.offset_debug());
         } else {
             throw LayoutError(fmt::format("unknown element <{}>", tag));
         }
-        blueprint.place = PlaceOf(element.offset_debug());
         for (const pugi::xml_node child : element.children()) {
             if (child.type() == pugi::node_element) Guarded(child, [&] { ReadChild(child, blueprint, depth + 1); });
         }
