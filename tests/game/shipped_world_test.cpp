@@ -679,5 +679,26 @@ TEST_F(ShippedWorld, EveryKeyPictureAndSoundThatTheScreensNameExists) {
     }
 }
 
+TEST_F(ShippedWorld, EveryTuningValueOfTheLayoutsIsOneTheCodeReads) {
+    // A name the code does not ask for is a value that changes nothing, most often a name misspelt.
+    const std::regex tuning(R"(<Tuning\b([^>]*)>)");
+    const std::regex attribute(R"re(([\w.]+)\s*=\s*")re");
+    const std::regex quoted(R"re("(\w+)")re");
+    std::set<std::string> named;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(SourceFolder() / "src")) {
+        if (file.is_regular_file()) named.merge(Matches(FileSystem().Read(file.path()), quoted));
+    }
+    for (const auto& file : std::filesystem::recursive_directory_iterator(SourceFolder() / "data/Scenes")) {
+        if (!file.is_regular_file()) continue;
+        const std::string text = FileSystem().Read(file.path());
+        for (const std::string& values : Matches(text, tuning)) {
+            for (const std::string& written : Matches(values, attribute)) {
+                const std::string name = written.substr(written.find('.') + 1);
+                EXPECT_TRUE(named.contains(name)) << file.path().filename() << ": no code reads the tuning " << name;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gorvane::testing

@@ -13,6 +13,20 @@ constexpr int kBlinks = 2;
 constexpr float kEffectLingerSeconds = 0.1f;
 constexpr float kPortraitCycleSeconds = 1;
 
+/// Each stat the battle raises or lowers, with the tuning names of its two icons, spelt out so that a search finds
+/// them.
+struct BuffSprites {
+    std::string_view stat;
+    std::string_view raised;
+    std::string_view lowered;
+};
+constexpr std::array<BuffSprites, kModifiableStats.size()> kBuffSprites{{
+    {"atk", "atkBuffSprite", "atkDebuffSprite"},
+    {"spell", "spellBuffSprite", "spellDebuffSprite"},
+    {"def", "defBuffSprite", "defDebuffSprite"},
+    {"spd", "spdBuffSprite", "spdDebuffSprite"},
+}};
+
 bool IsRonin(const BattleEnemy& enemy, const MasterTables& tables) {
     const AllyData* officer = enemy.isBusho ? tables.FindAlly(enemy.enemy_id) : nullptr;
     return officer && officer->shikanID == 0;
@@ -38,10 +52,10 @@ void InfoDisplay::SetGauge(const ui::Ref<ui::Image>& gauge, int now, int max) {
 
 void InfoDisplay::UpdateBuffIcons(const IStatusWithMods& status) {
     buffIconPanel->Clear();
-    for (const std::string_view stat : kModifiableStats) {
-        const float factor = CombinedFactor(status, stat);
+    for (const BuffSprites& sprites : kBuffSprites) {
+        const float factor = CombinedFactor(status, sprites.stat);
         if (factor > DEBUFF_THRESHOLD && factor < BUFF_THRESHOLD) continue;
-        const std::string sprite = fmt::format("{}{}Sprite", stat, factor > 1 ? "Buff" : "Debuff");
+        const std::string_view sprite = factor > 1 ? sprites.raised : sprites.lowered;
         buffIconPanel->Add<ui::Image>("BuffIcon")->SetPicture(buffIconPanel->Tuning<std::string>(sprite, ""));
     }
 }
