@@ -28,6 +28,18 @@ TEST(Log, EachLaunchBeginsAnewAndKeepsTheLaunchBefore) {
     EXPECT_THAT(folder.Read("debug.1.log"), AllOf(HasSubstr("second launch"), Not(HasSubstr("first launch"))));
 }
 
+TEST(Log, ALaunchWhoseLogCannotBeKeptStillLogs) {
+    const TemporaryFolder folder;
+    log::Open(folder / "debug.log");
+    log::Info("[Scene] loaded Title in the first launch");
+    // The old log cannot take the place of what stands there.
+    folder.Write("debug.1.log/notes.txt", "mine");
+    log::Open(folder / "debug.log");
+    log::Info("[Scene] loaded Title in the second launch");
+    EXPECT_THAT(folder.Read("debug.log"), AllOf(HasSubstr("second launch"), HasSubstr("[Log]")));
+    EXPECT_EQ(folder.Read("debug.1.log/notes.txt"), "mine");
+}
+
 TEST(Log, PastItsCapTheLogGoesOnAfreshAndKeepsWhatCameBefore) {
     const TemporaryFolder folder;
     log::Open(folder / "debug.log");

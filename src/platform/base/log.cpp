@@ -5,6 +5,7 @@
 #include <atomic>
 #include <ctime>
 #include <memory>
+#include <string>
 #include <vector>
 
 #ifdef __unix__
@@ -128,20 +129,23 @@ void Open(const std::filesystem::path& file) {
     console->set_level(spdlog::level::warn);
     auto& logger = TheState().logger = std::make_unique<spdlog::logger>("", std::move(console));
 
-    std::string failure;
-    try {
-        // The launch before, or what came before the cap, which is often what a report of a fault needs.
-        constexpr std::size_t kOlderFilesKept = 1;
-        constexpr bool kBeginAnew = true;
-        spdlog::file_event_handlers events;
+    std::vector<std::string> failures;
+    // The launch before, or what came before the cap, which is often what a report of a fault needs. Where the old
+    // log cannot be moved aside, as when its name is taken by a folder, this launch's log still begins anew.
+    for (const std::size_t olderFilesKept : {1, 0}) {
+        try {
+            constexpr bool kBeginAnew = true;
+            spdlog::file_event_handlers events;
 #ifdef __unix__
-        events.after_open = [](const spdlog::filename_t&, std::FILE* opened) { fileForCrash = fileno(opened); };
-        events.before_close = [](const spdlog::filename_t&, std::FILE*) { fileForCrash = -1; };
+            events.after_open = [](const spdlog::filename_t&, std::FILE* opened) { fileForCrash = fileno(opened); };
+            events.before_close = [](const spdlog::filename_t&, std::FILE*) { fileForCrash = -1; };
 #endif
-        logger->sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_st>(
-            file, kMaxFileBytes, kOlderFilesKept, kBeginAnew, events));
-    } catch (const spdlog::spdlog_ex& error) {
-        failure = error.what();
+            logger->sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_st>(
+                file, kMaxFileBytes, olderFilesKept, kBeginAnew, events));
+            break;
+        } catch (const spdlog::spdlog_ex& error) {
+            if (failures.empty() || failures.back() != error.what()) failures.emplace_back(error.what());
+        }
     }
     logger->set_pattern("%H:%M:%S.%e [%l] %v");
     // A line is on the disk once written, so that a crash loses none of what led to it.
@@ -149,7 +153,7 @@ void Open(const std::filesystem::path& file) {
 #ifdef __unix__
     NoteCrashesInTheLog();
 #endif
-    if (!failure.empty()) Warning("[Log] {}", failure);
+    for (const std::string& failure : failures) Warning("[Log] {}", failure);
 }
 
 Listener::Listener(Handler onLine) : handler(std::move(onLine)) {
