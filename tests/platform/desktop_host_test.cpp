@@ -386,6 +386,23 @@ TEST(DesktopPictures, ASizeIsLearntFromTheHeaderWithoutReadingTheWholeFile) {
     }
 }
 
+TEST(DesktopPictures, AFileThatIsNoPictureIsRefusedFromItsFirstBytes) {
+    const TemporaryFolder folder;
+    // A sound saved under a picture's name, as large as a backdrop.
+    const std::string sound = folder.Read(SourceFolder() / "data/Audio/Effects/select.ogg");
+    std::string large;
+    while (large.size() < (std::size_t{1} << 20)) large += sound;
+    folder.Write("mistaken.png", large);
+    CountingDisk disk;
+    ui::Pictures pictures(disk, folder.Root());
+    const LogCapture log;
+    EXPECT_EQ(pictures.Load("mistaken"), nullptr);
+    EXPECT_THAT(log.problems, ::testing::ElementsAre(::testing::HasSubstr("not a PNG or JPEG file")));
+    EXPECT_LT(disk.read, large.size() / 4);
+    // Asking for more than a file holds costs what it holds.
+    EXPECT_EQ(FileSystem().ReadStart(folder / "mistaken.png", std::size_t{1} << 62), large);
+}
+
 TEST(DesktopPainter, APictureThatCannotBeDecodedIsNamedOnceAndTheRestIsDrawn) {
     const TemporaryFolder folder;
     const std::string whole = folder.Read(SourceFolder() / "data/Images/UI/cursor_down.png");

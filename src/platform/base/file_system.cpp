@@ -33,15 +33,16 @@ public:
         return bytes;
     }
 
+    /// Holds no more than the file gives, however much is asked for.
     std::string ReadUpTo(std::size_t most) const {
-        std::string bytes(most, '\0');
-        std::size_t filled = 0;
-        while (filled < most) {
-            const ssize_t count = Checked(::read(descriptor, bytes.data() + filled, most - filled));
+        std::string bytes;
+        std::array<char, 65536> block;
+        while (bytes.size() < most) {
+            const std::size_t wanted = std::min(block.size(), most - bytes.size());
+            const ssize_t count = Checked(::read(descriptor, block.data(), wanted));
             if (count == 0) break;
-            filled += static_cast<std::size_t>(count);
+            bytes.append(block.data(), static_cast<std::size_t>(count));
         }
-        bytes.resize(filled);
         return bytes;
     }
 

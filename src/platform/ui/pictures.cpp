@@ -8,12 +8,13 @@ namespace {
 
 /// Reads no more of the file than its header needs, so that naming a picture ahead costs the frame a few kilobytes
 /// however large the picture: the decoder reads the rest, on its own thread. A JPEG's frame header may follow long
-/// metadata, so the read grows until the header is found or the file ends.
+/// metadata, so the read grows until the header is found or the file ends; a PNG's header is at its very start, and
+/// a file that begins as neither is no picture.
 std::optional<Vec2> SizeOfFile(FileSystem& files, const Path& file) {
     for (std::size_t bytes = 4096;; bytes *= 16) {
         const std::string start = files.ReadStart(file, bytes);
         if (const std::optional<Vec2> size = PictureSizeFromHeader(start)) return size;
-        if (start.size() < bytes) return std::nullopt;
+        if (start.size() < bytes || !start.starts_with("\xFF\xD8")) return std::nullopt;
     }
 }
 
