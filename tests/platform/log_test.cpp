@@ -61,6 +61,13 @@ TEST(Log, PastItsCapTheLogGoesOnAfreshAndKeepsWhatCameBefore) {
 volatile int* const forbiddenPage = static_cast<volatile int*>(
     mmap(nullptr, static_cast<std::size_t>(sysconf(_SC_PAGESIZE)), PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
 
+/// Recursion without end, which no optimizer can turn into a loop.
+[[gnu::noinline]] int Overflow(int depth) {
+    volatile char frame[512];
+    frame[0] = static_cast<char>(depth);
+    return (frame[0] != 1 || depth >= 0 ? Overflow(depth + 1) : 0) + frame[0];
+}
+
 TEST(Log, ACrashKeepsEveryLineBeforeItAndSaysSoLast) {
     struct Crash {
         const char* what;
@@ -71,6 +78,7 @@ TEST(Log, ACrashKeepsEveryLineBeforeItAndSaysSoLast) {
         {"a fault", SIGSEGV, [](int) { *forbiddenPage = 1; }},
         {"a signal sent", SIGSEGV, [](int signal) { std::raise(signal); }},
         {"an abort", SIGABRT, [](int) { std::abort(); }},
+        {"a stack overflow", SIGSEGV, [](int) { Overflow(0); }},
     };
     for (const Crash& crash : crashes) {
         const TemporaryFolder folder;

@@ -96,9 +96,17 @@ void NoteCrash(int number, siginfo_t* cause, void*) {
 
 void NoteCrashesInTheLog() {
     [[maybe_unused]] static const bool installed = [] {
+        // A stack overflow leaves no room on the stack for the handler: it runs on a stack of its own, unless one was
+        // already given.
+        static std::array<char, std::size_t{64} << 10> handlerStack;
+        stack_t given{};
+        if (sigaltstack(nullptr, &given) == 0 && (given.ss_flags & SS_DISABLE) != 0) {
+            const stack_t own{.ss_sp = handlerStack.data(), .ss_flags = 0, .ss_size = handlerStack.size()};
+            sigaltstack(&own, nullptr);
+        }
         struct sigaction action {};
         action.sa_sigaction = NoteCrash;
-        action.sa_flags = SA_SIGINFO;
+        action.sa_flags = SA_SIGINFO | SA_ONSTACK;
         sigemptyset(&action.sa_mask);
         for (FatalSignal& each : fatalSignals) sigaction(each.number, &action, &each.before);
         return true;
