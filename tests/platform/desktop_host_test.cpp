@@ -342,9 +342,13 @@ TEST(DesktopFatalError, TheReasonTheGameStoppedIsInTheLogToo) {
     const TemporaryFolder home;
     log::Open(home / "debug.log");
     log::Info("[Scene] loaded Title");
+    ::testing::internal::CaptureStderr();
     sdl::ReportFatalError("Gorvane", "Cannot open the font fonts/text.ttf: No such file or directory");
     EXPECT_THAT(home.Read("debug.log"), ::testing::ContainsRegex("loaded Title\n.*\\[error\\] \\[Fatal\\] Cannot "
                                                                  "open the font fonts/text.ttf: No such file"));
+    // Once on standard error, where a player who started the game from a terminal reads it.
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Gorvane: Cannot open the font fonts/text.ttf: No such file or directory\n");
 }
 
 TEST(DesktopFolders, SavesLieUnderAnAbsoluteDataHomeElseUnderTheHomeFolder) {

@@ -26,6 +26,7 @@ constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 
 struct State {
     std::unique_ptr<spdlog::logger> logger;
+    std::shared_ptr<spdlog::sinks::sink> console;
     std::vector<const Listener::Handler*> handlers;
 };
 
@@ -132,9 +133,19 @@ void Write(Level level, std::string_view message) {
     state.logger->log(ToSpdlog(level), spdlog::string_view_t(message.data(), message.size()));
 }
 
+void WriteToFile(Level level, std::string_view message) {
+    const std::shared_ptr<spdlog::sinks::sink> console = TheState().console;
+    if (!console) return Write(level, message);
+    const spdlog::level::level_enum shown = console->level();
+    console->set_level(spdlog::level::off);
+    Write(level, message);
+    console->set_level(shown);
+}
+
 void Open(const std::filesystem::path& file) {
     auto console = std::make_shared<spdlog::sinks::stderr_sink_st>();
     console->set_level(spdlog::level::warn);
+    TheState().console = console;
     auto& logger = TheState().logger = std::make_unique<spdlog::logger>("", std::move(console));
 
     std::vector<std::string> failures;

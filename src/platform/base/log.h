@@ -33,6 +33,9 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 /// game as the last. From then on warnings and errors also go to standard error.
 void Open(const std::filesystem::path& file);
 
+/// Writes a line to the log file alone, for what the player is told another way.
+void WriteToFile(Level level, std::string_view message);
+
 /// Hears every line written while it lives.
 class Listener {
 public:

@@ -122,8 +122,9 @@ Host& Desktop::AsHost() {
 }
 
 void ReportFatalError(const std::string& title, const std::string& message) {
-    // A desktop launcher shows no standard error, and the box is gone once closed: the log keeps the reason.
-    log::Error("[Fatal] {}", message);
+    // A desktop launcher shows no standard error, and the box is gone once closed: the log keeps the reason. Standard
+    // error has it once, below.
+    log::WriteToFile(log::Level::Error, "[Fatal] " + message);
     fmt::print(stderr, "{}: {}\n", title, message);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
