@@ -89,8 +89,26 @@ Sequence<> VictoryPayout::SellIfOverLimit(int added, std::string itemId) {
     if (added == InventoryManager::kAddedOverLimit) co_await DiscardFlow(game, GetItemType(itemId), kSaleInBattle);
 }
 
+namespace {
+
+/// The tuning name of the sprite before an item of each kind, spelt out so that a search finds it.
+std::string_view IconTuningOf(ItemType type) {
+    switch (type) {
+        case ItemType::Weapon: return "iconOfWeapon";
+        case ItemType::Armor: return "iconOfArmor";
+        case ItemType::Shield: return "iconOfShield";
+        case ItemType::Ring: return "iconOfRing";
+        case ItemType::Consumable: return "iconOfConsumable";
+        case ItemType::Unknown: break;
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string VictoryPayout::BuildItemTypeIconForLog(std::string_view itemId) const {
-    const auto sprite = Tuning<std::string>(fmt::format("iconOf{}", ItemTypeName(GetItemType(itemId))), "");
+    const std::string_view tuning = IconTuningOf(GetItemType(itemId));
+    const auto sprite = tuning.empty() ? std::string() : Tuning<std::string>(tuning, "");
     return sprite.empty() ? "" : fmt::format("<sprite name=\"{}\">", sprite);
 }
 

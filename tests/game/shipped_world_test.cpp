@@ -681,7 +681,8 @@ TEST_F(ShippedWorld, EveryKeyPictureAndSoundThatTheScreensNameExists) {
 
 TEST_F(ShippedWorld, EveryTuningValueOfTheLayoutsIsOneTheCodeReads) {
     // A name the code does not ask for is a value that changes nothing, most often a name misspelt.
-    const std::regex tuning(R"(<Tuning\b([^>]*)>)");
+    // A value may hold a '>', as a text's markup does.
+    const std::regex tuning(R"re(<Tuning\b((?:[^>"]|"[^"]*")*)>)re");
     const std::regex attribute(R"re(([\w.]+)\s*=\s*")re");
     const std::regex quoted(R"re("(\w+)")re");
     std::set<std::string> named;

@@ -27,6 +27,10 @@ constexpr std::array<BuffSprites, kModifiableStats.size()> kBuffSprites{{
     {"spd", "spdBuffSprite", "spdDebuffSprite"},
 }};
 
+/// The tuning names of the weapon icons, of weapon types 1 to 4, spelt out so that a search finds them.
+constexpr std::array<std::string_view, 4> kWeaponTypeSprites{"weaponTypeSprite1", "weaponTypeSprite2",
+                                                             "weaponTypeSprite3", "weaponTypeSprite4"};
+
 bool IsRonin(const BattleEnemy& enemy, const MasterTables& tables) {
     const AllyData* officer = enemy.isBusho ? tables.FindAlly(enemy.enemy_id) : nullptr;
     return officer && officer->shikanID == 0;
@@ -113,7 +117,8 @@ EnemyInfoDisplay::EnemyInfoDisplay(Game& owner, const ui::Ref<>& slot, const Bat
 }
 
 void EnemyInfoDisplay::UpdateWeaponIcon(int weaponType) {
-    const auto picture = Tuning<std::string>(fmt::format("weaponTypeSprite{}", weaponType), "");
+    const bool known = weaponType >= 1 && weaponType <= static_cast<int>(kWeaponTypeSprites.size());
+    const auto picture = known ? Tuning<std::string>(kWeaponTypeSprites[weaponType - 1], "") : std::string();
     const auto icon = Find<ui::Image>("weaponIcon");
     icon->SetPicture(picture);
     icon->SetShown(!picture.empty());
