@@ -84,6 +84,12 @@ TEST_F(Staging, TemplatesTakeArgumentsAndFollowStateAndLanguage) {
     EXPECT_EQ(label->Style().size, 10);
 }
 
+TEST_F(Staging, ASmallestTextSizeOf0TurnsOffTheShrinkingOfATemplateAndIsNoFault) {
+    Load("<Template name='Line' base='Label' minSize='16'/>\n<Line name='kept' minSize='0'/>\n<Line minSize='-1'/>");
+    EXPECT_EQ(root->Find<Label>("kept")->Style().minSize, 0);
+    EXPECT_THAT(log.problems, ElementsAre(HasSubstr("Test.xml:3: minSize=\"-1\"")));
+}
+
 TEST_F(Staging, AFaultNamesItsLineAndSparesTheRest) {
     stage.SetLanguage("en", [](std::string_view key) { return key == "known" ? "Known" : std::string(key); });
     Load(

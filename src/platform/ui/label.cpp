@@ -15,6 +15,13 @@ float TextSize(const Attribute& a) {
     return size;
 }
 
+/// 0 keeps the text at its size however little of it fits, as when a node turns off the shrinking of its template.
+float SmallestTextSize(const Attribute& a) {
+    const float size = a.Number();
+    if (size < 0) a.Reject("a size of 0 or more");
+    return size;
+}
+
 }  // namespace
 
 void Label::SetText(std::string_view markup) {
@@ -66,7 +73,7 @@ bool Label::Apply(const Attribute& a) {
 bool Label::ApplyStyle(const Attribute& a) {
     // clang-format off
     if (a.Is("size")) style.size = std::min(TextSize(a), kMaxTextSize);
-    else if (a.Is("minSize")) style.minSize = TextSize(a);
+    else if (a.Is("minSize")) style.minSize = SmallestTextSize(a);
     else if (a.Is("face")) style.face = a.Choice<Face>({"text", "heading"});
     else if (a.Is("align")) style.align.x = a.Alignment({"left", "center", "right"});
     else if (a.Is("valign")) style.align.y = a.Alignment({"top", "middle", "bottom"});
