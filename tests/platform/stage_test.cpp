@@ -87,7 +87,7 @@ TEST_F(Staging, TemplatesTakeArgumentsAndFollowStateAndLanguage) {
 TEST_F(Staging, ASmallestTextSizeOf0TurnsOffTheShrinkingOfATemplateAndIsNoFault) {
     Load("<Template name='Line' base='Label' minSize='16'/>\n<Line name='kept' minSize='0'/>\n<Line minSize='-1'/>");
     EXPECT_EQ(root->Find<Label>("kept")->Style().minSize, 0);
-    EXPECT_THAT(log.problems, ElementsAre(HasSubstr("Test.xml:3: minSize=\"-1\"")));
+    EXPECT_THAT(log.problems, ElementsAre(HasSubstr("Test.xml:3 via Test.xml:1: minSize=\"-1\"")));
 }
 
 TEST_F(Staging, AFaultNamesItsLineAndSparesTheRest) {
@@ -95,7 +95,8 @@ TEST_F(Staging, AFaultNamesItsLineAndSparesTheRest) {
     Load(
         "\n<Nonsense/>\n<Node name='kept' w='wide'/>\n<Image picture='absent'/>\n<Flipbook frames='gone' count='2'/>"
         "\n<Node h='-8'/><Node w='-5%'/>\n<Label size='0'/>\n<Label key='known'/><Label name='raw' key='unknown'/>"
-        "\n<Template name='Row' params='size'>\n<Label size='$size'/></Template>\n<Row size='big'/>");
+        "\n<Template name='Row' params='size'>\n<Label size='$size'/></Template>\n<Row size='big'/>"
+        "\n<Template name='Tile' base='Image' picture='missing'/>\n<Tile/>");
     Drawn();
     Drawn();
     EXPECT_TRUE(root->TryFind("kept"));
@@ -105,7 +106,8 @@ TEST_F(Staging, AFaultNamesItsLineAndSparesTheRest) {
                             HasSubstr("Test.xml:4: picture=\"absent\""), HasSubstr("Test.xml:5: frames=\"gone\""),
                             HasSubstr("Test.xml:6: h=\"-8\""), HasSubstr("Test.xml:6: w=\"-5%\""),
                             HasSubstr("Test.xml:7: size=\"0\""), HasSubstr("Test.xml:8: key=\"unknown\""),
-                            HasSubstr("Test.xml:11 via Test.xml:10: size=\"big\"")));
+                            HasSubstr("Test.xml:11 via Test.xml:10: size=\"big\""),
+                            HasSubstr("Test.xml:13 via Test.xml:12: picture=\"missing\"")));
     folder.Write("Scenes/Broken.xml", "<Layout>\n<Node></Layout>");
     EXPECT_EQ(stage.AddLayer("Broken")->ChildCount(), 0);
     EXPECT_TRUE(log.Has("Broken.xml:2"));

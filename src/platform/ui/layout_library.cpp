@@ -103,9 +103,11 @@ private:
         if (const auto pattern = layout.templates.find(tag); pattern != layout.templates.end()) {
             Account(pattern->second.blueprint, depth);
             blueprint = Expand(pattern->second, std::move(attributes));
-            // A fault inside a template may be in an argument, written here: both lines are named.
-            blueprint.place = PlaceOf(element.offset_debug());
-            for (Blueprint& child : blueprint.children) WrittenAt(child, blueprint.place);
+            // A fault inside a template may be in an argument, written here, or in the template: both lines are
+            // named, for its own attributes as for those of the nodes within it.
+            const std::string use = PlaceOf(element.offset_debug());
+            blueprint.place = blueprint.place.empty() ? use : use + " via " + blueprint.place;
+            for (Blueprint& child : blueprint.children) WrittenAt(child, use);
         } else if (IsNodeKind(tag)) {
             blueprint.kind = tag;
             blueprint.attributes = std::move(attributes);
