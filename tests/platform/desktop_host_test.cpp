@@ -24,6 +24,7 @@ protected:
     static void SetUpTestSuite() {
         // Above any driver that the desktop's environment names.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         // The windowless window never has the focus, without which SDL holds back the pads.
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     }
@@ -66,7 +67,9 @@ protected:
 
     sdl::Fonts fonts{sdl::ProgramFolder() / "fonts"};
     sdl::Window window{"Gorvane", {}, fonts};
-    sdl::EventPump pump{window};
+    FileSystem files;
+    sdl::Mixer sound{files, {}};
+    sdl::EventPump pump{window, sound};
     std::vector<int> pads;
 };
 
@@ -488,6 +491,61 @@ TEST(DesktopMixer, APieceLoopsOnlyWhenAskedTo) {
     EXPECT_FALSE(playingAfter(std::chrono::seconds(2)));
     mixer.PlayMusic("Music/short", true, 0);
     EXPECT_TRUE(playingAfter(std::chrono::milliseconds(500)));
+}
+
+/// SDL numbers the devices it opens from 2; 0 when none plays.
+SDL_AudioDeviceID PlayingDevice() {
+    for (SDL_AudioDeviceID id = 2; id < 64; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) return id;
+    }
+    return 0;
+}
+
+TEST(DesktopMixer, ALostDeviceIsOpenedAgainAndTheMusicGoesOnFromWhereItWouldBe) {
+    SilenceTheSound();
+    const TemporaryFolder media;
+    media.Write("Music/piece.ogg", media.Read(SourceFolder() / "data/Audio/Effects/inn.ogg"));
+    media.Write("Music/other.ogg", media.Read(SourceFolder() / "data/Audio/Effects/inn.ogg"));
+    media.Write("Effects/select.ogg", media.Read(SourceFolder() / "data/Audio/Effects/select.ogg"));
+    FileSystem files;
+    sdl::Mixer mixer(files, media.Root());
+    const auto lose = [&] {
+        SDL_Event removed{};
+        removed.type = SDL_AUDIODEVICEREMOVED;
+        removed.adevice.which = PlayingDevice();
+        const LogCapture log;
+        mixer.Notice(removed);
+        EXPECT_THAT(log.problems, ::testing::ElementsAre(::testing::HasSubstr("sound device is gone")));
+    };
+
+    mixer.ExpectEffects("Effects");
+    mixer.PlayMusic("Music/piece", true, 1);
+    ASSERT_NE(PlayingDevice(), 0u);
+    lose();
+    EXPECT_EQ(PlayingDevice(), 0u);
+    EXPECT_FALSE(mixer.IsMusicPlaying());
+    mixer.Tend();
+    EXPECT_NE(PlayingDevice(), 0u);
+    EXPECT_TRUE(mixer.IsMusicPlaying());
+    EXPECT_GE(mixer.MusicPosition(), 1);
+    // The effects, decoded again for the new device, play.
+    const LogCapture log;
+    mixer.PlayEffect("Effects/select", 1);
+    EXPECT_THAT(log.problems, ::testing::IsEmpty());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+
+    // What is asked for while the device is gone is what plays once it is back.
+    lose();
+    mixer.SetMusicVolume(0.25f);
+    mixer.PlayMusic("Music/other", true, 0);
+    mixer.Tend();
+    EXPECT_TRUE(mixer.IsMusicPlaying());
+    EXPECT_LT(mixer.MusicPosition(), 0.5f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    lose();
+    mixer.StopMusic();
+    mixer.Tend();
+    EXPECT_FALSE(mixer.IsMusicPlaying());
 }
 
 }  // namespace

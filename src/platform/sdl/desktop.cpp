@@ -99,7 +99,7 @@ struct Desktop::Devices {
     // Closing the sound waits for its last buffers to play out: the window goes first, so that a quit looks instant.
     Mixer mixer{files, dataFolder};
     Window window;
-    EventPump events{window};
+    EventPump events{window, mixer};
     Host host{.display = window,
               .audio = mixer,
               .input = events,

@@ -85,7 +85,7 @@ Key PadKey(int button) {
 
 }  // namespace
 
-EventPump::EventPump(Window& gameWindow) : window(gameWindow) {
+EventPump::EventPump(Window& gameWindow, Mixer& gameSound) : window(gameWindow), sound(gameSound) {
     // Otherwise an input method's composition is cut to SDL's 32 bytes, or sent in pieces that each replace the last.
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_StopTextInput();
@@ -95,6 +95,7 @@ EventPump::EventPump(Window& gameWindow) : window(gameWindow) {
 InputState EventPump::Poll() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         window.Notice(event);
+        sound.Notice(event);
         OnPointer(event);
         OnGamepad(event);
         switch (event.type) {
@@ -120,6 +121,7 @@ InputState EventPump::Poll() {
             default: break;
         }
     }
+    sound.Tend();
     const Vec2 stick = StrongestStick();
     const bool flicked = lastStick == Vec2() && stick == Vec2() && farthestPush.Length() >= kLeastFlick;
     lastStick = flicked ? farthestPush : stick;

@@ -3,14 +3,16 @@
 #include <map>
 #include <set>
 
+#include "platform/sdl/mixer.h"
 #include "platform/sdl/window.h"
 
 namespace gorvane::sdl {
 
-/// Keyboard, mouse, touch and gamepads, which may be plugged in and out at any time.
+/// Keyboard, mouse, touch and gamepads, which may be plugged in and out at any time. It also passes SDL's events
+/// to the sound, whose device may come and go too.
 class EventPump : public Input {
 public:
-    explicit EventPump(Window& gameWindow);
+    EventPump(Window& gameWindow, Mixer& gameSound);
 
     InputState Poll() override;
     void SetTextEntry(std::optional<Rect> field) override;
@@ -26,6 +28,7 @@ private:
     void NoteStick(SDL_JoystickID pad, Uint8 axis, Sint16 value);
 
     Window& window;
+    Mixer& sound;
     InputRecorder recorder;
     std::optional<Rect> textEntry;
     /// The keys that count as `Key::OtherKey` and are down.

@@ -1,5 +1,7 @@
 #include "platform/sdl/mixer.h"
 
+#include <cmath>
+
 #include "platform/base/log.h"
 #include "platform/base/media_header.h"
 #include "platform/base/numbers.h"
@@ -12,16 +14,19 @@ constexpr int kBufferSamples = 1024;
 constexpr int kEffectChannels = 24;
 /// Music taken up again mid-piece comes in over a few buffers, where it would start mid-wave with a click.
 constexpr int kResumeFadeMilliseconds = 150;
+/// How often a lost device is tried again: seldom enough that a failed try costs nothing a player sees.
+constexpr Uint64 kRetryMilliseconds = 2000;
 
 }  // namespace
 
-Mixer::Device::Device()
-    : open(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0) {
-    if (open) {
-        Mix_AllocateChannels(kEffectChannels);
-    } else {
-        log::Warning("[Audio] no audio device, so the game is silent: {}", SDL_GetError());
-    }
+Mixer::Device::Device() : open(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Open()) {
+    if (!open) log::Warning("[Audio] no audio device, so the game is silent: {}", SDL_GetError());
+}
+
+bool Mixer::Device::Open() {
+    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) return false;
+    Mix_AllocateChannels(kEffectChannels);
+    return true;
 }
 
 Mixer::Device::~Device() {
@@ -32,7 +37,7 @@ Mixer::Device::~Device() {
 Mixer::Mixer(FileSystem& fileSystem, Path mediaFolder) : files(fileSystem), folder(std::move(mediaFolder)) {}
 
 Mixer::~Mixer() {
-    quitting = true;
+    stopDecoding = true;
 }
 
 int Mixer::Level(float volume) const {
@@ -40,6 +45,7 @@ int Mixer::Level(float volume) const {
 }
 
 void Mixer::PlayMusic(std::string_view clip, bool loop, float startSeconds) {
+    piece = {std::string(clip), loop, startSeconds, SDL_GetTicks64()};
     if (!device.open) return;
     {
         const std::scoped_lock lock(loading);
@@ -50,7 +56,13 @@ void Mixer::PlayMusic(std::string_view clip, bool loop, float startSeconds) {
     Mix_FadeInMusicPos(music.get(), loop ? -1 : 0, startSeconds > 0 ? kResumeFadeMilliseconds : 0, startSeconds);
 }
 
+void Mixer::StopMusic() {
+    music.reset();
+    piece = {};
+}
+
 float Mixer::MusicPosition() const {
+    if (nextTry && !piece.clip.empty()) return piece.seconds + static_cast<float>(SDL_GetTicks64() - piece.at) / 1000;
     return music ? std::max(static_cast<float>(Mix_GetMusicPosition(music.get())), 0.0f) : 0;
 }
 
@@ -84,6 +96,7 @@ Mixer::Chunk Mixer::Load(std::string_view clip) {
 }
 
 void Mixer::ExpectEffects(std::string_view clipFolder) {
+    expectedFolder = clipFolder;
     if (!device.open || ahead.valid()) return;
     std::vector<std::string> clips;
     try {
@@ -102,7 +115,7 @@ void Mixer::ExpectEffects(std::string_view clipFolder) {
 Mixer::Decoded Mixer::DecodeAhead(const std::vector<std::string>& clips, std::thread::id caller) {
     Decoded decoded;
     for (const std::string& clip : clips) {
-        if (quitting) break;
+        if (stopDecoding) break;
         if (Chunk chunk = Load(clip)) decoded.emplace_back(clip, std::move(chunk));
     }
     if (std::this_thread::get_id() != caller) SDL_TLSCleanup();
@@ -114,6 +127,50 @@ void Mixer::TakeDecoded(bool wait) {
     for (auto& [clip, chunk] : ahead.get()) {
         if (Chunk& known = effects[clip]; !known) known = std::move(chunk);
     }
+}
+
+void Mixer::Notice(const SDL_Event& event) {
+    // SDL tells of a removal only for a device that is open, and the game opens one to play to.
+    if (event.type == SDL_AUDIODEVICEREMOVED && !event.adevice.iscapture && device.open) Lose();
+}
+
+/// The clips were decoded for the lost device's format, which the next device need not share: they are decoded again.
+void Mixer::Lose() {
+    log::Warning("[Audio] the sound device is gone; the game is silent until it can open one again");
+    if (IsMusicPlaying()) {
+        piece.seconds = MusicPosition();
+        piece.at = SDL_GetTicks64();
+    } else {
+        piece = {};
+    }
+    stopDecoding = true;
+    TakeDecoded(true);
+    stopDecoding = false;
+    effects.clear();
+    music.reset();
+    Mix_CloseAudio();
+    device.open = false;
+    nextTry = SDL_GetTicks64();
+}
+
+void Mixer::Tend() {
+    if (!nextTry || SDL_GetTicks64() < *nextTry) return;
+    if (!device.Open()) {
+        nextTry = SDL_GetTicks64() + kRetryMilliseconds;
+        return;
+    }
+    device.open = true;
+    nextTry.reset();
+    log::Info("[Audio] a sound device is open again");
+    Mix_VolumeMusic(Level(musicVolume));
+    if (!expectedFolder.empty()) ExpectEffects(std::string(expectedFolder));
+    if (piece.clip.empty()) return;
+    // Where the piece would be had the sound never gone; one played to its end in the silence stays ended.
+    float seconds = piece.seconds + static_cast<float>(SDL_GetTicks64() - piece.at) / 1000;
+    const float length = ClipLength(piece.clip);
+    if (piece.loop && length > 0) seconds = std::fmod(seconds, length);
+    if (!piece.loop && !(seconds < length)) return void(piece = {});
+    PlayMusic(std::string(piece.clip), piece.loop, seconds);
 }
 
 float Mixer::ClipLength(std::string_view clip) {

@@ -4,6 +4,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -14,14 +15,16 @@
 
 namespace gorvane::sdl {
 
-/// Plays the ".ogg" clips of the media folder. Without an audio device it warns once and stays silent.
+/// Plays the ".ogg" clips of the media folder. Without an audio device it warns once and stays silent. A device
+/// lost in play (headphones pulled, a sound server restarted) is opened again as soon as one can be, and the music
+/// goes on from where it would be.
 class Mixer : public Audio {
 public:
     Mixer(FileSystem& fileSystem, Path mediaFolder);
     ~Mixer() override;
 
     void PlayMusic(std::string_view clip, bool loop, float startSeconds) override;
-    void StopMusic() override { music.reset(); }
+    void StopMusic() override;
     bool IsMusicPlaying() const override { return music && Mix_PlayingMusic(); }
     float MusicPosition() const override;
     void SetMusicVolume(float volume) override;
@@ -34,11 +37,25 @@ public:
     float MasterVolume() const override { return masterVolume; }
     void SetMasterVolume(float volume) override;
 
+    /// Each of SDL's events: the device the sound plays to may have gone.
+    void Notice(const SDL_Event& event);
+    /// Once a frame: while the device is lost, tries every few seconds to open one again.
+    void Tend();
+
 private:
     struct Device {
         Device();
         ~Device();
+        bool Open();
         bool open;
+    };
+    /// The music that plays, or that was asked for while the device was lost.
+    struct Piece {
+        std::string clip;
+        bool loop = false;
+        float seconds = 0;
+        /// SDL's ticks when it was at `seconds`.
+        Uint64 at = 0;
     };
 
     using Chunk = Handle<Mix_Chunk, Mix_FreeChunk>;
@@ -51,6 +68,7 @@ private:
     Decoded DecodeAhead(const std::vector<std::string>& clips, std::thread::id caller);
     /// Adds what was decoded ahead to the effects, once it is done.
     void TakeDecoded(bool wait);
+    void Lose();
 
     FileSystem& files;
     Path folder;
@@ -60,9 +78,13 @@ private:
     std::map<std::string, Chunk, std::less<>> effects;
     float musicVolume = 1;
     float masterVolume = 1;
+    Piece piece;
+    std::string expectedFolder;
+    /// While the device is lost: SDL's ticks at the next try to open one.
+    std::optional<Uint64> nextTry;
     /// SDL_mixer's loaders share the state of its decoders, so they take turns.
     std::mutex loading;
-    std::atomic<bool> quitting = false;
+    std::atomic<bool> stopDecoding = false;
     /// Last, so that it waits for its thread while the device is still open.
     std::future<Decoded> ahead;
 };
