@@ -11,6 +11,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/tilemap.h"
 #include "support/folders.h"
+#include "support/layout_faults.h"
 #include "support/log_capture.h"
 #include "support/simulated_device.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using namespace ui;
 
 struct Staging : ::testing::Test {
@@ -136,6 +138,46 @@ TEST_F(Staging, ALongListDrawsOnlyItsVisibleRowsAndRaisedNodesEscapeTheClip) {
     const auto list = root->Find<ScrollView>("list");
     list->SetScroll(1e9f);
     EXPECT_EQ(list->Scroll(), 315 * 50 - 100);
+}
+
+TEST_F(Staging, WhatLiesOutOfSightIsFoundAndWhatScrollsOrMovesOutOnPurposeIsNot) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"(<Label name="edge" text="Hi" x="1880" w="100" h="40"/>)",
+         R"(edge (the text "Hi") lies outside the screen by 0 0 60 0)"},
+        {R"(<Image name="away" solid="true" y="-200" w="100" h="100"/>)", "away (a plain picture) lies wholly outside"},
+        {R"(<Node name="mask" clip="true" w="200" h="200"><Button name="cut" x="150" w="100" h="100"/></Node>)",
+         "mask/cut (a plain button) lies outside its clip by 0 0 50 0"},
+        {R"(<ScrollView name="list" w="200" h="100"><Node h="auto" layout="column">
+              <Image solid="true" h="80"/><Image name="wide" solid="true" w="300" h="80"/></Node></ScrollView>)",
+         "list/wide (a plain picture) lies outside its clip by 0 0 100 0"},
+        {R"(<ScrollView name="list" w="200" h="100"><Node h="100" layout="column">
+              <Image solid="true" h="80"/><Image name="lost" solid="true" h="80"/></Node></ScrollView>)",
+         "list/lost (a plain picture) lies where no scrolling of its list reaches by 0 0 0 60"},
+        // A row below the viewport, the world under a camera, a raised node that no mask cuts, a node not yet faded
+        // in, a backdrop larger than the screen, and a box that draws nothing.
+        {R"(<ScrollView w="200" h="100"><Node h="auto" layout="column">
+              <Image solid="true" h="80"/><Image solid="true" h="80"/></Node></ScrollView>)",
+         ""},
+        {R"(<Camera w="200" h="200"><Image solid="true" x="5000" w="10" h="10"/></Camera>)", ""},
+        {R"(<Node clip="true" w="100" h="100"><Image solid="true" order="1" x="150" w="40" h="40"/></Node>)", ""},
+        {R"(<Image solid="true" y="-200" w="100" h="100" alpha="0"/>)", ""},
+        {R"(<Image solid="true" x="-50" y="-50" w="2020" h="1180"/><Node x="-500" w="100"/>)", ""},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& [layout, found] = cases[i];
+        SCOPED_TRACE(layout);
+        const std::string name = fmt::format("Case{}", i);
+        folder.Write(fmt::format("Scenes/{}.xml", name), "<Layout>" + layout + "</Layout>");
+        const Ref<> layer = stage.AddLayer(name);
+        const std::vector<std::string> faults = NodesOutOfSight(stage);
+        if (found.empty()) {
+            EXPECT_THAT(faults, IsEmpty());
+        } else {
+            EXPECT_THAT(faults, ElementsAre(HasSubstr(found)));
+        }
+        layer->Destroy();
+    }
+    EXPECT_THAT(log.problems, IsEmpty());
 }
 
 TEST_F(Staging, ThePointerClicksDragsAndIsBlocked) {

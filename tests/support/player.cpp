@@ -5,6 +5,7 @@
 #include "app/scene_table.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"
+#include "support/layout_faults.h"
 
 namespace gorvane::testing {
 namespace {
@@ -49,6 +50,9 @@ std::string TextIn(const ui::Ref<>& root) {
     ForEachVisibleLabel(root, [&](ui::Label& label) { lines.push_back(ui::StripMarkup(label.Text())); });
     return Join(lines, "\n");
 }
+
+/// The smallest window that the game lets a player make.
+constexpr Vec2 kSmallestWindow{320, 180};
 
 /// A key such as "Menu_Save", an unfilled "{0}", a line break or a tag left as it was written.
 bool LooksRaw(std::string_view shown) {
@@ -282,6 +286,21 @@ std::vector<std::string> Player::VisualFaults() const {
             if (label.Overflows()) report("overflows");
             if (shown == label.Key() || LooksRaw(shown)) report("is raw");
         });
+    }
+    ui::Stage& stage = game->engine.stage;
+    std::ranges::move(NodesOutOfSight(stage), std::back_inserter(faults));
+    if (!setup.phone) {
+        // The layouts are the same at any size of a window but for rounding, which a small one shows most.
+        const ui::Stage::Areas areas = stage.ScreenAreas();
+        const Rect smallest = Rect::At({}, kSmallestWindow);
+        stage.SetAreas({.game = smallest, .safe = smallest, .screen = smallest});
+        for (const std::string& fault : NodesOutOfSight(stage)) {
+            const std::string_view what = std::string_view(fault).substr(0, fault.find(" by "));
+            if (std::ranges::none_of(faults, [&](std::string_view seen) { return seen.starts_with(what); })) {
+                faults.push_back(fmt::format("at {}x{}, {}", kSmallestWindow.x, kSmallestWindow.y, fault));
+            }
+        }
+        stage.SetAreas(areas);
     }
     return faults;
 }

@@ -107,7 +107,8 @@ public:
     /// The luminance ratio of a label's colour to what its letters lie on (the frame painted without the label,
     /// its median across the label's box), as legibility is usually reckoned: 4.5 reads comfortably.
     float ContrastOf(std::string_view labelPath);
-    /// The visible labels that overflow their box or show a raw key.
+    /// The visible labels that overflow their box or show a raw key, and the visible nodes that lie off the screen or
+    /// outside what clips them, at this size of the window and at the smallest.
     std::vector<std::string> VisualFaults() const;
 
     /// Throws, adding what the screen shows.

@@ -12,6 +12,8 @@ public:
     /// Shows the picture if it exists; otherwise keeps the present one and answers false.
     bool TrySetPicture(std::string_view newPicture);
     std::string PictureName() const { return pictureName; }
+    /// Whether it draws anything: a picture, or a plain rectangle.
+    bool Paints() const { return !pictureName.empty() || solid; }
 
     void SetColor(Color newColor) { color = newColor; }
     Color GetColor() const { return color; }

@@ -115,6 +115,8 @@ public:
     void SetPosition(Vec2 position);
     void SetSize(Vec2 size);
     int Columns() const { return flow.columns; }
+    /// Whether what lies outside this node's box is cut off, as a scroll view's or a mask's.
+    bool Clips() const { return clips; }
 
     // The pointer
 

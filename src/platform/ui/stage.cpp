@@ -170,4 +170,12 @@ void Stage::Draw(DrawList& list) {
     }
 }
 
+std::vector<TreeWalk::Placed> Stage::Place() {
+    std::vector<TreeWalk::Placed> nodes;
+    for (std::size_t i = FirstLayerInSight(); i < layers.size(); ++i) {
+        std::ranges::move(TreeWalk::Place(*layers[i].root, SpaceOfLayer(*layers[i].root)), std::back_inserter(nodes));
+    }
+    return nodes;
+}
+
 }  // namespace gorvane::ui

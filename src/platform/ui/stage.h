@@ -7,6 +7,7 @@
 #include "platform/ui/pictures.h"
 #include "platform/ui/pointer_router.h"
 #include "platform/ui/text_field.h"
+#include "platform/ui/tree_walk.h"
 
 namespace gorvane::ui {
 
@@ -67,6 +68,8 @@ public:
 
     void HandleInput(const InputState& input);
     void Draw(DrawList& list);
+    /// The nodes of the layers in sight as they would be drawn now, those out of sight included.
+    std::vector<TreeWalk::Placed> Place();
 
     Pictures pictures;
     Typefaces& typefaces;

@@ -18,6 +18,12 @@ Node* TreeWalk::Hit(Node& root, const Space& space, Vec2 point) {
     return walk.hit;
 }
 
+std::vector<TreeWalk::Placed> TreeWalk::Place(Node& root, const Space& space) {
+    std::vector<Placed> nodes;
+    TreeWalk(nullptr, {}, &nodes).Walk(root, space);
+    return nodes;
+}
+
 void TreeWalk::Walk(Node& root, const Space& space) {
     if (root.shown) Visit(root, space);
     while (!raised.empty()) {
@@ -32,10 +38,13 @@ void TreeWalk::Walk(Node& root, const Space& space) {
 void TreeWalk::Visit(Node& node, const Space& parents) {
     const Space space = node.SpaceWithin(parents);
     const Rect area = space.ToScreen(node.LocalRect());
-    if (list ? space.tint.a <= 0 : !node.pointerEnabled) return;
-    if (!node.LocalRect().Empty() && !area.Grown(kOverhang * space.scale).Overlaps(space.clip)) return;
-
-    if (list) {
+    const bool seen = list || placed;
+    if (seen ? space.tint.a <= 0 : !node.pointerEnabled) return;
+    if (placed) {
+        placed->push_back({&node, area, space.clip});
+    } else if (!node.LocalRect().Empty() && !area.Grown(kOverhang * space.scale).Overlaps(space.clip)) {
+        return;
+    } else if (list) {
         node.Draw(Brush(*list, space));
     } else if ((node.blocksPointer || node.TakesPointer()) && area.Contains(point) && space.clip.Contains(point)) {
         hit = &node;
