@@ -18,9 +18,13 @@
 namespace gorvane::testing {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::Each;
 using ::testing::ElementsAre;
+using ::testing::Ge;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Le;
 using namespace ui;
 
 struct Staging : ::testing::Test {
@@ -457,6 +461,13 @@ TEST_F(Staging, TheFrameInWhichTheGameQuitsIsNotDrawn) {
     EXPECT_EQ(device.display.picturesPresented, 1);
 }
 
+/// A clock that moves only when the frame loop sleeps, or a test moves it.
+struct StillTime : WallTime {
+    Point Now() override { return now; }
+    void SleepUntil(Point when) override { now = std::max(now, when); }
+    Point now;
+};
+
 TEST_F(Staging, ASlowDisplayKeepsTheGamesPaceButAStallIsForgotten) {
     using namespace std::chrono_literals;
     folder.Write("Scenes/Test.xml", "<Layout><Label name='text'/></Layout>");
@@ -486,6 +497,74 @@ TEST_F(Staging, ASlowDisplayKeepsTheGamesPaceButAStallIsForgotten) {
         EXPECT_LE(stepsAfterLast, mostStepsAfter);
         device.display.presenting = {};
     }
+}
+
+TEST_F(Staging, AScreenThatWaitsForItsRefreshShowsTheStepsEvenlyAndAtTheirPace) {
+    using namespace std::chrono_literals;
+    // A picture takes 1 or 2 ms to draw, alternately, and then waits for the screen's next refresh, which falls 1.5 ms
+    // after each whole refresh.
+    folder.Write("Scenes/Test.xml", "<Layout><Label name='text'/></Layout>");
+    device.display.watched = true;
+    for (const double rate : {30.0, 50.0, 75.0, 144.0}) {
+        SCOPED_TRACE(rate);
+        Engine paced{device.host};
+        StillTime time;
+        const auto label = paced.stage.AddLayer("Test")->Find<Label>("text");
+        const Subscription everyFrameDrawn =
+            paced.earlyUpdate.Subscribe([&] { label->SetText(std::to_string(paced.clock.frame)); });
+        const std::chrono::duration<double> refresh{1 / rate};
+        const auto nthRefresh = [&](std::int64_t n) {
+            return WallTime::Point{} + 1500us + std::chrono::duration_cast<WallTime::Point::duration>(n * refresh);
+        };
+        // The step on the screen at each refresh.
+        std::vector<std::int64_t> shown;
+        device.display.presenting = [&] {
+            time.now += device.display.picturesPresented % 2 == 0 ? 1ms : 2ms;
+            while (nthRefresh(std::ssize(shown)) < time.now) shown.push_back(shown.empty() ? 0 : shown.back());
+            shown.push_back(paced.clock.frame);
+            time.now = nthRefresh(std::ssize(shown) - 1);
+            if (time.now > WallTime::Point{} + 3s) paced.Quit();
+        };
+        RunInRealTime(paced, time);
+        device.display.presenting = {};
+
+        // Past the first half second, each refresh shows as many new steps as the next, give or take one, and on a
+        // quicker screen each step stays for as many refreshes as the next, give or take one.
+        std::vector<std::int64_t> newSteps;
+        std::vector<int> refreshesPerStep{0};
+        for (auto n = static_cast<std::size_t>(rate / 2); n < shown.size(); ++n) {
+            newSteps.push_back(shown[n] - shown[n - 1]);
+            if (newSteps.back() > 0) refreshesPerStep.push_back(0);
+            ++refreshesPerStep.back();
+        }
+        const double stepsPerRefresh = 1 / (rate * kFrameSeconds);
+        EXPECT_THAT(newSteps, Each(AllOf(Ge(std::floor(stepsPerRefresh)), Le(std::ceil(stepsPerRefresh)))));
+        if (stepsPerRefresh < 1) {
+            const std::vector steadyRuns(refreshesPerStep.begin() + 1, refreshesPerStep.end() - 1);
+            EXPECT_THAT(steadyRuns,
+                        Each(AllOf(Ge(std::floor(1 / stepsPerRefresh)), Le(std::ceil(1 / stepsPerRefresh)))));
+        }
+        EXPECT_NEAR(static_cast<double>(paced.clock.frame), 3 / kFrameSeconds, 2);
+    }
+}
+
+TEST_F(Staging, AScreenThatDoesNotWaitIsDrawnNoMoreOftenThanTheGameSteps) {
+    using namespace std::chrono_literals;
+    folder.Write("Scenes/Test.xml", "<Layout><Label name='text'/></Layout>");
+    device.display.watched = true;
+    StillTime time;
+    const auto label = stage.AddLayer("Test")->Find<Label>("text");
+    const Subscription everyFrameDrawn =
+        engine.earlyUpdate.Subscribe([&] { label->SetText(std::to_string(engine.clock.frame)); });
+    // Presenting takes a millisecond and waits for nothing, as with the screen's refresh turned off.
+    device.display.presenting = [&] {
+        time.now += 1ms;
+        if (time.now > WallTime::Point{} + 3s) engine.Quit();
+    };
+    RunInRealTime(engine, time);
+    device.display.presenting = {};
+    EXPECT_NEAR(device.display.picturesPresented, 3 / kFrameSeconds, 2);
+    EXPECT_NEAR(static_cast<double>(engine.clock.frame), 3 / kFrameSeconds, 2);
 }
 
 TEST_F(Staging, ScenesChangeBetweenFramesAndRaiseTheirEvents) {

@@ -1,22 +1,34 @@
 #include "platform/scene/frame_loop.h"
 
 #include <algorithm>
-#include <chrono>
 #include <thread>
 
 namespace gorvane {
+namespace {
+
+class SteadyTime : public WallTime {
+public:
+    Point Now() override { return std::chrono::steady_clock::now(); }
+    void SleepUntil(Point when) override { std::this_thread::sleep_until(when); }
+};
+
+}  // namespace
 
 void RunInRealTime(Engine& engine) {
-    using WallClock = std::chrono::steady_clock;
+    SteadyTime time;
+    RunInRealTime(engine, time);
+}
+
+void RunInRealTime(Engine& engine, WallTime& time) {
     constexpr auto kFrame =
-        std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(kFrameSeconds));
+        std::chrono::duration_cast<WallTime::Point::duration>(std::chrono::duration<double>(kFrameSeconds));
     // A slow display costs pictures, not game speed: each picture makes up the steps its time took, as many as twice
     // the last picture's (so ten pictures a second keep the pace), but never fewer than five nor more than a quarter
     // second's. A longer stall, such as a pause after quick pictures, is forgotten instead of being raced through.
     constexpr int kLeastCatchUp = 5;
     constexpr int kMostCatchUp = 15;
 
-    auto due = WallClock::now();
+    auto due = time.Now();
     int lastSteps = 1;
     while (!engine.IsQuitting()) {
         const int mostSteps = std::clamp(2 * lastSteps, kLeastCatchUp, kMostCatchUp);
@@ -26,15 +38,15 @@ void RunInRealTime(Engine& engine) {
             engine.Step();
             due += kFrame;
             ++steps;
-            behind = due + kFrame / 2 < WallClock::now();
+            behind = due + kFrame / 2 < time.Now();
         } while (!engine.IsQuitting() && behind && steps < mostSteps);
-        if (behind) due = WallClock::now();
+        if (behind) due = time.Now();
         lastSteps = steps;
         // Nobody will see the last frame: drawing it and waiting out its time only keep the window open longer.
         if (engine.IsQuitting()) break;
 
         engine.Present();
-        std::this_thread::sleep_until(due);
+        time.SleepUntil(due);
     }
 }
 
