@@ -1,4 +1,6 @@
 """Renders data/Audio: the looping music, the jingles and the effects."""
+import io
+import wave
 import zlib
 from pathlib import Path
 
@@ -18,12 +20,30 @@ LONGEST_EFFECT = 2.4  # the game waits for jingles to end
 CEILING = gain(-2)
 
 
-def print_ogg(name, stereo, quality, comments=()):
+def encoded(name, stereo, quality, comments=()):
     pcm = np.round(stereo * 32767).astype("<i2").tobytes()
     serial = zlib.crc32(name.encode()) >> 1
     tags = [option for comment in comments for option in ("-c", comment)]
-    write(f"Audio/{name}.ogg", pipe(["oggenc", "--quiet", "--raw", f"--raw-rate={RATE}", f"-q{quality}",
-                                     f"--serial={serial}", *tags, "-"], pcm))
+    return pipe(["oggenc", "--quiet", "--raw", f"--raw-rate={RATE}", f"-q{quality}", f"--serial={serial}", *tags, "-"],
+                pcm)
+
+
+def print_ogg(name, stereo, quality, comments=()):
+    write(f"Audio/{name}.ogg", encoded(name, stereo, quality, comments))
+
+
+def print_wav(name, stereo, quality):
+    """An effect sounds as its Ogg would, decoded here rather than in the game: the mixer reads a WAV file without
+    holding the sound device, where decoding an Ogg one holds it, and on a busy machine the music then breaks up."""
+    pcm = pipe(["oggdec", "--quiet", "--raw", "--bits=16", "--endianness=0", "--sign=1", "--output=-", "-"],
+               encoded(name, stereo, quality))
+    out = io.BytesIO()
+    with wave.open(out, "wb") as wav:
+        wav.setnchannels(2)
+        wav.setsampwidth(2)
+        wav.setframerate(RATE)
+        wav.writeframes(pcm)
+    write(f"Audio/{name}.wav", out.getvalue())
 
 
 def print_music(name):
@@ -49,7 +69,7 @@ def print_effect(name):
         level = JINGLE_PUNCH
         sound, _ = perform(score.read(HERE / "jingles" / f"{name}.abc"), echo_seconds=1.2)
     sound = trimmed(sound, LONGEST_EFFECT)
-    print_ogg(f"Effects/{name}", sound * min(gain(level - punch(sound)), CEILING / np.abs(sound).max()), quality=6)
+    print_wav(f"Effects/{name}", sound * min(gain(level - punch(sound)), CEILING / np.abs(sound).max()), quality=6)
 
 
 def scores_in(folder):

@@ -669,7 +669,8 @@ TEST_F(ShippedWorld, EveryKeyPictureAndSoundThatTheScreensNameExists) {
         if (word.ends_with('_') || word.ends_with('/') || std::filesystem::is_directory(data / word)) continue;
         SCOPED_TRACE(fmt::format("{}, named by the code or a layout", word));
         if (word.starts_with("Audio/")) {
-            EXPECT_TRUE(std::filesystem::exists(data / (word + ".ogg"))) << "there is no such sound";
+            const char* kind = word.starts_with("Audio/Music/") ? ".ogg" : ".wav";
+            EXPECT_TRUE(std::filesystem::exists(data / (word + kind))) << "there is no such sound";
         } else if (word.starts_with("Images/")) {
             ui::Pictures& pictures = game.engine.stage.pictures;
             EXPECT_TRUE(pictures.Exists(word) || pictures.Exists(word + "_0")) << "there is no such picture";

@@ -1,4 +1,6 @@
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -396,7 +398,7 @@ TEST(DesktopPictures, ASizeIsLearntFromTheHeaderWithoutReadingTheWholeFile) {
 TEST(DesktopPictures, AFileThatIsNoPictureIsRefusedFromItsFirstBytes) {
     const TemporaryFolder folder;
     // A sound saved under a picture's name, as large as a backdrop.
-    const std::string sound = folder.Read(SourceFolder() / "data/Audio/Effects/select.ogg");
+    const std::string sound = folder.Read(SourceFolder() / "data/Audio/Effects/select.wav");
     std::string large;
     while (large.size() < (std::size_t{1} << 20)) large += sound;
     folder.Write("mistaken.png", large);
@@ -436,7 +438,7 @@ TEST(DesktopPainter, APictureThatCannotBeDecodedIsNamedOnceAndTheRestIsDrawn) {
 TEST(DesktopMixer, EffectsExpectedAheadPlayWithoutTheirFilesAndAMissingOneIsNamed) {
     SilenceTheSound();
     const TemporaryFolder media;
-    for (const char* effect : {"select.ogg", "inn.ogg"})
+    for (const char* effect : {"select.wav", "inn.wav"})
         media.Write(Path("Effects") / effect, media.Read(SourceFolder() / "data/Audio/Effects" / effect));
     FileSystem files;
     sdl::Mixer mixer(files, media.Root());
@@ -452,10 +454,42 @@ TEST(DesktopMixer, EffectsExpectedAheadPlayWithoutTheirFilesAndAMissingOneIsName
     EXPECT_THAT(log.problems, ::testing::ElementsAre(::testing::HasSubstr("Effects/cancel")));
 }
 
+TEST(DesktopMixer, EffectsAreReadWhileTheSoundThreadIsMixing) {
+    SilenceTheSound();
+    const TemporaryFolder media;
+    media.Write("Effects/inn.wav", media.Read(SourceFolder() / "data/Audio/Effects/inn.wav"));
+    FileSystem files;
+    sdl::Mixer mixer(files, media.Root());
+    // The sound thread holds the device for as long as it mixes: here, until the clip is read.
+    struct Mixing {
+        std::atomic<bool> started = false;
+        std::atomic<bool> held = true;
+    } mixing;
+    Mix_SetPostMix(
+        [](void* state, Uint8*, int) {
+            auto& mixing = *static_cast<Mixing*>(state);
+            mixing.started = true;
+            while (mixing.held) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        },
+        &mixing);
+    while (!mixing.started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    mixer.ExpectEffects("Effects");
+    auto read = std::async(std::launch::async, [&mixer] { mixer.AwaitExpectedEffects(); });
+    const bool readWhileMixing = read.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    mixing.held = false;
+    read.wait();
+    Mix_SetPostMix(nullptr, nullptr);
+    EXPECT_TRUE(readWhileMixing);
+    const LogCapture log;
+    mixer.PlayEffect("Effects/inn", 1);
+    EXPECT_THAT(log.problems, ::testing::IsEmpty());
+}
+
 TEST(DesktopMixer, MusicTakenUpMidPieceFadesInAndAPieceFromItsStartDoesNot) {
     SilenceTheSound();
     const TemporaryFolder media;
-    media.Write("Music/piece.ogg", media.Read(SourceFolder() / "data/Audio/Effects/inn.ogg"));
+    media.Write("Music/piece.ogg", media.Read(SourceFolder() / "data/Audio/Music/town.ogg"));
     FileSystem files;
     sdl::Mixer mixer(files, media.Root());
 
@@ -469,7 +503,7 @@ TEST(DesktopMixer, MusicTakenUpMidPieceFadesInAndAPieceFromItsStartDoesNot) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(Mix_FadingMusic(), MIX_NO_FADING);
     // Past the end, it starts again from the beginning.
-    mixer.PlayMusic("Music/piece", true, 60);
+    mixer.PlayMusic("Music/piece", true, 600);
     EXPECT_EQ(Mix_FadingMusic(), MIX_NO_FADING);
     EXPECT_TRUE(Mix_PlayingMusic());
 }
@@ -477,7 +511,7 @@ TEST(DesktopMixer, MusicTakenUpMidPieceFadesInAndAPieceFromItsStartDoesNot) {
 TEST(DesktopMixer, APieceLoopsOnlyWhenAskedTo) {
     SilenceTheSound();
     const TemporaryFolder media;
-    media.Write("Music/short.ogg", media.Read(SourceFolder() / "data/Audio/Effects/select.ogg"));
+    media.Write("Music/short.ogg", media.Read(SourceFolder() / "tests/support/sounds/short.ogg"));
     FileSystem files;
     sdl::Mixer mixer(files, media.Root());
     // A sixteenth of a second long: played out many times over in the time waited.
@@ -504,9 +538,9 @@ SDL_AudioDeviceID PlayingDevice() {
 TEST(DesktopMixer, ALostDeviceIsOpenedAgainAndTheMusicGoesOnFromWhereItWouldBe) {
     SilenceTheSound();
     const TemporaryFolder media;
-    media.Write("Music/piece.ogg", media.Read(SourceFolder() / "data/Audio/Effects/inn.ogg"));
-    media.Write("Music/other.ogg", media.Read(SourceFolder() / "data/Audio/Effects/inn.ogg"));
-    media.Write("Effects/select.ogg", media.Read(SourceFolder() / "data/Audio/Effects/select.ogg"));
+    media.Write("Music/piece.ogg", media.Read(SourceFolder() / "data/Audio/Music/town.ogg"));
+    media.Write("Music/other.ogg", media.Read(SourceFolder() / "data/Audio/Music/town.ogg"));
+    media.Write("Effects/select.wav", media.Read(SourceFolder() / "data/Audio/Effects/select.wav"));
     FileSystem files;
     sdl::Mixer mixer(files, media.Root());
     const auto lose = [&] {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/base/media_header.h"
 #include "services/widgets/button_feedback.h"
 #include "support/folders.h"
 #include "support/player.h"
@@ -117,7 +118,31 @@ TEST_F(Services, TheGameExpectsItsEffectsFromTheFolderThatHoldsThem) {
     const std::string folder = player.Device().audio.expectedEffects;
     ASSERT_FALSE(folder.empty());
     for (const std::string& effect : player.Heard())
-        EXPECT_TRUE(FileSystem().FileExists(SourceFolder() / "data" / folder / (effect + ".ogg"))) << effect;
+        EXPECT_TRUE(FileSystem().FileExists(SourceFolder() / "data" / folder / (effect + ".wav"))) << effect;
+}
+
+TEST_F(Services, EveryEffectShipsAsTheSamplesTheDeviceIsOpenedFor) {
+    // Anything else is decoded or converted by the mixer as it loads, which holds the sound device meanwhile.
+    const Path folder = SourceFolder() / "data/Audio/Effects";
+    int effects = 0;
+    for (const Path name : FileSystem().List(folder)) {
+        SCOPED_TRACE(name.string());
+        ++effects;
+        const std::string bytes = FileSystem().ReadStart(folder / name, 36);
+        ASSERT_EQ(name.extension(), ".wav");
+        ASSERT_EQ(bytes.size(), 36);
+        EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+        EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+        // PCM, two channels, 44,100 a second, two bytes a sample.
+        EXPECT_EQ(bytes.substr(20, 4), std::string("\x01\x00\x02\x00", 4));
+        EXPECT_EQ(bytes.substr(24, 4), std::string("\x44\xAC\x00\x00", 4));
+        EXPECT_EQ(bytes.substr(34, 2), std::string("\x10\x00", 2));
+        // The game waits out a jingle for as long as its header says.
+        const float seconds = SoundLengthFromHeader(FileSystem().Read(folder / name)).value_or(0);
+        EXPECT_GT(seconds, 0.01f);
+        EXPECT_LE(seconds, 2.4f);
+    }
+    EXPECT_GT(effects, 0);
 }
 
 TEST_F(Services, TheSelectionSoundsFromItsSecondChangeAndButtonsPresentAtLoadConfirm) {

@@ -26,7 +26,7 @@ void SimulatedDisplay::EnterWindow(Vec2 windowSize) {
 }
 
 void SimulatedAudio::PlayMusic(std::string_view clip, bool /*loop*/, float startSeconds) {
-    ClipLength(clip);
+    LengthOf(clip, ".ogg");
     music = FileStem(clip);
     musicPosition = startSeconds;
 }
@@ -39,10 +39,14 @@ void SimulatedAudio::PlayEffect(std::string_view clip, float volume) {
 }
 
 float SimulatedAudio::ClipLength(std::string_view clip) {
+    return LengthOf(clip, ".wav");
+}
+
+float SimulatedAudio::LengthOf(std::string_view clip, std::string_view extension) {
     if (const auto known = lengths.find(clip); known != lengths.end()) return known->second;
     float& length = lengths[std::string(clip)];
     try {
-        length = SoundLengthFromHeader(FileSystem().Read((folder / clip) += ".ogg")).value_or(0);
+        length = SoundLengthFromHeader(FileSystem().Read((folder / clip) += extension)).value_or(0);
     } catch (const IoError& error) {
         log::Error("[Audio] {}", error.what());
     }

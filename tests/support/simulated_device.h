@@ -77,6 +77,9 @@ public:
     std::string expectedEffects;
 
 private:
+    /// As the desktop's mixer: the music is read from ".ogg" files, the effects from ".wav" files.
+    float LengthOf(std::string_view clip, std::string_view extension);
+
     Path folder;
     std::map<std::string, float, std::less<>> lengths;
 };

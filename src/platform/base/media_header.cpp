@@ -36,6 +36,22 @@ std::optional<Vec2> JpegSize(std::string_view bytes) {
     return std::nullopt;
 }
 
+/// A RIFF file's length: its samples' bytes over the bytes a second its format declares.
+std::optional<float> WaveLength(std::string_view bytes) {
+    std::uint32_t bytesPerSecond = 0;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::string_view chunk = bytes.substr(at, 4);
+        const std::uint32_t size = LittleEndian(bytes, at + 4);
+        if (chunk == "fmt " && size >= 16 && at + 20 <= bytes.size()) bytesPerSecond = LittleEndian(bytes, at + 16);
+        if (chunk == "data") {
+            if (bytesPerSecond == 0) return {};
+            return static_cast<float>(static_cast<double>(size) / bytesPerSecond);
+        }
+        at += 8 + std::size_t{size} + (size & 1);
+    }
+    return {};
+}
+
 }  // namespace
 
 std::optional<Vec2> PictureSizeFromHeader(std::string_view bytes) {
@@ -45,6 +61,7 @@ std::optional<Vec2> PictureSizeFromHeader(std::string_view bytes) {
 }
 
 std::optional<float> SoundLengthFromHeader(std::string_view bytes) {
+    if (bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WAVE") return WaveLength(bytes);
     const std::size_t header = bytes.find("\x01vorbis");
     const std::size_t lastPage = bytes.rfind("OggS");
     if (header == bytes.npos || lastPage == bytes.npos || std::max(header, lastPage) + 16 > bytes.size()) return {};

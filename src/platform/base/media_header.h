@@ -10,7 +10,7 @@ namespace gorvane {
 /// The size in pixels that a PNG or JPEG file declares, read without decoding it.
 std::optional<Vec2> PictureSizeFromHeader(std::string_view bytes);
 
-/// The length in seconds of an Ogg Vorbis file, read without decoding it.
+/// The length in seconds of an Ogg Vorbis or a WAV file, read without decoding it.
 std::optional<float> SoundLengthFromHeader(std::string_view bytes);
 
 }  // namespace gorvane

@@ -49,7 +49,7 @@ void Mixer::PlayMusic(std::string_view clip, bool loop, float startSeconds) {
     if (!device.open) return;
     {
         const std::scoped_lock lock(loading);
-        music.reset(Mix_LoadMUS(FileOf(clip).c_str()));
+        music.reset(Mix_LoadMUS(MusicFile(clip).c_str()));
     }
     if (!music) return log::Error("[Audio] {}: {}", clip, SDL_GetError());
     if (!(startSeconds < Mix_MusicDuration(music.get()))) startSeconds = 0;
@@ -92,7 +92,7 @@ void Mixer::PlayEffect(std::string_view clip, float volume) {
 
 Mixer::Chunk Mixer::Load(std::string_view clip) {
     const std::scoped_lock lock(loading);
-    return Chunk(Mix_LoadWAV(FileOf(clip).c_str()));
+    return Chunk(Mix_LoadWAV(EffectFile(clip).c_str()));
 }
 
 void Mixer::ExpectEffects(std::string_view clipFolder) {
@@ -102,7 +102,7 @@ void Mixer::ExpectEffects(std::string_view clipFolder) {
     try {
         for (const Path name : files.List(folder / clipFolder)) {
             const std::string clip = std::string(clipFolder) + '/' + name.stem().string();
-            if (name.extension() == ".ogg" && !effects.contains(clip)) clips.push_back(clip);
+            if (name.extension() == ".wav" && !effects.contains(clip)) clips.push_back(clip);
         }
     } catch (const IoError& error) {
         return log::Error("[Audio] {}", error.what());
@@ -175,7 +175,7 @@ void Mixer::Tend() {
 
 float Mixer::ClipLength(std::string_view clip) {
     try {
-        return SoundLengthFromHeader(files.Read(FileOf(clip))).value_or(0);
+        return SoundLengthFromHeader(files.Read(EffectFile(clip))).value_or(0);
     } catch (const IoError& error) {
         log::Error("[Audio] {}", error.what());
         return 0;

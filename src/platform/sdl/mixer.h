@@ -15,9 +15,10 @@
 
 namespace gorvane::sdl {
 
-/// Plays the ".ogg" clips of the media folder. Without an audio device it warns once and stays silent. A device
-/// lost in play (headphones pulled, a sound server restarted) is opened again as soon as one can be, and the music
-/// goes on from where it would be.
+/// Plays the media folder's music from ".ogg" files and its effects from ".wav" files, which SDL_mixer reads without
+/// holding the device: decoding an Ogg clip holds it, and a decode preempted on a busy machine breaks up the sound.
+/// Without an audio device it warns once and stays silent. A device lost in play (headphones pulled, a sound server
+/// restarted) is opened again as soon as one can be, and the music goes on from where it would be.
 class Mixer : public Audio {
 public:
     Mixer(FileSystem& fileSystem, Path mediaFolder);
@@ -61,7 +62,8 @@ private:
     using Chunk = Handle<Mix_Chunk, Mix_FreeChunk>;
     using Decoded = std::vector<std::pair<std::string, Chunk>>;
 
-    Path FileOf(std::string_view clip) const { return (folder / clip) += ".ogg"; }
+    Path MusicFile(std::string_view clip) const { return (folder / clip) += ".ogg"; }
+    Path EffectFile(std::string_view clip) const { return (folder / clip) += ".wav"; }
     int Level(float volume) const;
     /// Null for a clip that would not load, with SDL's reason for it.
     Chunk Load(std::string_view clip);
