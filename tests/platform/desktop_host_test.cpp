@@ -576,6 +576,14 @@ TEST(DesktopMixer, ALostDeviceIsOpenedAgainAndTheMusicGoesOnFromWhereItWouldBe) 
     EXPECT_TRUE(mixer.IsMusicPlaying());
     EXPECT_LT(mixer.MusicPosition(), 0.5f);
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    // A piece that plays once goes on as well while it has some way to go.
+    mixer.PlayMusic("Music/piece", false, 1);
+    lose();
+    const LogCapture resumed;
+    mixer.Tend();
+    EXPECT_TRUE(mixer.IsMusicPlaying());
+    EXPECT_GE(mixer.MusicPosition(), 1);
+    EXPECT_THAT(resumed.problems, ::testing::IsEmpty());
     lose();
     mixer.StopMusic();
     mixer.Tend();

@@ -167,15 +167,19 @@ void Mixer::Tend() {
     if (piece.clip.empty()) return;
     // Where the piece would be had the sound never gone; one played to its end in the silence stays ended.
     float seconds = piece.seconds + static_cast<float>(SDL_GetTicks64() - piece.at) / 1000;
-    const float length = ClipLength(piece.clip);
+    const float length = LengthOf(MusicFile(piece.clip));
     if (piece.loop && length > 0) seconds = std::fmod(seconds, length);
     if (!piece.loop && !(seconds < length)) return void(piece = {});
     PlayMusic(std::string(piece.clip), piece.loop, seconds);
 }
 
 float Mixer::ClipLength(std::string_view clip) {
+    return LengthOf(EffectFile(clip));
+}
+
+float Mixer::LengthOf(const Path& file) {
     try {
-        return SoundLengthFromHeader(files.Read(EffectFile(clip))).value_or(0);
+        return SoundLengthFromHeader(files.Read(file)).value_or(0);
     } catch (const IoError& error) {
         log::Error("[Audio] {}", error.what());
         return 0;

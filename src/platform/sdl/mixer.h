@@ -65,6 +65,8 @@ private:
     Path MusicFile(std::string_view clip) const { return (folder / clip) += ".ogg"; }
     Path EffectFile(std::string_view clip) const { return (folder / clip) += ".wav"; }
     int Level(float volume) const;
+    /// Its length in seconds as its header gives it, or 0 for a file that cannot be read.
+    float LengthOf(const Path& file);
     /// Null for a clip that would not load, with SDL's reason for it.
     Chunk Load(std::string_view clip);
     Decoded DecodeAhead(const std::vector<std::string>& clips, std::thread::id caller);
