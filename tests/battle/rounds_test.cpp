@@ -123,6 +123,31 @@ TEST(Rounds, EveryTypeOfAllySkill) {
     }
 }
 
+TEST(Rounds, AHealedPanelBlinksTwiceInItsColourAndThenShowsAsBefore) {
+    const SkillData heal = MakeSkill(90, "heal", "single", 3, 9);
+    Fighter player;
+    Stage(player, heal);
+    player.Ally(0).skill_a = heal.skill_name;
+    player.Ally(0).spd = 999;
+    player.Ally(0).currentMP = 10;
+    player.Choose("skillButton").Submit(2).Choose("defendButton");
+
+    // The healer heals himself, so his frame is shown before and after its blink.
+    const ui::Ref<ui::Image> frame = player.Node<ui::Image>("ally0/FrameRect");
+    const ui::Color cyan{0, 1, 1, 1};
+    std::vector<std::pair<bool, int>> blink;  // Each stretch of the blink: shown or not, and for how many frames.
+    player.WaitUntil([&] { return frame->GetColor() == cyan; });
+    while (frame->GetColor() == cyan) {
+        if (blink.empty() || blink.back().first != frame->IsShown()) blink.emplace_back(frame->IsShown(), 0);
+        ++blink.back().second;
+        player.Step();
+    }
+    ASSERT_THAT(blink,
+                ElementsAre(::testing::Key(true), ::testing::Key(false), ::testing::Key(true), ::testing::Key(false)));
+    for (const auto& [shown, frames] : blink) EXPECT_NEAR(frames, 6, 1) << "a tenth of a second at 60 frames";
+    EXPECT_TRUE(frame->IsShown()) << "the acting panel's frame, as it was";
+}
+
 TEST(Rounds, TheAuraIsSetNotAddedAndOnlyADispelOfEveryFoeLiftsItWithTheFallenLeftAlone) {
     const struct {
         SkillData skill;
