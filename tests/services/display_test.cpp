@@ -143,6 +143,29 @@ TEST_F(Phone, OnScreenControlsDriveTheFacadeAndNeverMagnify) {
     }
 }
 
+TEST_F(Phone, AZoomLetsGoOfAShoulderWhoseFingerSlidOffIt) {
+    const PlayerInputFacade& input = player.TheGame().input;
+    for (const auto& [shoulder, held] : {std::pair{"touchLeftShoulder", &PlayerInputFacade::LeftShoulderIsPressed},
+                                         {"touchRightShoulder", &PlayerInputFacade::RightShoulderIsPressed}}) {
+        touch.TouchDown(2, player.CentreOf(shoulder));
+        player.Step();
+        touch.TouchMove(2, {1000, 400});
+        player.Step(2);
+        ASSERT_TRUE((input.*held)()) << shoulder << " is held until its finger lifts";
+        touch.TouchDown(1, {900, 400});
+        for (int frame = 0; frame < 4; ++frame) {
+            touch.TouchMove(1, {900 - 10.0f * static_cast<float>(frame), 400});
+            player.Step();
+        }
+        ASSERT_TRUE(Zoomed()) << shoulder;
+        EXPECT_FALSE((input.*held)()) << shoulder;
+        touch.TouchUp(1);
+        touch.TouchUp(2);
+        player.TheGame().magnifier.ExitZoomMode();
+        player.Wait(0.5f);
+    }
+}
+
 TEST_F(Phone, ADoubleTapMagnifiesAroundItselfAndAnotherReturns) {
     player.Tap({480, 270}).Tap({540, 270});
     EXPECT_FALSE(Zoomed());
