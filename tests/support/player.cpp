@@ -90,8 +90,7 @@ Player& Player::Restart() {
     // The old device goes first, so that two devices' faces are never held at once.
     game.reset();
     device.reset();
-    device =
-        std::make_unique<SimulatedDevice>(dataFolder.Root(), SourceFolder() / "data", userFolder.Root(), setup.phone);
+    device = std::make_unique<SimulatedDevice>(dataFolder.Root(), dataFolder.Root(), userFolder.Root(), setup.phone);
     device->host.randomSeed = setup.seed++;
     device->host.systemLanguage = setup.systemLanguage;
     game = std::make_unique<Game>(device->host);

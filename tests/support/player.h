@@ -10,7 +10,8 @@ namespace gorvane::testing {
 enum class World { Fixture, Shipped };
 
 struct PlayerSetup {
-    /// Whose tables and map. Texts, layouts, pictures and sounds are always the shipped ones.
+    /// Whose tables and map. Texts, layouts, pictures and sounds are the shipped ones, unless `dataFiles` adds or
+    /// replaces one: they are read from the same folder as the tables, as the game reads them.
     World world = World::Fixture;
     /// None is a first run.
     std::optional<GameLanguage> language = GameLanguage::English;

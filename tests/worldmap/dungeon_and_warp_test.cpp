@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
+#include "support/folders.h"
 #include "traveller.h"
 #include "worldmap/dungeon_manager.h"
 
@@ -50,6 +53,22 @@ TEST(Dungeon, ACastleOfOneFloorIsClimbed) {
     player.Open("Dungeon");
     EXPECT_EQ(player.Node("floorPanel")->ChildCount(), 1);
     EXPECT_FALSE(player.Sees("There is no way onward."));
+}
+
+TEST(Dungeon, ACastlesPictureIsFoundInEachOfItsPlaces) {
+    std::ifstream shipped(SourceFolder() / "data/Images/EventMap/castle_hill.jpg", std::ios::binary);
+    const std::string picture{std::istreambuf_iterator<char>(shipped), {}};
+    ASSERT_FALSE(picture.empty());
+    for (const char* place : {"Images/Others/", ""}) {
+        SCOPED_TRACE(place);
+        Traveller player({{std::string(place) + "castle_elsewhere.jpg", picture}});
+        player.Data().currentDungeonID = 2;
+        for (DungeonData& castle : player.TheGame().masterData.dungeonDataList) {
+            castle.dungeon_image = "castle_elsewhere";
+        }
+        player.Open("Dungeon");
+        EXPECT_EQ(player.Node<ui::Image>("dungeonImage")->PictureName(), std::string(place) + "castle_elsewhere");
+    }
 }
 
 TEST(Dungeon, OnlyTheFloorBeingClimbedIsLit) {
