@@ -151,6 +151,10 @@ TEST_F(FieldEvents, AMerchantSellsOnlyToThoseWhoCanPay) {
     EXPECT_EQ(roster.gold, 0);
     EXPECT_EQ(world->inventory.inventoryList.back().item_id, "w_002");
     EXPECT_EQ(tokens, (FieldTokens{{"gold", "100"}, {"item", world->inventory.inventoryList.back().displayName}}));
+
+    roster.gold = 1;
+    EXPECT_EQ(Run("GIVE_ITEM", "pool=w_002,cost=1")->at("gold"), "1");
+    EXPECT_EQ(roster.gold, 0) << "the smallest price is paid too";
 }
 
 TEST_F(FieldEvents, GoldGoesByThePartysAverageLevelAndGrowthToAPartyMember) {
