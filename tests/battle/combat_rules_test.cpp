@@ -20,10 +20,11 @@ TEST(Damage, NormalAttack) {
         float spreadDraw, guardDraw;
         int damage;
     } cases[] = {
-        {100, 21, 1, 0, 89},  // 100 - ceil(10.5)
-        {100, 21, 0, 1, 29},  // 50 - 21
-        {5, 0, 0, 0, 2},      // Halves go to the even neighbour.
-        {7, 0, 0, 0, 4},     {10, 50, 1, 1, 1},
+        {100, 21, 1, 0, 89},     // 100 - ceil(10.5)
+        {100, 23, 1, 0.5f, 82},  // 100 - ceil(17.25)
+        {100, 21, 0, 1, 29},     // 50 - 21
+        {5, 0, 0, 0, 2},         // Halves go to the even neighbour.
+        {7, 0, 0, 0, 4},        {10, 50, 1, 1, 1},
     };
     for (const auto& [attack, defence, spreadDraw, guardDraw, damage] : cases) {
         ScriptedRandom random;
