@@ -64,7 +64,8 @@ TEST(EventDecision, TheStoryHasItsTurnsAndTheRestIsDrawnByKind) {
         float draw;
         bool anyMasterless;
         int id;
-    } cases[] = {{15, 0, true, 9},       {22, 0, true, 10},          {27, 0, true, 12},          {35, 0, true, 1401},
+    } cases[] = {{9, 0, true, 9},        {15, 0, true, 9},           {21, 0, true, 9},           {10, 0, true, 10},
+                 {16, 0, true, 10},      {22, 0, true, 10},          {27, 0, true, 12},          {35, 0, true, 1401},
                  {23, 0, true, 11},      {26, 0, true, 14},          {30, 0, true, 15},          {2, 0.09f, true, 101},
                  {2, 0.1f, true, 201},   {2, 0.34f, true, 401},      {2, 0.41f, true, kNoEvent}, {2, 0, false, 201},
                  {2, 0.21f, false, 501}, {2, 0.25f, false, kNoEvent}};
