@@ -82,6 +82,8 @@ TEST(SettingsPanel, ChangesEachSettingAtOnce) {
     const Rect effects = rig.Node("seSlider")->ScreenRect();
     rig.Drag(effects.Centre(), {effects.x + effects.width * 0.3f, effects.Centre().y});
     EXPECT_EQ(music.SeVolume(), 0.25f);
+    rig.Click("BGMButton").Hold(Key::Left).Wait(2).Release(Key::Left).Step();
+    EXPECT_EQ(music.BgmVolume(), 0) << "the first row's name takes a click, and the music can be silenced";
     rig.Click("BGMButton").Click("TypewriterButton");
     EXPECT_TRUE(rig.Node("TypewriterButton")->IsLit()) << "the last row's name takes a click";
     rig.Heard();
