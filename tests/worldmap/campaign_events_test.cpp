@@ -46,12 +46,14 @@ TEST_F(CampaignEvents, TheTableKeepsDoubledQuotesAndSkipsRowsItCannotUse) {
                      "1,a,pic,\"x, \"\"y\"\"\\nz\",text,\n"
                      "2,too,few,cells,text\n"
                      "two,b,pic,ja,text,,en\n"
-                     " 3 ,c,pic,ja,gold,expr,e\\nn\n");
+                     " 3 ,c,pic,ja,gold,expr,e\\nn\n"
+                     "4,d,pic,\"\"\"Halt!\"\"\",text,\n");
     const std::vector<EventData> events = LoadEventTables(world->dataFiles).eventList;
-    ASSERT_EQ(events.size(), 2u);
+    ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].text, "x, \"\"y\"\"\nz");
     EXPECT_EQ(events[1].id, 3);
     EXPECT_EQ(events[1].text_en, "e\nn");
+    EXPECT_EQ(events[2].text, "\"Halt!\"") << "a text wholly in quotes keeps them";
     EXPECT_THAT(log.problems, ElementsAre(HasSubstr("line 4")));
 }
 

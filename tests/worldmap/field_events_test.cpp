@@ -95,7 +95,7 @@ TEST_F(FieldEvents, AnIdOrAWeightThatIsNoIntegerIsReadAsZeroAndReportedWhereItIs
                      "2,1,9x,,GOLD_GAIN,,,ja\n");
     log.Clear();
     EXPECT_THAT(LoadEventTables(world->dataFiles).fieldEvents,
-                ElementsAre(::testing::FieldsAre(0, true, 3, _, _, _, _, _, _),
+                ElementsAre(::testing::FieldsAre(0, true, 3, _, _, _, _, "ja", _),
                             ::testing::FieldsAre(2, true, 0, _, _, _, _, _, _)));
     EXPECT_THAT(
         log.problems,
