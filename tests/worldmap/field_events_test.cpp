@@ -161,6 +161,8 @@ TEST_F(FieldEvents, GoldGoesByThePartysAverageLevelAndGrowthToAPartyMember) {
     SetLevel(*world, *roster.Hero(), 10);
     EXPECT_EQ(Run("GOLD_GAIN", "amount=10*{LVL}")->at("gold"), "40") << "levels 10, 1 and 1";
     EXPECT_EQ(roster.gold, 140);
+    SetLevel(*world, *roster.Hero(), 9);
+    EXPECT_EQ(Run("GOLD_GAIN", "amount=10*{LVL}")->at("gold"), "30") << "levels 9, 1 and 1, rounded down";
 
     roster.Hero()->party_flag = roster.Find(kHideyoshi)->party_flag = AllyJob::None;
     EXPECT_EQ(Run("GROW_ALLY", "stat=MaxHP,amount=5"),
