@@ -171,6 +171,9 @@ TEST_F(EnemyParty, DungeonsToughenTheirEnemiesAndHardModeTheirOfficers) {
     const auto stats = [](const BattleEnemy& foe) { return std::array{foe.currentHP, foe.power, foe.def, foe.Spd()}; };
     EXPECT_THAT(stats(party[0]), ElementsAre(620, 40, 30, 53));
     EXPECT_THAT(stats(party[1]), ElementsAre(180, 20, 0, 15));
+    data.forcedEnemyLevel = 3;
+    EXPECT_EQ(Build()[0].Spd(), 45) << "37 and a fifth, rounded up";
+    data.forcedEnemyLevel = 5;
 
     // The final battle quickens its common soldiers by their level, 14 + 5 at level 5, and no officer.
     data.isDungeonBattle = false;
