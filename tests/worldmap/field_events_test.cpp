@@ -24,6 +24,7 @@ TEST(FieldGrammar, Conditions) {
          {"gold>=100", "gold100", "gold>99", "gold<=98", "gold>0;ally_size<3", "ally_size!=3", "has_unjoined==1"}) {
         EXPECT_FALSE(CheckConditionAll(fails, facts)) << fails;
     }
+    EXPECT_TRUE(CheckConditionAll("has_unjoined==1", {.has_unjoined = true})) << "as the shipped table asks";
 }
 
 TEST(FieldGrammar, ArgumentsAmountsAndPages) {
