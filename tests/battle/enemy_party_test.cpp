@@ -205,6 +205,7 @@ TEST_F(EnemyParty, TheFinalBattleDraftsFromBandsOfTheRankings) {
 
     std::set<int> firstByPower;
     std::set<int> lastByAgility;
+    std::set<int> seriesByTotal;
     for (int attempt = 0; attempt < 200; ++attempt) {
         InitializeShiro999Battles(*world, world.random);
         const auto ids = OfficersOf(data.fixedEnemyString + "_" + data.shiro999Reserve2 + "_" + data.shiro999Reserve3);
@@ -212,9 +213,11 @@ TEST_F(EnemyParty, TheFinalBattleDraftsFromBandsOfTheRankings) {
         EXPECT_EQ(ids[8], kKenshin);
         firstByPower.insert(ids[1] - 1000);
         lastByAgility.insert(ids[11] - 3000);
+        for (const int byTotal : {ids[0], ids[4]}) seriesByTotal.insert(byTotal / 1000);
     }
     EXPECT_THAT(firstByPower, ElementsAre(3, 4, 5, 6, 7, 8, 9, 10, 11, 12));
     EXPECT_THAT(lastByAgility, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+    EXPECT_THAT(seriesByTotal, ElementsAre(1, 2, 3)) << "the total of the three stats drafts from each ranking";
 }
 
 TEST_F(EnemyParty, ASmallPoolLeavesTheFinalBattleShortOfOfficers) {
