@@ -191,6 +191,11 @@ TEST_F(FieldEvents, TheDoctorTreatsOnlyThoseOfAtMostAHundredInEachStrength) {
     EXPECT_FALSE(Run("MAD_DOCTOR")) << "nobody is left at a hundred or below";
 }
 
+TEST_F(FieldEvents, TheDoctorWeighsAgilityWithTheOtherStrengths) {
+    roster.Find(kKatsuie)->sessionBonusMag = 60;  // 45 + 90 + 50, below Hideyoshi's 40 + 90 + 80
+    EXPECT_EQ(Run("MAD_DOCTOR").value().at("ally"), "柴田勝家");
+}
+
 TEST_F(FieldEvents, TheDoctorTreatsNoOfficerWhoFellInTheRebellion) {
     AllyStatus& katsuie = *roster.Find(kKatsuie);
     katsuie.party_flag = AllyJob::Fallen;
