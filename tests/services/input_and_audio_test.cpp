@@ -70,6 +70,13 @@ TEST_F(Services, InvertingTheMoveAxisFlipsOnlyTheStickAndIsRemembered) {
     EXPECT_EQ(input.ReadMove(), (Vec2{0, 1}));
 }
 
+TEST_F(Services, TheSticksTravelPastItsSlackIsStretchedOverTheWholeWalk) {
+    for (const auto& [lean, walk] : {std::pair{0.1f, 0.0f}, {0.525f, 0.5f}, {1.0f, 1.0f}}) {
+        player.Device().input.MoveStick({lean, 0});
+        EXPECT_NEAR(player.Step().TheGame().input.ReadMove().x, walk, 1e-5f) << lean;
+    }
+}
+
 TEST_F(Services, MusicFollowsTheScenesName) {
     const std::pair<const char*, const char*> journey[] = {
         {"Town", "town"}, {"BushoList", "town"},  {"Menu2", "town"},       {"TownSelect", "town"},
