@@ -34,6 +34,7 @@ TEST(MapFile, CellsAreCountedFromTheOriginWithYPointingUp) {
     const WorldMap map = ParseWorldMap(kMap);
     EXPECT_FALSE(map.IsWalkable({0, 0}));
     EXPECT_TRUE(map.IsWalkable({0, -1}));
+    EXPECT_TRUE(map.IsWalkable({-1, -1})) << "the west edge";
     EXPECT_FALSE(map.IsWalkable({0, 1}) || map.IsWalkable({2, -1})) << "beyond the edge";
     EXPECT_EQ(map.RegionAt({1, -1}), 7);
     EXPECT_EQ(map.RegionAt({1, 0}), 7) << "the top right, the last of the cells counted";
@@ -41,6 +42,7 @@ TEST(MapFile, CellsAreCountedFromTheOriginWithYPointingUp) {
     EXPECT_EQ(map.Find(PlaceKind::Castle, 4)->cell, (Cell{-1, 0}));
     EXPECT_EQ(map.PlaceAt({1, -1})->kind, PlaceKind::Town);
     EXPECT_EQ(map.PictureFraction({0, -1}), (Vec2{0.5f, 0.75f}));
+    EXPECT_EQ(map.PictureFraction({1.5f, 0}), (Vec2{1, 0.25f})) << "the east edge on the right";
 
     ASSERT_EQ(map.layers.size(), 1u);
     EXPECT_THAT(map.layers[0]->cells, ElementsAre(1, 0, 0, 0, 0, 0));
