@@ -103,6 +103,11 @@ TEST(ListedEnemyLevel, FollowsTheKindOfBattle) {
         EXPECT_EQ(ListedEnemyLevel(data, mapLevel, {30, 20}, true), ofOfficer);
         EXPECT_EQ(ListedEnemyLevel(data, mapLevel, {30, 20}, false), ofOthers);
     }
+    GameData hardCastle;
+    hardCastle.isDungeonBattle = true;
+    hardCastle.difficulty = GameDifficulty::Hard;
+    EXPECT_EQ(ListedEnemyLevel(hardCastle, 10, {20, 20}, false), 18) << "two below a party that has caught up";
+    EXPECT_EQ(StageLevel(0, {1, 1}), 1) << "a stage's foes are never below level 1";
 }
 
 TEST_F(EnemyParty, AFieldGroupIsOneToFourOfItsRegionWithAtMostOneOfficerInFront) {
