@@ -107,7 +107,7 @@ TEST(Damage, SkillAndHealRollsSpanTheirRanges) {
     const struct {
         float strengthDraw, defenceDraw;
         int damage, heal;
-    } cases[] = {{0, 1, 55, 75}, {1, 0, 90, 100}, {0.5f, 0.5f, 72, 88}};
+    } cases[] = {{0, 1, 55, 75}, {1, 0, 90, 100}, {0.5f, 0.5f, 72, 88}, {0.09f, 1, 57, 77}};
     for (const auto& [strengthDraw, defenceDraw, damage, heal] : cases) {
         SCOPED_TRACE(::testing::Message() << strengthDraw << " " << defenceDraw);
         Duel duel(1, 1);
