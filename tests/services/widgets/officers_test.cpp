@@ -156,6 +156,13 @@ TEST(OfficerStatusPanel, WritesEachStyle) {
         panel.Show(nullptr);
         EXPECT_FALSE(rig.Sees("Nobunaga") || rig.Sees("Volley") || rig.Sees("80"));
     }
+
+    // The bar's raised power of 95 over his own 90.
+    OfficerStatusPanel bar(rig.TheGame(), node, StatusStyle::Bar);
+    bar.Show(&ally);
+    const auto fill = [&](const char* part) { return rig.Node<ui::Image>(std::string("statusPower/") + part)->Fill(); };
+    EXPECT_FLOAT_EQ(fill("own"), 90 / 130.0f) << "of the layout's full strength";
+    EXPECT_FLOAT_EQ(fill("raised"), 95 / 130.0f);
 }
 
 TEST(RetsudenPanel, FollowsTheLanguageAndHidesForAStranger) {
