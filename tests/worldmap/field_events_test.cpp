@@ -166,9 +166,11 @@ TEST_F(FieldEvents, GoldGoesByThePartysAverageLevelAndGrowthToAPartyMember) {
     EXPECT_EQ(Run("GOLD_GAIN", "amount=10*{LVL}")->at("gold"), "30") << "levels 9, 1 and 1, rounded down";
 
     roster.Hero()->party_flag = roster.Find(kHideyoshi)->party_flag = AllyJob::None;
+    roster.Find(kKatsuie)->currentHP = 50;
     EXPECT_EQ(Run("GROW_ALLY", "stat=MaxHP,amount=5"),
               (FieldTokens{{"ally", "柴田勝家"}, {"stat", "maxhp"}, {"amount", "5"}}));
     EXPECT_EQ(roster.Find(kKatsuie)->base_maxHP, 100);
+    EXPECT_EQ(roster.Find(kKatsuie)->currentHP, 55) << "a wounded officer gains what the maximum grew by";
     Run("GROW_ALLY");
     EXPECT_EQ(roster.Find(kKatsuie)->raw_power, 46);
 }
