@@ -70,11 +70,14 @@ TEST_F(Services, InvertingTheMoveAxisFlipsOnlyTheStickAndIsRemembered) {
     EXPECT_EQ(input.ReadMove(), (Vec2{0, 1}));
 }
 
-TEST_F(Services, TheSticksTravelPastItsSlackIsStretchedOverTheWholeWalk) {
+TEST_F(Services, TheWalkFollowsTheSticksLeanPastItsSlackAndIsNoFasterAlongADiagonal) {
     for (const auto& [lean, walk] : {std::pair{0.1f, 0.0f}, {0.525f, 0.5f}, {1.0f, 1.0f}}) {
         player.Device().input.MoveStick({lean, 0});
         EXPECT_NEAR(player.Step().TheGame().input.ReadMove().x, walk, 1e-5f) << lean;
     }
+    player.Device().input.MoveStick({});
+    player.Hold(Key::Right).Hold(Key::Up).Step();
+    EXPECT_FLOAT_EQ(player.TheGame().input.ReadMove().Length(), 1) << "two keys walk no faster than one";
 }
 
 TEST_F(Services, MusicFollowsTheScenesName) {
