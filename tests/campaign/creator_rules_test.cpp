@@ -104,6 +104,8 @@ TEST(CustomHero, EachTypeRollsItsOwnStrengthHighest) {
         }
         SCOPED_TRACE(::testing::Message() << sums[0] << " " << sums[1] << " " << sums[2]);
         EXPECT_EQ(std::ranges::max_element(sums) - sums.begin(), strongest);
+        // A mean of 80 rolls about 71.6 on average, once the draws beyond 100 are drawn again.
+        EXPECT_NEAR(sums[strongest] / 400.0, 71.6, 3);
         if (weakest >= 0) EXPECT_EQ(std::ranges::min_element(sums) - sums.begin(), weakest);
     }
 }
