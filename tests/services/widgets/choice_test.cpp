@@ -153,6 +153,14 @@ TEST(LanguageOverlay, TogglesOnFirmPushesAndCannotBeCancelled) {
     EXPECT_FALSE(rig.IsVisible("languagePanel"));
 }
 
+TEST(LanguageOverlay, FadesInAsItOpens) {
+    Rig rig;
+    std::optional<GameLanguage> chosen;
+    rig.Start(Ask(rig.TheGame(), GameLanguage::English, chosen));
+    const float first = rig.Step().BrightestIn("languagePanel");
+    EXPECT_LT(first, rig.Wait(0.5f).BrightestIn("languagePanel"));
+}
+
 TEST(LanguageOverlay, APushIsHeardInTheFrameThatShowsIt) {
     Rig rig;
     std::optional<GameLanguage> chosen;
