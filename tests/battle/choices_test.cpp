@@ -170,6 +170,9 @@ TEST_F(EnemyChoice, DrawsATypeByWeightAndThenItsDearestSkill) {
         chosen.push_back(Choose({1, 6, 7, 5}));  // The second damage skill comes before the buff.
     }
     EXPECT_EQ(chosen, (std::vector{1, 1, 7, 7, 7, 5}));
+    tables.skillDataList.push_back(MakeSkill(8, "buff", "all", 2, 0, "def+10%"));
+    random.integers = {1};
+    EXPECT_EQ(Choose({5, 8, 7}), 7) << "two buffs still draw as one lot";
 
     random.integers = {0, 0, 0};
     EXPECT_EQ(Choose({6, 11001}, {1, 0.29f}), 11001);
