@@ -56,6 +56,14 @@ TEST(StickLatch, AHeldDiagonalFollowsItsRule) {
     EXPECT_THAT(pushes(Diagonal::Dominant, {0.7f, 0.7f}), ElementsAre(Up));
 }
 
+TEST(StickLatch, APushHeldOverIsIgnoredUntilTheStickComesBack) {
+    StickLatch latch({}, Diagonal::Dominant);
+    latch.HoldOff({1, 0});
+    EXPECT_FALSE(latch.Push({1, 0}));
+    EXPECT_FALSE(latch.Push({}));
+    EXPECT_EQ(latch.Push({1, 0}), Right);
+}
+
 TEST(GridRules, EachListMovesItsOwnWay) {
     struct Move {
         int from;
