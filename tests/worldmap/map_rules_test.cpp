@@ -56,6 +56,16 @@ TEST_F(MapRules, TheHeroArrivesByTheFirstHandOverThatIsSet) {
     EXPECT_EQ(std::tuple(data.startTownId, data.selectedShiroId, data.newBushoStartTownId), std::tuple(2, -1, 0));
 }
 
+TEST_F(MapRules, AHeroStartingInTheFirstTownArrivesThere) {
+    const WorldMap map = LoadWorldMap(world->dataFiles);
+    data.townReturnPending = true;
+    data.townReturnGrid = {9, 2};
+    data.newBushoStartTownId = 1;
+    EXPECT_EQ(HeroArrival(data, map), (Vec2{1, -2}));
+    EXPECT_EQ(PlaceHero(*world, map), (Vec2{1, -2}));
+    EXPECT_EQ(std::tuple(data.startTownId, data.newBushoStartTownId), std::tuple(1, 0));
+}
+
 TEST_F(MapRules, TownsAndOurOwnCastlesLeadIntoATown) {
     data.playerCastleIds = {5};
     const std::pair<Place, bool> cases[] = {{{.kind = PlaceKind::Town, .id = 2}, true},
