@@ -15,7 +15,7 @@ TEST(Forging, WorksAtTheHerosLevelOrElseThePartysAverage) {
         int hero, katsuie, hideyoshi, expected;
     };
     // Hideyoshi's level counts, Keiji's does not; halves go to the even neighbour.
-    for (const Case& c : {Case{7, 50, 50, 7}, {0, 3, 4, 4}, {0, 2, 3, 2}, {0, 0, 0, 1}}) {
+    for (const Case& c : {Case{7, 50, 50, 7}, {1, 50, 50, 1}, {0, 3, 4, 4}, {0, 2, 3, 2}, {0, 0, 0, 1}}) {
         FixtureWorld world;
         world.StartAs(kOda);
         world.Recruit(kKeiji).current_level = 99;
