@@ -55,7 +55,7 @@ TEST_F(Items, RatesAreChancesOrShares) {
         {0.2f, 0.3f, 0.6f, Rates::Chances, 0}, {2, 2, 0.4f, Rates::Chances, 1},
         {2, 2, 0.6f, Rates::Chances, 2},       {2, 2, 1, Rates::Chances, 0},
         {0, 0, 0, Rates::Chances, 0},          {0.2f, 0.3f, 0.3f, Rates::Shares, 1},
-        {0.2f, 0.3f, 0.9f, Rates::Shares, 2},
+        {0.2f, 0.3f, 0.9f, Rates::Shares, 2},  {1.5f, 1, 0.7f, Rates::Chances, 2},
     };
     for (const auto& [first, second, draw, rates, level] : cases) {
         tables.qualityDataList[0].drop_rate = first;
