@@ -90,6 +90,13 @@ TEST(CustomHero, TakesTheNextIdAndIsFreedByHisEnding) {
     EXPECT_EQ(world->saves.customAllies.LoadCustomAllies().back().shikanID, 0);
 }
 
+TEST(CustomHero, KeepsARolledOneAndRaisesOnlyAZero) {
+    GameData data;
+    std::tie(data.newBushoPower, data.newBushoMag, data.newBushoAgi) = std::tuple(1, 0, 100);
+    const AllyData hero = BuildCustomHero(data, {}, "", "");
+    EXPECT_EQ(std::tuple(hero.power, hero.mag, hero.agi), std::tuple(1, 1, 100));
+}
+
 TEST(CustomHero, EachTypeRollsItsOwnStrengthHighest) {
     // By power, magic and agility: the strongest on average, and the weakest where one mean lies below the others.
     const struct {
