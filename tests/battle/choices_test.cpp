@@ -63,6 +63,11 @@ TEST(AutoBattle, SupportsInOrderOfUrgency) {
     duel.enemies[1].activeBuffs = {{"atk+160%"}};
     EXPECT_EQ(Decide(duel, known, true), (AllyCommand{CommandType::Attack, 1}));
     EXPECT_EQ(Decide(duel, known), Casts(kCleanse, 1));
+    // Fractions of a per cent add up towards the pile.
+    duel.allies[0].activeDebuffs = {{"atk-39.5%"}};
+    duel.allies[1].activeDebuffs = {{"atk-50%"}, {"def-50.5%"}};
+    EXPECT_EQ(Decide(duel, known), Casts(kCleanse, 1));
+    duel.allies[1].activeDebuffs = {{"atk-50%"}, {"def-50%"}};
     duel.allies[0].activeDebuffs = {{"atk-39%"}};
     EXPECT_EQ(Decide(duel, known), Casts(kDispel));
     duel.enemies[1].activeBuffs = {{"atk+159%"}};
