@@ -148,6 +148,7 @@ TEST_F(CampaignEvents, AnUprisingIsLedByItsStrongestAndARestorationByItsHead) {
     EXPECT_THAT(*Run(Event("battle", "", "お家再興")), HasSubstr("/大内輝弘/"));
     EXPECT_EQ(data.specialBattleType, "oie");
     EXPECT_EQ(data.fixedEnemyString, "busho50002_busho401_busho403_busho404");
+    EXPECT_EQ(data.forcedEnemyLevel, 10);
 }
 
 TEST_F(CampaignEvents, TheEncirclementKeepsItsMightiestForTheSecondWave) {
