@@ -140,6 +140,16 @@ TEST_F(Characters, ExperienceAndGoldStopAtTheirLimits) {
     EXPECT_EQ(world->roster.gold, INT_MAX);
 }
 
+TEST_F(Characters, GearAddsToEveryResistance) {
+    AllyStatus& hero = Ally(kNobunaga);  // fire 20, ice 0, light 0, holy 10
+    InventoryRecord& plate = *world->inventory.Find(world.Equip(hero, "a_002"));
+    std::tie(plate.final_resist_fire, plate.final_resist_ice, plate.final_resist_light, plate.final_resist_holy) =
+        std::tuple(3, 4, 5, 6);
+    world->roster.Refresh(hero);
+    EXPECT_THAT(std::tie(hero.resist_fire, hero.resist_ice, hero.resist_light, hero.resist_holy),
+                FieldsAre(23, 4, 5, 16));
+}
+
 TEST_F(Characters, ARecruitsExperienceCatchesUpWithHisLevel) {
     AllyStatus& ally = world.Recruit(kKeiji);
     ally.current_level = 10;
