@@ -145,6 +145,7 @@ TEST(FieldHealing, RollsFromThreeQuartersToAllAndRoundsHalvesToEven) {
         const SkillData skill{.skill_type = "heal", .base_stat = c.stat, .skill_rate = c.rate, .skill_mp = 5};
         EXPECT_EQ(JudgeFieldUse(caster, skill), FieldUse::HealOne);
         EXPECT_EQ(CastHeal(caster, skill, random), c.amount) << c.stat << " " << c.rate;
+        EXPECT_EQ(caster.currentMP, 0) << "all five of the caster's points paid";
         EXPECT_EQ(JudgeFieldUse(caster, skill), FieldUse::NotEnoughMP);
     }
 }
