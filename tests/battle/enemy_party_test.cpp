@@ -236,5 +236,13 @@ TEST_F(EnemyParty, ASmallPoolLeavesTheFinalBattleShortOfOfficers) {
     EXPECT_EQ(OfficersOf(data.shiro999Reserve3).size(), 2u);
 }
 
+TEST(FinalBattle, TheLordOfTheTablesFirstHouseCanBeTheLastOpponent) {
+    FixtureWorld world;
+    world.StartAs(kTakeda);
+    world->gameData.specialDungeonTargetDaimyoId = kOda;
+    InitializeShiro999Battles(*world, world.random);
+    EXPECT_EQ(OfficersOf(world->gameData.shiro999Reserve3).front(), kNobunaga);
+}
+
 }  // namespace
 }  // namespace gorvane::testing
