@@ -150,6 +150,20 @@ TEST_F(Characters, GearAddsToEveryResistance) {
                 FieldsAre(23, 4, 5, 16));
 }
 
+TEST_F(Characters, ThePartysAverageLevelCountsEveryMemberEvenALoneOne) {
+    AllyStatusManager& roster = world->roster;
+    Ally(kNobunaga).current_level = 7;
+    Ally(kKatsuie).current_level = 4;
+    Ally(kHideyoshi).current_level = 4;
+    EXPECT_EQ(roster.AveragePartyLevel(), 5);
+    Ally(kHideyoshi).current_level = 1;
+    EXPECT_EQ(roster.AveragePartyLevel(), 4);
+    Ally(kKatsuie).party_flag = Ally(kHideyoshi).party_flag = AllyJob::None;
+    EXPECT_EQ(roster.AveragePartyLevel(), 7);
+    Ally(kNobunaga).party_flag = AllyJob::None;
+    EXPECT_EQ(roster.AveragePartyLevel(), std::nullopt);
+}
+
 TEST_F(Characters, ARecruitsExperienceCatchesUpWithHisLevel) {
     AllyStatus& ally = world.Recruit(kKeiji);
     ally.current_level = 10;
