@@ -89,6 +89,15 @@ TEST(Damage, AnAllysSkillGainsTheBonusOfItsOwnWeaponKindAlone) {
         const SkillData skill = MakeSkill(1, "damage", "single", 0, 2);
         EXPECT_EQ(CalcAllySkillDamage(ally, duel.enemies[0], skill, duel.data, duel.random), damage) << weaponType;
     }
+    // The bonus multiplies the fraction as well: at the middle rolls 87.5 - 15 = 72.5, and 72.5 by 1.2 is 87.
+    Duel duel(1, 1);
+    duel.allies[0].atk = 50;
+    duel.allies[0].weapon_type = 2;
+    duel.enemies[0].def = 20;
+    duel.data.spearDamageBonus = 0.2f;
+    duel.random.values = {0.5f, 0.5f};
+    const SkillData skill = MakeSkill(1, "damage", "single", 0, 2);
+    EXPECT_EQ(CalcAllySkillDamage(duel.allies[0], duel.enemies[0], skill, duel.data, duel.random), 87);
 }
 
 TEST(Damage, AnEnemyHealsByItsPowerOrItsSpellRoundedWithoutARoll) {
