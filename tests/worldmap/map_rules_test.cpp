@@ -113,7 +113,8 @@ TEST_F(MapRules, DungeonEffectsReachEveryPartyMemberAndNobodyElse) {
                  {"dec_maxHP_999", &AllyStatus::base_maxHP, 1},   {"dec_maxMP_999", &AllyStatus::currentMP, 0},
                  {"inc_maxHP_20%", &AllyStatus::base_maxHP, 114}, {"dec_exp_100", &AllyStatus::sum_exp, 0},
                  {"inc_exp_50", &AllyStatus::current_level, 3},   {"inc_maxHP_20%", &AllyStatus::currentHP, 10},
-                 {"dec_maxHP_999", &AllyStatus::currentHP, 1},    {"dec_exp_10.6", &AllyStatus::sum_exp, 4}};
+                 {"dec_maxHP_999", &AllyStatus::currentHP, 1},    {"dec_exp_10.6", &AllyStatus::sum_exp, 4},
+                 {"inc_maxMP_10", &AllyStatus::currentMP, 20}};
     for (const auto& c : cases) {
         katsuie = before;
         ApplyDungeonEffect(*world, c.effect);
