@@ -117,6 +117,14 @@ TEST(CustomHero, EachTypeRollsItsOwnStrengthHighest) {
     }
 }
 
+TEST(CustomHero, ALowMeanRollsNearItself) {
+    // A mean of 40 with a spread of 24.1, cut at 0.5 and 100.5, averages about 42.2.
+    TruncatedNormalInt100 roller(7);
+    double sum = 0;
+    for (int roll = 0; roll < 2000; ++roll) sum += roller.Sample(40);
+    EXPECT_NEAR(sum / 2000, 42.2, 1.5);
+}
+
 /// Decodes whatever it is given, unless told otherwise.
 struct CountingDisplay : SimulatedDisplay {
     bool CanDecode(const Path& /*picture*/) override { return ++decodings > 0 && decodes; }
