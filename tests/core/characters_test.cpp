@@ -164,6 +164,14 @@ TEST_F(Characters, ThePartysAverageLevelCountsEveryMemberEvenALoneOne) {
     EXPECT_EQ(roster.AveragePartyLevel(), std::nullopt);
 }
 
+TEST_F(Characters, ANextLevelMissingFromTheTableIsReachedAtTheNextRowAbove) {
+    std::erase_if(world->masterData.levelUpDataList, [](const LevelUpData& row) { return row.level == 3; });
+    AllyStatus& ally = Ally(kKatsuie);
+    ally.current_level = 2;
+    ally.sum_exp = 25;
+    EXPECT_EQ(ally.GetExpToNextLevel(world->masterData), 120 - 25);
+}
+
 TEST_F(Characters, ARecruitsExperienceCatchesUpWithHisLevel) {
     AllyStatus& ally = world.Recruit(kKeiji);
     ally.current_level = 10;
