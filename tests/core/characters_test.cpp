@@ -75,6 +75,12 @@ TEST_F(Characters, APrefixRaisesByItsExactShareWithoutAStrayPoint) {
         world->roster.Refresh(hero);
         EXPECT_EQ(hero.def, raised) << bonus << " on " << base;
     }
+    world->masterData.prefixDataList = {{.prefix_id = 9, .prefix_bonus = ""}};
+    world->roster.Refresh(hero);
+    const int plainSpeed = hero.spd;
+    world->masterData.prefixDataList = {{.prefix_id = 9, .prefix_bonus = "spd:0.5"}};
+    world->roster.Refresh(hero);
+    EXPECT_GT(hero.spd, plainSpeed) << "a speed share raises speed too";
 }
 
 TEST_F(Characters, FarmingHelpsOnlyThePartyAndPoolsShrinkWithTheirMaxima) {
