@@ -82,9 +82,10 @@ TEST_F(MapRules, DungeonGold) {
         const char* effect;
         int level, gain;
         const char* text;
-    } cases[] = {{"get_gold_2.5*Level", 3, 8, "8"},  {"\"get_gold_2.5*lv\"", 5, 12, "12"},
-                 {"get_gold_2 * LV", 4, 8, "8"},     {"get_gold_30", 5, 30, "{amount}"},
-                 {"get_gold_50%", 5, 0, "{amount}"}, {"get_gold_*lv&get_gold&&get_gold_7", 5, 7, "{amount}"}};
+    } cases[] = {{"get_gold_2.5*Level", 3, 8, "8"},   {"\"get_gold_2.5*lv\"", 5, 12, "12"},
+                 {"get_gold_2 * LV", 4, 8, "8"},      {"get_gold_30", 5, 30, "{amount}"},
+                 {"get_gold_50%", 5, 0, "{amount}"},  {"get_gold_*lv&get_gold&&get_gold_7", 5, 7, "{amount}"},
+                 {"get_gold_30.6", 5, 31, "{amount}"}};
     for (const auto& c : cases) {
         roster.gold = 0;
         roster.Hero()->current_level = c.level;
