@@ -27,8 +27,8 @@ def stone_fox(p, x, y, scale, flip=False):
         p.shape("-44,-280! -14,-272 16,-284! 6,-244 -30,-212! -52,-244", VERMILION, 2.2)
 
 
-def monkey(p, x, y, scale, rng, flip=False):
-    """A snow monkey up to its chest in water."""
+def monkey(p, x, y, scale, rng, flip=False, snowy=True):
+    """A mountain monkey up to its chest in water, snow on its crown if `snowy`."""
     with p.at(x, y, scale, flip=flip):
         for rx in (170, 130):
             p.line(oval(0, 0, rx, rx * .13), 2.4, SHELL, .7, closed=True)
@@ -47,7 +47,8 @@ def monkey(p, x, y, scale, rng, flip=False):
                              ("-40,-147 -28,-151 -14,-145", 2), ("-4,-145 10,-151 24,-147", 2),
                              ("-30,-99 -10,-94 12,-99", 2.8), ("-19,-117 -12,-110", 3.4), ("-2,-117 -8,-110", 3.4)):
             p.brush(line, weight, head=.5, tail=.5)
-        p.shape("-56,-178! -36,-204 0,-214 36,-202 50,-178! 20,-186 -20,-184", SHELL, 1.8)
+        if snowy:
+            p.shape("-56,-178! -36,-204 0,-214 36,-202 50,-178! 20,-186 -20,-184", SHELL, 1.8)
 
 
 def ox(p):

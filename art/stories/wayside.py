@@ -145,29 +145,33 @@ def horses(p, rng):
 
 
 def hot_spring(p, rng):
-    haze = heavens.sky(p, "snow", 520)
-    staging.far_range(p, 520, 330, pale(INDIGO, .25), haze, rng, 150)
-    land.forest(p, "-20,400 400,470 1000,500 1500,440 1940,380", 600, "winter", rng, 36, firs=.6)
-    staging.plain(p, 560, SHELL, rng, trees.SNOW_SHADE, 0)
+    haze = heavens.sky(p, "dusk", 520)
+    heavens.stars(p, 300, rng, 60)
+    heavens.moon(p, 1480, 170, 70)
+    staging.far_range(p, 520, 330, mix(PRUSSIAN, haze, .35), haze, rng)
+    land.forest(p, "-20,400 400,470 1000,500 1500,440 1940,380", 600, "summer", rng, 36, firs=.6)
+    staging.plain(p, 560, mix(land.TURF, INDIGO, .3), rng, dark(PINE), 40)
     p.shape(oval(960, 850, 900, 250), p.bokashi((0, pale(ASAGI, .5)), (1, mix(ASAGI, PRUSSIAN, .6))), 3)
     scenery.ripples(p, 300, 680, 1200, 360, 60, SHELL, rng)
-    snowy_rocks(p, "40,800 300,660 960,610 1620,660 1880,800", 13, 190, rng)
-    works.stone_lantern(p, 1640, 640, 1.6, cap=SHELL)
+    mossy_rocks(p, "40,800 300,660 960,610 1620,660 1880,800", 13, 190, rng)
+    works.stone_lantern(p, 1640, 640, 1.6)
     for x in range(300, 1700, 170):
         war_props.wisp(p, x, rng.uniform(700, 800), rng.uniform(340, 520), rng)
     for x, y, scale, flip in ((1330, 770, 1.05, False), (520, 830, 1.3, True), (1170, 950, 1, False),
                               (900, 930, 1.9, False)):
-        creatures.monkey(p, x, y, scale, rng, flip)
-    snowy_rocks(p, "0,940 260,1080 960,1160 1660,1080 1920,940", 9, 320, rng)
-    heavens.snowfall(p, rng, 320)
+        creatures.monkey(p, x, y, scale, rng, flip, snowy=False)
+    mossy_rocks(p, "0,940 260,1080 960,1160 1660,1080 1920,940", 9, 320, rng)
+    with p.at(250, 905, 1.5, -8):
+        folk.sedge_hat(p)
+    arms.sword(p, 1580, 912, 1.1, -4)
 
 
-def snowy_rocks(p, trail, count, size, rng):
+def mossy_rocks(p, trail, count, size, rng):
     for x, y in sorted(along(trail, count), key=lambda spot: spot[1]):
         w = size * rng.uniform(.8, 1.3)
         land.rock(p, x, y, w, w * .45, rng)
         with p.at(x, y - w * .36, w / 100):
-            p.shape("-40,10! -26,-8 -4,-14 22,-8 34,6! 16,4 2,10 -16,6", p.bokashi((.5, SHELL), (1, trees.SNOW_SHADE)),
+            p.shape("-40,10! -26,-8 -4,-14 22,-8 34,6! 16,4 2,10 -16,6", p.bokashi((.5, land.TURF), (1, PINE)),
                     160 / w)
 
 
