@@ -99,6 +99,14 @@ def basket(p):
     p.shape("-92,-48! -20,-40 52,-48! 30,-4 -20,2 -70,-4", p.pattern("kikko", pale(OCHRE), BARK, .45), 2.4)
 
 
+def coins(p):
+    """A string of copper coins, threaded into a roll, its cord's ends hanging."""
+    p.cord("-86,-34 -104,-6 -96,18", 3, MADDER)
+    for x in range(-84, 44, 8):
+        p.shape(oval(x, -34, 7, 19), p.bokashi((0, pale(OCHRE, .3)), (1, mix(OCHRE, BARK, .5))), 1.4)
+    p.cord("42,-34 60,-10 52,14", 3, MADDER)
+
+
 def dumplings(p):
     p.shape("-84,-22! 40,-22! 30,-8! -74,-8!", LACQUER, 2)
     for i, ink in enumerate((MOSS, SHELL, pale(VERMILION, .55))):

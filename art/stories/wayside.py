@@ -217,18 +217,16 @@ def teahouse(p, rng):
 
 
 def village(p, rng):
-    staging.countryside(p, "morning", 520, GOLD, rng)
-    land.paddies(p, 530, 860, (GOLD, OCHRE, pale(GOLD)), rng)
-    trees.grove(p, "900,520 1940,540", 18, 44, "autumn", rng)
+    staging.countryside(p, "morning", 520, MOSS, rng)
+    land.paddies(p, 530, 860, (MOSS, trees.LEAF, pale(ASAGI, .4)), rng)
+    trees.grove(p, "900,520 1940,540", 18, 44, "summer", rng)
     buildings.village(p, [(1080, 560), (1360, 580), (1680, 600)], 1.05, rng)
     land.ground(p, "-20,850 900,820 1940,840", land.SAND, rng, deep=mix(OCHRE, BARK, .5), tufts=30)
-    home_props.rice_rack(p, 40, 700, 850, 260, rng)
+    scenery.pine(p, 150, 880, 2.2, rng, tuft=11)
     figure(p, cast.MAID, 1480, 960, .85, poses.STAND, poses.PRAY, nod=5)
     figure(p, cast.FARMER, 1750, 990, .92, poses.STAND, poses.STAFF, far=held.hoe)
-    figure(p, cast.ELDER, 1140, 1030, 1.1, poses.STAND, poses.OFFER, lean=14, nod=-4, far=held.basket)
-    furniture.bales(p, 760, 1040, .95, 2)
+    figure(p, cast.ELDER, 1140, 1030, 1.1, poses.STAND, poses.OFFER, lean=14, nod=-4, far=held.coins)
     figure(p, cast.HERO, 400, 1040, 1.12, poses.STAND, poses.REACH, flip=True)
-    trees.spray(p, "-20,40 240,90 520,60", "maple", rng)
 
 
 PICTURES = (pedlar, smith, shrine, battlefield, waterfall, hermit, horses, hot_spring, doctor, teahouse, village)
