@@ -1,6 +1,6 @@
 """The pictures of what a traveller meets on the road."""
-from kit import arms, army, beasts, buildings, folk, furniture, heavens, land, scenery, trees, works
-from kit.ink import along, oval
+from kit import arms, army, beasts, buildings, folk, furniture, heavens, land, rooms, scenery, trees, works
+from kit.ink import along, box, oval
 from kit.palette import *
 from kit.sheet import hazed, lit
 from kit.town import lantern
@@ -216,6 +216,58 @@ def teahouse(p, rng):
     trees.spray(p, "1940,40 1700,110 1400,70", "cherry", rng)
 
 
+def go(p, rng):
+    haze = heavens.sky(p, "storm", 700)
+    land.mountain(p, "-20,560 260,380 520,520 800,300 1120,540 1420,400 1940,520", 760,
+                  mix(PINE, haze, .45), haze, rng)
+    heavens.fog(p, 560, 200, pale(INDIGO, .55), .6)
+    land.forest(p, "-20,700 500,660 1100,690 1940,650", 820, "summer", rng, 30, haze, firs=.5)
+    heavens.rain(p, rng, pale(INDIGO, .7), count=520)
+    rooms.boards(p, -20, 820, 1960, 260)
+    p.rect(0, 820, 1920, 16, rooms.TIMBER)
+    for x in (60, 1860):
+        works.post(p, (x, 1090), (x, 150), 30, rooms.TIMBER)
+    p.shape("-40,210! 160,40! 1760,40! 1960,210! 1960,250! -40,250!",
+            p.bokashi((0, dark(buildings.THATCH)), (1, buildings.THATCH)), 3)
+    for x in range(-30, 1960, 14):
+        p.brush([(960 + (x - 960) * .82, 50 + rng.uniform(0, 60)), (x, 248)], 2.4, dark(BARK), opacity=.6)
+    p.fill(box(0, 0, 1920, 46), dark(buildings.THATCH, .4))
+    for x in range(180, 1780, 220):
+        p.line([(x, 252), (x + 14, 300 + rng.uniform(0, 40))], 3, pale(ASAGI, .5), .6, "6 14")
+    figure(p, cast.HERMIT, 1390, 1010, 1.3, poses.CROSS, poses.REST, nod=6)
+    figure(p, cast.UNARMED_HERO, 530, 1010, 1.3, poses.CROSS, poses.LAP, flip=True, nod=8)
+    go_board(p, 960, 1010, 1.5, rng)
+    for x, ink in ((760, SHELL), (1160, SUMI)):
+        bowl = p.bokashi((0, mix(BARK, OCHRE, .4)), (1, dark(BARK, .3)), across=True)
+        p.fill(oval(x, 1012, 52, 10), INDIGO, .25)
+        with p.at(x, 1010):
+            p.shape("-44,0! -50,-26 -40,-44! 40,-44! 50,-26 44,0!", bowl, 2.2)
+            p.shape(oval(0, -46, 38, 8), mix(BARK, OCHRE, .3), 1.8)
+    home_props.kettle(p, 1750, 1050, .8, rng)
+
+
+def go_board(p, x, y, scale, rng):
+    """A thick go board on four short legs, a game well begun."""
+    with p.at(x, y, scale):
+        p.fill(oval(0, 4, 150, 14), INDIGO, .3)
+        for u in (-100, 88):
+            p.shape(box(u, -30, 14, 30), dark(BARK, .3), 1.8)
+        p.shape(box(-118, -78, 236, 48), p.bokashi((0, OCHRE), (1, mix(OCHRE, BARK, .4))), 2.2)
+        p.shape("-118,-78! -84,-118! 84,-118! 118,-78!", pale(OCHRE, .25), 2.2)
+
+        def spot(a, b):
+            near, far = (-112 + 224 * a, -82), (-80 + 160 * a, -114)
+            return near[0] + (far[0] - near[0]) * b, near[1] + (far[1] - near[1]) * b
+
+        for i in range(1, 9):
+            p.line([spot(i / 9, .08), spot(i / 9, .92)], 1, BARK, .8)
+            p.line([spot(.05, i / 9), spot(.95, i / 9)], 1, BARK, .8)
+        for i in range(26):
+            a, b = rng.randint(1, 8) / 9, rng.randint(1, 8) / 9
+            sx, sy = spot(a, b)
+            p.shape(oval(sx, sy, 5 - b, 2.6 - b * .8), SUMI if i % 2 else SHELL, .8)
+
+
 def village(p, rng):
     staging.countryside(p, "morning", 520, MOSS, rng)
     land.paddies(p, 530, 860, (MOSS, trees.LEAF, pale(ASAGI, .4)), rng)
@@ -229,4 +281,4 @@ def village(p, rng):
     figure(p, cast.HERO, 400, 1040, 1.12, poses.STAND, poses.REACH, flip=True)
 
 
-PICTURES = (pedlar, smith, shrine, battlefield, waterfall, hermit, horses, hot_spring, doctor, teahouse, village)
+PICTURES = (pedlar, smith, shrine, battlefield, waterfall, hermit, horses, hot_spring, doctor, teahouse, village, go)
