@@ -268,6 +268,69 @@ def go_board(p, x, y, scale, rng):
             p.shape(oval(sx, sy, 5 - b, 2.6 - b * .8), SUMI if i % 2 else SHELL, .8)
 
 
+def crows(p, rng):
+    haze = heavens.sky(p, "day", 640)
+    heavens.cloud(p, 1500, 260, 900, 260, rng)
+    heavens.cloud(p, 300, 380, 700, 200, rng)
+    staging.far_range(p, 640, 260, mix(PRUSSIAN, haze, .35), haze, rng)
+    staging.hills(p, 660, 110, mix(PINE, haze, .3), haze, rng)
+    staging.plain(p, 650, mix(MOSS, BARK, .35), rng, dark(mix(MOSS, BARK, .5)), 120)
+    for x, h, lean in ((300, 320, -14), (1640, 380, 10)):
+        war_props.tattered_banner(p, x, 760, h, WASHI, 4, lean, rng)
+    war_props.arrows(p, (80, 760, 1760, 160), 14, rng)
+    p.shape(oval(980, 960, 620, 110), p.bokashi((0, mix(BARK, INDIGO, .4)), (1, dark(BARK, .3))), 2.4)
+    p.shape(oval(1020, 950, 420, 60), p.bokashi((0, pale(ASAGI, .3), .7), (1, mix(ASAGI, PRUSSIAN, .5), .5)), 1.6)
+    war_props.lost_helmet(p, 520, 1000, 1.5, 14, PRUSSIAN)
+    with p.at(1880, 1050, 1, -74):
+        arms.polearm(p, 0, 0, 620, 0)
+    baton(p, 700, 1040, 1.2, 50)
+    arms.sword(p, 760, 1010, 1.2, 8)
+    brow_plate(p, 1520, 1040, 1.2)
+    heavens.halo(p, 1060, 940, 170, SHELL, .7)
+    arms.gun(p, 1040, 950, 1.5, -6)
+    for x, y in ((1090, 936), (920, 952), (1180, 944)):
+        p.dot(x, y, 4, SHELL)
+        p.line([(x - 16, y), (x + 16, y)], 2, SHELL, .9)
+        p.line([(x, y - 16), (x, y + 16)], 2, SHELL, .9)
+    for x, y, scale, turn in ((1020, 700, 1.6, -10), (1240, 560, 1.2, 12), (820, 520, 1, -24), (1420, 380, .8, 6),
+                              (660, 300, .6, -16)):
+        rising_crow(p, x, y, scale, turn)
+    war_props.crow(p, 250, 1060, 1.5)
+
+
+def rising_crow(p, x, y, scale, turn):
+    """A crow beating up off the ground, wings raised and their tips fingered."""
+    with p.at(x, y, scale, turn):
+        for side in (-1, 1):
+            wing = [(side * 12, -14), (side * 64, -66), (side * 92, -104, 1), (side * 102, -96), (side * 106, -84, 1),
+                    (side * 116, -82), (side * 116, -70, 1), (side * 126, -64), (side * 118, -54, 1),
+                    (side * 64, -22), (side * 14, 10, 1)]
+            p.shape(wing, war_props.CHAR, 1.6)
+        p.shape("-14,-16! 14,-16! 16,22 22,56! 0,64 -22,56! -16,22", war_props.CHAR, 1.6)
+        p.shape(oval(0, -26, 14, 15), war_props.CHAR, 1.4)
+        p.shape("-5,-34! 0,-58! 6,-34!", SUMI, 1.2)
+        for u in (-6, 6):
+            p.dot(u, -30, 2, GOLD)
+
+
+def baton(p, x, y, scale, turn):
+    """A commander's baton, its paper tassel trailing in the mud."""
+    with p.at(x, y, scale, turn):
+        p.line("0,0 0,-150", 10, LACQUER)
+        p.shape(oval(0, -150, 8, 5), GOLD, 1.2)
+        for u in range(-30, 34, 8):
+            p.brush([(0, -150), (u * .6, -180), (u, -230 - abs(u))], 5, SHELL, .8, .9, .4)
+
+
+def brow_plate(p, x, y, scale):
+    """A brow plate on its cloth band, dropped with the band undone."""
+    with p.at(x, y, scale):
+        p.brush("-120,10 -60,-6 0,-10 60,-4 130,16", 12, INDIGO, .4, .4, .8)
+        p.shape("-40,-30! 40,-30! 46,2! -46,2!", p.bokashi((0, pale(arms.STEEL, .4)), (1, arms.STEEL)), 1.8)
+        for u in (-30, 30):
+            p.dot(u, -14, 3, GOLD)
+
+
 def village(p, rng):
     staging.countryside(p, "morning", 520, MOSS, rng)
     land.paddies(p, 530, 860, (MOSS, trees.LEAF, pale(ASAGI, .4)), rng)
@@ -281,4 +344,4 @@ def village(p, rng):
     figure(p, cast.HERO, 400, 1040, 1.12, poses.STAND, poses.REACH, flip=True)
 
 
-PICTURES = (pedlar, smith, shrine, battlefield, waterfall, hermit, horses, hot_spring, doctor, teahouse, village, go)
+PICTURES = (pedlar, smith, shrine, battlefield, waterfall, hermit, horses, hot_spring, doctor, teahouse, village, go, crows)
