@@ -30,7 +30,7 @@ def pedlar(p, rng):
 def smith(p, rng):
     staging.countryside(p, "dusk", 640, mix(BARK, MOSS, .35), rng)
     with lit(p, heavens.PEACH, .6):
-        trees.tree(p, 1720, 760, 2.2, "autumn", rng)
+        trees.tree(p, 1720, 760, 2.2, "summer", rng)
     for x in (130, 900):
         works.post(p, (x, 860), (x, 230), 22, BARK)
     p.shape("20,270! 130,110! 900,130! 1020,280!", p.bokashi((0, dark(buildings.THATCH)), (1, buildings.THATCH)), 3)
