@@ -202,7 +202,7 @@ def teahouse(p, rng):
     scenery.snow_peak(p, 960, 330, .9, PRUSSIAN, haze, rng)
     staging.hills(p, 720, 110, mix(PINE, ASAGI, .3), haze, rng)
     staging.plain(p, 700, MOSS, rng)
-    trees.grove(p, "-20,720 800,720", 12, 46, "spring", rng)
+    trees.grove(p, "-20,720 800,720", 12, 46, "summer", rng)
     land.ground(p, "-20,830 900,800 1940,810", land.SAND, rng, deep=mix(OCHRE, BARK, .5), tufts=16)
     buildings.house(p, 1560, 850, 5, w=84, d=40)
     furniture.noren(p, 1180, 1780, 640, 90, INDIGO, 2)
@@ -213,7 +213,7 @@ def teahouse(p, rng):
         folk.sedge_hat(p)
     figure(p, cast.RONIN, 770, 1030, 1.12, poses.PERCH, poses.OFFER, flip=True, near=held.bowl)
     figure(p, cast.MAID, 1390, 1030, 1.05, poses.STAND, poses.OFFER, lean=6, nod=5, far=held.dumplings)
-    trees.spray(p, "1940,40 1700,110 1400,70", "cherry", rng)
+    trees.spray(p, "1940,40 1700,110 1400,70", "summer", rng)
 
 
 def go(p, rng):
