@@ -96,7 +96,7 @@ def waterfall(p, rng):
     land.cliff(p, "1960,-40 1540,-40 1420,380 1500,660 1400,940 1960,1000", mix(OCHRE, BARK, .4), rng)
     furniture.sacred_rope(p, "470,120 960,220 1490,120", 24)
     land.rock(p, 960, 1010, 680, 190, rng)
-    figure(p, cast.ASCETIC, 970, 880, 1.25, poses.CROSS, poses.PRAY)
+    figure(p, cast.ASCETIC, 970, 960, 1.1, poses.STAND, poses.STRIKE, lean=4, near=held.sword)
     for _ in range(150):
         p.dot(rng.gauss(960, 170), rng.gauss(520, 130), rng.uniform(1.5, 5), SHELL, .8)
     land.foam(p, "520,990 960,1040 1400,990", 52, rng, 16)
