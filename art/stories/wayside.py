@@ -160,6 +160,10 @@ def hot_spring(p, rng):
     for x, y, scale, flip in ((1330, 770, 1.05, False), (520, 830, 1.3, True), (1170, 950, 1, False),
                               (900, 930, 1.9, False)):
         creatures.monkey(p, x, y, scale, rng, flip, snowy=False)
+    with p.clip(box(0, 0, 1920, 800)):
+        figure(p, cast.ASCETIC, 1570, 1180, 1.05, poses.STAND, poses.REST, nod=6)
+    for rx in (190, 150):
+        p.line(oval(1570, 800, rx, rx * .13), 2.4, SHELL, .7, closed=True)
     mossy_rocks(p, "0,940 260,1080 960,1160 1660,1080 1920,940", 9, 320, rng)
     with p.at(250, 905, 1.5, -8):
         folk.sedge_hat(p)
