@@ -335,6 +335,32 @@ def brow_plate(p, x, y, scale):
             p.dot(u, -14, 3, GOLD)
 
 
+def tengu(p, rng):
+    haze = heavens.sky(p, "night", 760)
+    heavens.stars(p, 520, rng)
+    heavens.moon(p, 1380, 330, 230)
+    land.mountain(p, "-20,640 300,520 620,600 900,470 1240,640 1940,560", 820, mix(PRUSSIAN, haze, .4), haze, rng)
+    land.cliff(p, "1020,1100 1120,700 1230,600 1330,610 1450,720 1560,1100", mix(INDIGO, PRUSSIAN, .3), rng)
+    with hazed(p, SUMI, .9):
+        figure(p, cast.HERMIT, 1290, 620, .62, poses.STAND, poses.RAISE, flip=True, far=held.fan)
+    p.shape("1296,276! 1254,283 1216,280! 1252,297 1294,294!", mix(VERMILION, MADDER, .5), 1.4)
+    land.cliff(p, "-40,700 260,640 520,700 640,860 700,1100 -40,1100", mix(INDIGO, BARK, .35), rng)
+    land.water(p, 860, ASAGI, rng, mix(INDIGO, PRUSSIAN, .5))
+    land.foam(p, "300,1080 900,1060 1500,1080", 40, rng, 14)
+    land.cliff(p, "1500,1100 1560,820 1760,760 1960,800 1960,1100", mix(INDIGO, BARK, .35), rng)
+    for x, y, size in ((560, 980, 190), (860, 1040, 150), (1240, 1060, 220)):
+        land.rock(p, x, y, size, size * .5, rng, mix(land.STONE, INDIGO, .4))
+    figure(p, cast.UNARMED_HERO, 640, 960, .95, poses.RUN, poses.RAISE, lean=14)
+    feather(p, 980, 640, 1.3, 40)
+    heavens.drift(p, (0, 600, 1920, 480), [pale(ASAGI, .5)], rng, 40, .6)
+
+
+def feather(p, x, y, scale, turn):
+    with p.at(x, y, scale, turn):
+        p.shape("0,-60! 14,-40 16,0 6,30! 0,40! -6,30 -16,0 -12,-40", p.bokashi((0, SHELL), (1, pale(INDIGO, .5))), 1.4)
+        p.line("0,-56 0,44", 1.6, SUMI)
+
+
 def village(p, rng):
     staging.countryside(p, "morning", 520, MOSS, rng)
     land.paddies(p, 530, 860, (MOSS, trees.LEAF, pale(ASAGI, .4)), rng)
@@ -348,4 +374,5 @@ def village(p, rng):
     figure(p, cast.HERO, 400, 1040, 1.12, poses.STAND, poses.REACH, flip=True)
 
 
-PICTURES = (pedlar, smith, shrine, battlefield, waterfall, hermit, horses, hot_spring, doctor, teahouse, village, go, crows)
+PICTURES = (pedlar, smith, shrine, battlefield, waterfall, hermit, horses, hot_spring, doctor, teahouse, village, go, crows,
+            tengu)
