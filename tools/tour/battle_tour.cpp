@@ -139,6 +139,40 @@ const TourLeg kSale("battle-sale", [](Tourist& tourist) {
     tourist.Shoot("sale");
 });
 
+/// The officer with the longest name reaches level 30 and is given the crystal with the longest name.
+const TourLeg kLevel30("battle-level-30", [](Tourist& tourist) {
+    BeginCampaign(tourist, {.heroLevel = 40, .partyLevel = 40});
+    Game& game = tourist.TheGame();
+    AllyData& row = *LongestNamed(game).front();
+    PutInParty(row);
+    AllyStatus& officer = game.roster.Add(row);
+    SetLevel(game, officer, 29);
+    officer.sum_exp += officer.GetExpToNextLevel(game.masterData) - 1;
+    const auto nameLength = [&](const ItemData& item) {
+        return item.item_id.starts_with("c_") ? game.localization.Pick(item.name, item.name_en).size() : 0;
+    };
+    officer.crystal = std::ranges::max(game.masterData.itemDataList, {}, nameLength).item_id;
+    tourist.Data().isDungeonBattle = true;
+    tourist.Data().fixedEnemyString = "102_4_8";
+    tourist.Data().forcedEnemyLevel = 3;
+    EnterBattle(tourist).Press(Key::E).WaitFor("nextMark", 300);
+    tourist.PressUntil(
+        Key::Enter, [&] { return tourist.log.Has("[LevelUp]") || tourist.Scene() != "Battle"; }, 9);
+    tourist.Shoot("level-30");
+});
+
+/// A skill beyond the hero's MP, and a flight from a battle that allows none.
+const TourLeg kRefusals("battle-refusals", [](Tourist& tourist) {
+    BeginCampaign(tourist, {.heroLevel = 30});
+    tourist.TheGame().roster.Hero()->currentMP = 0;
+    tourist.Data().specialBattleType = "oie";
+    tourist.Data().fixedEnemyString = "busho50001";
+    EnterBattle(tourist).Choose("skillButton").Wait(0.2f).Submit();
+    tourist.Shoot("no-mp").Submit().Wait(0.5f).Cancel().Choose("runButton");
+    tourist.WaitUntil([&] { return tourist.Sees(tourist.TheGame().localization.Tr("Battle_CannotEscape")); });
+    tourist.Shoot("no-escape");
+});
+
 const TourLeg kDefeat("battle-defeat", [](Tourist& tourist) {
     BeginCampaign(tourist, {});
     tourist.Data().isDungeonBattle = true;

@@ -92,6 +92,11 @@ const TourLeg kEnding("campaign-ending", [](Tourist& tourist) {
     tourist.Submit().WaitFor("endingSavePanelRoot");
     tourist.Shoot("slots").Submit();
     tourist.Shoot("question");
+
+    tourist.Device().disk.full = true;
+    tourist.expectedErrors = {"[SaveLoadManager] Save failed"};
+    tourist.Submit();
+    tourist.Shoot("save-failed");
 });
 
 }  // namespace

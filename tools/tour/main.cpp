@@ -18,6 +18,13 @@ Tourist& Tourist::Shoot(std::string_view state) {
     return *this;
 }
 
+Tourist& Tourist::Check(std::string_view state) {
+    for (const std::string& fault : VisualFaults()) {
+        faults.push_back(fmt::format("{}-{}.{}: {}", Scene(), state, languageCode, fault));
+    }
+    return *this;
+}
+
 TourLeg::TourLeg(std::string_view legName, std::function<void(Tourist&)> legWalk, PlayerSetup legSetup)
     : name(legName), walk(std::move(legWalk)), setup(std::move(legSetup)) {
     All().push_back(this);

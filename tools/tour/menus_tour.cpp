@@ -85,6 +85,24 @@ const TourLeg kFieldMenu("menus-field", [](Tourist& tourist) {
     tourist.Shoot("language");
 });
 
+const TourLeg kRefusals("menus-refusals", [](Tourist& tourist) {
+    BeginCampaign(tourist, {.heroLevel = 30});
+    Game& game = tourist.TheGame();
+    AllyStatus& hero = *game.roster.Hero();
+    hero.skill_a = game.masterData.GetSkillById(802)->skill_name;  // a heal on all
+    hero.currentMP = 0;
+    tourist.Open("Menu1");
+    // Each command's help, as the cursor passes it.
+    int command = 0;
+    tourist.PressUntil(Key::Down, [&] {
+        tourist.Check(fmt::format("help-{}", ++command));
+        return tourist.Node("exitButton")->IsLit();
+    });
+    tourist.Choose("skillButton", Key::Up).Submit().Submit();
+    tourist.Shoot("no-mp").Down().Submit();
+    tourist.Shoot("battle-only");
+});
+
 const TourLeg kFirstDay("menus-first-day", [](Tourist& tourist) {
     BeginCampaign(tourist);
     tourist.Open("Menu1");

@@ -11,6 +11,8 @@ public:
 
     /// Writes "<Scene>[-<state>].<ja|en>.png", and notes any text that overflows or is untranslated.
     Tourist& Shoot(std::string_view state = {});
+    /// Notes the same faults as `Shoot`, without a picture: for the many states of one box, of which one is shot.
+    Tourist& Check(std::string_view state);
 
     std::vector<std::string> faults;
     /// The starts of error lines that a leg brings about on purpose, to show how the game reports them.

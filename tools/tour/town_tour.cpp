@@ -44,7 +44,12 @@ const TourLeg kRoster("town-roster", [](Tourist& tourist) {
     BeginWithEveryone(tourist);
     tourist.Open("BushoList").Press(Key::Q, 2).Right();
     tourist.Shoot("full").Submit().Down();
-    tourist.Shoot("skills");
+    tourist.Shoot("skills").Cancel();
+    // Each order's name in the sort bar.
+    for (int order = 0; order < 10; ++order) {
+        tourist.Press(Key::Q);
+        tourist.Check(fmt::format("order-{}", order));
+    }
 });
 
 const TourLeg kTraining("town-training", [](Tourist& tourist) {
@@ -57,11 +62,25 @@ const TourLeg kTraining("town-training", [](Tourist& tourist) {
     tourist.Shoot("question").Submit();
     tourist.Shoot("short").Submit();
     // An officer who fell in the rebellion stays on the roll, and is refused.
-    for (AllyStatus& officer : tourist.TheGame().roster.allyStatusList) {
+    AllyStatusManager& roster = tourist.TheGame().roster;
+    std::vector<AllyJob> jobs;
+    for (AllyStatus& officer : roster.allyStatusList) {
+        jobs.push_back(officer.party_flag);
         if (officer.chara_id != tourist.TheGame().gameData.mainCharaId) officer.party_flag = AllyJob::Fallen;
     }
     tourist.Submit();
     tourist.Shoot("fallen");
+    // Nobody is trained past the daimyo.
+    for (std::size_t i = 0; i < jobs.size(); ++i) roster.allyStatusList[i].party_flag = jobs[i];
+    AllyStatus& officer = *roster.Find(kLongBiography);
+    officer.current_level = roster.Hero()->current_level;
+    officer.RebuildBaseStatsFromLevel();
+    roster.Refresh(officer);
+    tourist.Open("Training").Press(Key::Q, 2);
+    const AllyData& row = *tourist.TheGame().masterData.FindAlly(kLongBiography);
+    const std::string name = tourist.TheGame().localization.Pick(row.chara_name, row.chara_name_en);
+    tourist.PressUntil(Key::Right, [&] { return tourist.Text("statusName") == name; }).Submit();
+    tourist.Shoot("at-heros-level");
 });
 
 const TourLeg kBar("town-bar", [](Tourist& tourist) {
@@ -113,6 +132,10 @@ const TourLeg kForge("town-forge", [](Tourist& tourist) {
     tourist.Shoot("sale").Submit();
     tourist.Shoot("sale-question").Submit();
     tourist.Shoot("message");
+
+    game.roster.gold = 0;
+    tourist.Open("Forge").Submit();
+    tourist.Shoot("no-gold");
 });
 
 }  // namespace

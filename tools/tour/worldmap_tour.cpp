@@ -1,5 +1,6 @@
 #include "support/campaign.h"
 #include "tour.h"
+#include "worldmap/rules/event_tables.h"
 
 namespace gorvane::testing {
 namespace {
@@ -76,15 +77,25 @@ const TourLeg kConquest("worldmap-conquest", [](Tourist& tourist) {
     tourist.Shoot("shogunate");
 });
 
-const TourLeg kRecruit("worldmap-recruit", [](Tourist& tourist) {
-    BeginCampaign(tourist, {.daimyo = kOwari, .gold = 2480});
+/// The officer with the longest name offers his service, to a lord who has that much gold.
+void MeetRecruit(Tourist& tourist, int gold) {
+    BeginCampaign(tourist, {.daimyo = kOwari, .gold = gold});
     tourist.Data().pendingBushoLevel = 12;
     tourist.Data().pendingBushoCharaId =
         Longest(tourist, tourist.TheGame().masterData.allyDataList, &AllyData::chara_id, &AllyData::chara_name,
                 &AllyData::chara_name_en, 1, 30000);
     tourist.Open("MainMap").Wait(3);
+}
+
+const TourLeg kRecruit("worldmap-recruit", [](Tourist& tourist) {
+    MeetRecruit(tourist, 2480);
     tourist.Shoot("recruit").Submit().WaitFor("joinAllyPanel/nextMark");
     tourist.Shoot("recruited");
+
+    // Too little gold sends him on his way, in the longest answer of all.
+    MeetRecruit(tourist, 0);
+    tourist.Submit().WaitFor("joinAllyPanel/nextMark");
+    tourist.Shoot("no-gold");
 });
 
 const TourLeg kEvents("worldmap-events", [](Tourist& tourist) {
@@ -95,6 +106,12 @@ const TourLeg kEvents("worldmap-events", [](Tourist& tourist) {
     }
     tourist.Submit().Wait(1);
     tourist.Shoot("event-1402");
+
+    // Every event's window: they are too many to shoot.
+    for (const EventData& event : LoadEventTables(tourist.TheGame().dataFiles).eventList) {
+        MeetEvent(tourist, event.id);
+        tourist.Check(fmt::format("event-{}", event.id));
+    }
 });
 
 const TourLeg kFieldEvent("worldmap-field", [](Tourist& tourist) {
@@ -142,6 +159,11 @@ const TourLeg kWarp("worldmap-warp", [](Tourist& tourist) {
     tourist.Open("Warp").Down(2).Right();
     tourist.Shoot().Submit();
     tourist.Shoot("confirm");
+
+    // An officer's start holds no castle to go to.
+    tourist.Data().playerCastleIds.clear();
+    tourist.Open("Warp");
+    tourist.Shoot("none");
 });
 
 }  // namespace
