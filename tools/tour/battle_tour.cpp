@@ -76,6 +76,37 @@ const TourLeg kCrowded("battle-longest", [](Tourist& tourist) {
         manager.ShowSkillNoteInLog(skill.skill_id);
         for (const std::string& fault : tourist.VisualFaults()) tourist.faults.push_back(fault);
     }
+
+    // The lines that end a battle, or a phase of one, under the longest name.
+    const std::string name = game.localization.Pick(rows[0]->chara_name, rows[0]->chara_name_en);
+    const ui::Ref<ui::Label> log = tourist.Node<ui::Label>("battleLogText");
+    for (const char* key : {"Battle_Sekigahara_Phase1", "Battle_Sekigahara_Phase2", "Battle_Sekigahara_Phase3",
+                            "Battle_HouiPhase2Prompt", "Battle_FinalBattleWin", "Battle_RunAway", "Battle_CannotEscape",
+                            "Battle_RevivedAt1HP", "Battle_Lose_Default", "Battle_Lose_Kokujin", "Battle_Lose_Oie",
+                            "Battle_Lose_Houi", "Battle_Lose_Honnouji"}) {
+        log->SetText(Format(game.localization.Tr(key), name) + "\n");
+        tourist.Check(key);
+    }
+    // What a skill did, under the line that names it: the name first, and then the amount, or the amount alone.
+    const auto skillName = [&](const SkillData& skill) {
+        return game.localization.Pick(skill.skill_name, skill.skill_name_en).size();
+    };
+    const SkillData& skill = std::ranges::max(game.masterData.skillDataList, {}, skillName);
+    const std::string used = Format(game.localization.Tr("Battle_UseSkill"), name,
+                                    game.localization.Pick(skill.skill_name, skill.skill_name_en));
+    for (const char* key :
+         {"Battle_SkillDamage", "Battle_SkillDamageWithDebuff", "Battle_AllyHealed", "Battle_AllyHealedWithBuff",
+          "Battle_EnemyHealed", "Battle_EnemyHealedWithBuff", "Battle_Defeated", "Battle_EnemyBuffed",
+          "Battle_AllyDebuffed", "Battle_AlliesBuffed", "Battle_EnemiesDebuffed", "Battle_EnemiesDispelled",
+          "Battle_AlliesCleansed", "Battle_AllEnemiesBuffed", "Battle_AllAlliesDebuffed"}) {
+        log->SetText(used + "\n" + Format(game.localization.Tr(key), name, 9999));
+        tourist.Check(key);
+    }
+    for (const char* key : {"Battle_AllAlliesHealed", "Battle_AllAlliesHealedWithBuff", "Battle_AllEnemiesHealed",
+                            "Battle_AllEnemiesHealedWithBuff"}) {
+        log->SetText(used + "\n" + Format(game.localization.Tr(key), 9999));
+        tourist.Check(key);
+    }
 });
 
 const TourLeg kHealing("battle-healing", [](Tourist& tourist) {

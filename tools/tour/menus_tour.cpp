@@ -123,7 +123,12 @@ const TourLeg kEquipment("menus-equipment", [](Tourist& tourist) {
     tourist.Shoot("list-end").Submit();
     tourist.Shoot("choice").Right().Submit();
     tourist.Shoot("price").Cancel(3).Down(2).Submit().Submit().Right();
-    tourist.Shoot("unsellable");
+    tourist.Shoot("unsellable").Cancel();
+    // Each order's name over the list.
+    for (int order = 0; order < 7; ++order) {
+        tourist.Press(Key::E);
+        tourist.Check(fmt::format("order-{}", order));
+    }
 });
 
 const TourLeg kLongestEffects("menus-effects", [](Tourist& tourist) {

@@ -109,7 +109,12 @@ const TourLeg kNaisei("town-naisei", [](Tourist& tourist) {
     for (const Key next : {Key::Right, Key::Right, Key::Down, Key::Left}) {
         tourist.Press(next).Submit().Press(Key::Q).Right().Submit();
     }
-    tourist.Shoot("filled");
+    tourist.Shoot("filled").Submit();
+    // Each order's name in the strip's sort bar.
+    for (int order = 0; order < 5; ++order) {
+        tourist.Press(Key::Q);
+        tourist.Check(fmt::format("order-{}", order));
+    }
 });
 
 const TourLeg kForge("town-forge", [](Tourist& tourist) {

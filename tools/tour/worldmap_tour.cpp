@@ -1,6 +1,8 @@
 #include "support/campaign.h"
 #include "tour.h"
+#include "worldmap/rules/dungeon_effects.h"
 #include "worldmap/rules/event_tables.h"
+#include "worldmap/rules/field_events.h"
 
 namespace gorvane::testing {
 namespace {
@@ -122,6 +124,20 @@ const TourLeg kFieldEvent("worldmap-field", [](Tourist& tourist) {
         tourist.Open("MainMap").Up().Wait(1);
     }
     tourist.Shoot("field-event");
+
+    // Every page of every field event, in the window that showed one.
+    Game& game = tourist.TheGame();
+    const ui::Ref<ui::Label> text = tourist.Node<ui::Label>("fieldEventText");
+    for (const FieldEventRow& row : LoadEventTables(game.dataFiles).fieldEvents) {
+        const std::optional<FieldTokens> tokens = IsBushoEncounter(row) ? std::nullopt : RunFieldAction(game, row);
+        if (!tokens) continue;
+        const std::vector<std::string> pages =
+            FieldEventPages(game.localization.Pick(row.text_ja, row.text_en, Fallback::JapaneseOnly), *tokens);
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            text->SetText(pages[page]);
+            tourist.Check(fmt::format("field-{}-{}", row.id, page + 1));
+        }
+    }
 });
 
 /// An item too many, met at the start of a step: the grid, and the question that sells one.
@@ -143,14 +159,26 @@ const TourLeg kDungeon("worldmap-dungeon", [](Tourist& tourist) {
         std::ranges::max(game.masterData.dungeonDataList, {}, &DungeonData::max_floor).dungeon_id;
     tourist.Open("Dungeon");
     tourist.Shoot();
+    // Each message met on the way up.
+    int message = 0;
     while (game.handOver.dungeon->CurrentFloor() < game.handOver.dungeon->MaxFloor()) {
-        tourist.PressUntil(Key::Enter, [&] { return tourist.Scene() == "Battle"; });
+        tourist.PressUntil(Key::Enter, [&] {
+            if (tourist.Scene() == "Dungeon") tourist.Check(fmt::format("message-{}", ++message));
+            return tourist.Scene() == "Battle";
+        });
         game.handOver.dungeon->BattleEnd_AdvanceFloor();
         game.engine.scenes.Unload("Battle");
         tourist.WaitForScene("Dungeon");
     }
     tourist.Submit().WaitFor("nextMark");
     tourist.Shoot("top");
+
+    // And what every fortune of the roll would say.
+    const ui::Ref<ui::Label> text = tourist.Node<ui::Label>("eventText");
+    for (const DungeonEventData& event : game.masterData.dungeonEventDataList) {
+        text->SetText(DungeonEventText(game, event));
+        tourist.Check(fmt::format("fortune-{}", event.event_id));
+    }
 });
 
 const TourLeg kWarp("worldmap-warp", [](Tourist& tourist) {
