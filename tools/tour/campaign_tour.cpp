@@ -1,3 +1,4 @@
+#include "campaign/rules/campaign_starts.h"
 #include "support/campaign.h"
 #include "tour.h"
 
@@ -48,6 +49,11 @@ const TourLeg kDaimyo("campaign-daimyo", [](Tourist& tourist) {
     tourist.Shoot("house").Open("DaimyoSelect2").Up().Right().Submit();
     tourist.Shoot("officer").Cancel().Right().Submit();
     tourist.Shoot("hero");
+
+    tourist.Open("DaimyoSelect2").Submit();
+    std::vector<int> lords;
+    for (const DaimyoData& house : tourist.TheGame().strategyData.daimyoDataList) lords.push_back(house.chara_id);
+    CheckBiographies(tourist, "retsudenPanel", lords);
 });
 
 const TourLeg kOfficer("campaign-officer", [](Tourist& tourist) {
@@ -59,6 +65,11 @@ const TourLeg kOfficer("campaign-officer", [](Tourist& tourist) {
     for (int town = 1; town <= 8; ++town) tourist.Shoot(std::to_string(town)).Down();
     tourist.Submit();
     tourist.Shoot("question");
+
+    tourist.Open("IppanBusho").Submit();
+    std::vector<int> offered;
+    for (const AllyData* row : BuildIppanBushoPool(tourist.TheGame().masterData)) offered.push_back(row->chara_id);
+    CheckBiographies(tourist, "RetsudenPanel", offered);
 });
 
 const TourLeg kCreator("campaign-creator", [](Tourist& tourist) {

@@ -2,6 +2,7 @@
 // It fails when a text overflows or is untranslated, or when anything is logged as an error that the leg did not
 // bring about on purpose.
 
+#include "services/widgets/officer_panels.h"
 #include "tour.h"
 
 namespace gorvane::testing {
@@ -23,6 +24,30 @@ Tourist& Tourist::Check(std::string_view state) {
         faults.push_back(fmt::format("{}-{}.{}: {}", Scene(), state, languageCode, fault));
     }
     return *this;
+}
+
+void CheckBiographies(Tourist& tourist, std::string_view panel, std::vector<int> charaIds) {
+    // Those that may not fit are the longest biographies, and the longest names with their readings.
+    constexpr std::size_t kLongestOfEach = 6;
+    Game& game = tourist.TheGame();
+    const bool english = game.localization.IsEnglish();
+    std::erase_if(charaIds, [&](int charaId) { return !game.masterData.FindAlly(charaId); });
+    const auto longest = [&](const std::function<std::size_t(const AllyData&)>& length) {
+        std::ranges::stable_sort(charaIds, std::greater(),
+                                 [&](int id) { return length(*game.masterData.FindAlly(id)); });
+        return std::vector(charaIds.begin(), charaIds.begin() + std::min(kLongestOfEach, charaIds.size()));
+    };
+    std::vector<int> shown =
+        longest([&](const AllyData& row) { return (english ? row.retsuden_en : row.retsuden).size(); });
+    std::ranges::copy(longest([&](const AllyData& row) {
+                          return row.chara_name.size() + (english ? row.chara_name_en : row.chara_name_kana).size();
+                      }),
+                      std::back_inserter(shown));
+    RetsudenPanel biography(game, tourist.Node(panel));
+    for (const int charaId : shown) {
+        biography.Show(charaId);
+        tourist.Check(fmt::format("biography-{}", charaId));
+    }
 }
 
 TourLeg::TourLeg(std::string_view legName, std::function<void(Tourist&)> legWalk, PlayerSetup legSetup)

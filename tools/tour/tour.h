@@ -23,6 +23,10 @@ private:
     std::string_view languageCode;
 };
 
+/// Shows the officers' longest biographies and names in the panel of that name, the screen's own, and notes their
+/// faults.
+void CheckBiographies(Tourist& tourist, std::string_view panel, std::vector<int> charaIds);
+
 /// One leg of the tour, walked once in each language. Defining one at namespace scope adds it.
 struct TourLeg {
     TourLeg(std::string_view legName, std::function<void(Tourist&)> legWalk, PlayerSetup legSetup = {});

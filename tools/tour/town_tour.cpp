@@ -44,7 +44,11 @@ const TourLeg kRoster("town-roster", [](Tourist& tourist) {
     BeginWithEveryone(tourist);
     tourist.Open("BushoList").Press(Key::Q, 2).Right();
     tourist.Shoot("full").Submit().Down();
-    tourist.Shoot("skills").Cancel();
+    tourist.Shoot("skills");
+    std::vector<int> everyone;
+    for (const AllyStatus& officer : tourist.TheGame().roster.allyStatusList) everyone.push_back(officer.chara_id);
+    CheckBiographies(tourist, "RetsudenPanel", everyone);
+    tourist.Cancel();
     // Each order's name in the sort bar.
     for (int order = 0; order < 10; ++order) {
         tourist.Press(Key::Q);
