@@ -40,6 +40,17 @@ const TourLeg kTitle("campaign-title", [](Tourist& tourist) {
     tourist.Shoot("difficulty").Cancel();
     tourist.Click(tourist.TheGame().localization.Pick("japaneseLangButton", "englishLangButton"));
     tourist.Shoot("language");
+
+    // The longest slot: that house, cleared on Hard, last at the castle with the longest name.
+    Game& game = tourist.TheGame();
+    const auto name = [&](const ShiroData& castle) {
+        const bool held = castle.shiro_id >= 1 && castle.shiro_id <= 91;  // not a landmark, nor the last battle's
+        return held ? game.strategyData.GetShiroDisplayName(castle.shiro_id, game.localization.Current()).size() : 0;
+    };
+    tourist.Data().selectedShiroId = std::ranges::max(game.strategyData.shiroDataList, {}, name).shiro_id;
+    if (!game.saves.SaveGame(2, true)) throw std::runtime_error("could not save");
+    tourist.Open("Title").Submit(2);
+    tourist.Check("longest-slot");
 });
 
 const TourLeg kDaimyo("campaign-daimyo", [](Tourist& tourist) {
