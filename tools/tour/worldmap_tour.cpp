@@ -109,9 +109,17 @@ const TourLeg kEvents("worldmap-events", [](Tourist& tourist) {
     tourist.Submit().Wait(1);
     tourist.Shoot("event-1402");
 
-    // Every event's window: they are too many to shoot.
-    for (const EventData& event : LoadEventTables(tourist.TheGame().dataFiles).eventList) {
+    // Every event's window, once the final castle's is closed, since the map shows that one again until it is.
+    tourist.Submit().WaitUntil([&] { return !tourist.IsVisible("EventPanel"); });
+    // The rebellion needs a retainer left at home: the one with the longest name.
+    Game& game = tourist.TheGame();
+    AllyData& rebel = *game.masterData.FindAlly(Longest(tourist, game.masterData.allyDataList, &AllyData::chara_id,
+                                                        &AllyData::chara_name, &AllyData::chara_name_en, 1, 30000));
+    PutInParty(rebel);
+    game.roster.Add(rebel).party_flag = AllyJob::None;
+    for (const EventData& event : LoadEventTables(game.dataFiles).eventList) {
         MeetEvent(tourist, event.id);
+        if (!tourist.IsVisible("EventPanel")) tourist.Fail(fmt::format("event {} shows no window", event.id));
         tourist.Check(fmt::format("event-{}", event.id));
     }
 });
