@@ -201,7 +201,11 @@ const TourLeg kRefusals("battle-refusals", [](Tourist& tourist) {
     EnterBattle(tourist).Choose("skillButton").Wait(0.2f).Submit();
     tourist.Shoot("no-mp").Submit().Wait(0.5f).Cancel().Choose("runButton");
     tourist.WaitUntil([&] { return tourist.Sees(tourist.TheGame().localization.Tr("Battle_CannotEscape")); });
-    tourist.Shoot("no-escape");
+    tourist.Shoot("no-escape").Wait(0.5f).Submit();
+    // Auto battle, asked to stop at the end of the round.
+    tourist.WaitUntil([&] { return tourist.Node("runButton")->IsLit(); });
+    tourist.Choose("autoButton").Submit();
+    tourist.Shoot("auto-stopping");
 });
 
 const TourLeg kDefeat("battle-defeat", [](Tourist& tourist) {
