@@ -187,6 +187,12 @@ const TourLeg kDungeon("worldmap-dungeon", [](Tourist& tourist) {
         text->SetText(DungeonEventText(game, event));
         tourist.Check(fmt::format("fortune-{}", event.event_id));
     }
+
+    // The last floor's message, up to its battle.
+    tourist.PressUntil(Key::Enter, [&] {
+        if (tourist.Scene() == "Dungeon") tourist.Check(fmt::format("message-{}", ++message));
+        return tourist.Scene() == "Battle";
+    });
 });
 
 const TourLeg kWarp("worldmap-warp", [](Tourist& tourist) {
