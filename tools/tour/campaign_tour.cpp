@@ -98,6 +98,24 @@ const TourLeg kCreator("campaign-creator", [](Tourist& tourist) {
     tourist.Shoot("unsaved").log.Clear();
 });
 
+/// A created hero may be named as widely as the creator allows: six full-width characters, or twelve others.
+const TourLeg kWidestName("campaign-widest-name", [](Tourist& tourist) {
+    BeginCampaign(tourist, {.heroLevel = 30, .partyLevel = 30});
+    Game& game = tourist.TheGame();
+    AllyData& row = *game.masterData.FindAlly(tourist.Data().mainCharaId);
+    row.chara_name = row.chara_name_en = game.localization.Pick("勅使河原武蔵", "WWWWWWWWWWWW");
+    row.chara_name_kana.clear();
+    game.roster.Hero()->chara_name = row.chara_name;
+    for (const char* scene : {"Menu1", "Menu2", "BushoList", "Bar", "Training"}) {
+        tourist.Open(scene);
+        tourist.Check("widest");
+    }
+    tourist.Data().isDungeonBattle = true;
+    tourist.Data().fixedEnemyString = "102_4_8";
+    tourist.Open("Tutorial").Open("Battle");
+    tourist.Check("widest");
+});
+
 /// Shoots every slide of one ending.
 void WalkSlides(Tourist& tourist, const std::string& ending) {
     tourist.TheGame().handOver.endingContext.EndingId = ending;
