@@ -100,7 +100,8 @@ const TourLeg kRefusals("menus-refusals", [](Tourist& tourist) {
     });
     tourist.Choose("skillButton", Key::Up).Submit().Submit();
     tourist.Shoot("no-mp").Down().Submit();
-    tourist.Shoot("battle-only");
+    tourist.Shoot("battle-only").Cancel(2).Choose("equipButton", Key::Up);
+    tourist.Check("whose-equipment");
 });
 
 const TourLeg kFirstDay("menus-first-day", [](Tourist& tourist) {
