@@ -1,5 +1,7 @@
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -7,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/allocator.h"
+#include "platform/base/media_header.h"
 #include "platform/base/numbers.h"
 #include "platform/base/random.h"
 #include "platform/base/settings_store.h"
@@ -44,6 +47,67 @@ TEST(Allocator, AFreedBlockOfAPicturesSizeGoesBackToTheSystemAndThreadsShareOneH
             std::_Exit(problem.empty() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+/// A WAV file of the given chunks, each a name and its contents; "data" may declare another size than it holds.
+std::string Wave(std::initializer_list<std::pair<std::string, std::string>> chunks, std::uint32_t declared = 0) {
+    const auto word = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 24)};
+    };
+    std::string body = "WAVE";
+    for (const auto& [name, bytes] : chunks) {
+        const bool data = name == "data";
+        body += name + word(data && declared ? declared : bytes.size()) + bytes;
+        if (!data && bytes.size() % 2) body += '\0';
+    }
+    return "RIFF" + word(body.size()) + body;
+}
+
+std::string WaveFormat(std::uint16_t channels, std::uint32_t rate, std::uint16_t bits) {
+    const std::uint32_t perSecond = rate * channels * bits / 8;
+    const std::uint16_t block = channels * bits / 8;
+    std::string bytes(16, '\0');
+    const auto put = [&](std::size_t at, std::uint32_t value, int length) {
+        for (int i = 0; i < length; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    put(0, 1, 2);
+    put(2, channels, 2);
+    put(4, rate, 4);
+    put(8, perSecond, 4);
+    put(12, block, 2);
+    put(14, bits, 2);
+    return bytes;
+}
+
+TEST(MediaHeader, AWavesLengthIsTheSamplesItHoldsInTheFormatItDeclares) {
+    const std::string second(44100 * 4, '\0');
+    const struct {
+        const char* what;
+        std::string file;
+        std::optional<float> seconds;
+    } cases[] = {
+        {"16-bit stereo", Wave({{"fmt ", WaveFormat(2, 44100, 16)}, {"data", second}}), 1},
+        {"8-bit mono", Wave({{"fmt ", WaveFormat(1, 22050, 8)}, {"data", std::string(11025, '\x80')}}), 0.5f},
+        {"a list of tags first, of an odd size",
+         Wave({{"LIST", "INFOISFT" + std::string("\x03\0\0\0", 4) + "ab" + std::string(1, '\0')},
+               {"fmt ", WaveFormat(2, 44100, 16)},
+               {"data", second}}),
+         1},
+        {"written as recorded, its size unknown",
+         Wave({{"fmt ", WaveFormat(2, 44100, 16)}, {"data", second}}, 0xFFFFFFFF), 1},
+        {"cut off halfway", Wave({{"fmt ", WaveFormat(2, 44100, 16)}, {"data", second}}, 44100 * 8), 1},
+        {"no format before its samples", Wave({{"data", second}, {"fmt ", WaveFormat(2, 44100, 16)}}), std::nullopt},
+        {"no samples", Wave({{"fmt ", WaveFormat(2, 44100, 16)}}), std::nullopt},
+    };
+    for (const auto& [what, file, seconds] : cases) {
+        SCOPED_TRACE(what);
+        const std::optional<float> length = SoundLengthFromHeader(file);
+        ASSERT_EQ(length.has_value(), seconds.has_value());
+        if (seconds) EXPECT_FLOAT_EQ(*length, *seconds);
+    }
+    EXPECT_EQ(SoundLengthFromHeader(Wave({{"fmt ", WaveFormat(2, 44100, 16)}, {"data", second}}).substr(0, 30)),
+              std::nullopt);
 }
 
 TEST(Random, RangesExcludeTheirUpperBoundAndReachEverythingBelow) {

@@ -1,5 +1,6 @@
 #include "platform/base/media_header.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace gorvane {
@@ -36,7 +37,8 @@ std::optional<Vec2> JpegSize(std::string_view bytes) {
     return std::nullopt;
 }
 
-/// A RIFF file's length: its samples' bytes over the bytes a second its format declares.
+/// A RIFF file's length: its samples' bytes over the bytes a second its format declares. A file written as it was
+/// recorded may declare more samples than it holds, up to 4 GiB: only those it holds are counted, as only they play.
 std::optional<float> WaveLength(std::string_view bytes) {
     std::uint32_t bytesPerSecond = 0;
     for (std::size_t at = 12; at + 8 <= bytes.size();) {
@@ -45,7 +47,8 @@ std::optional<float> WaveLength(std::string_view bytes) {
         if (chunk == "fmt " && size >= 16 && at + 20 <= bytes.size()) bytesPerSecond = LittleEndian(bytes, at + 16);
         if (chunk == "data") {
             if (bytesPerSecond == 0) return {};
-            return static_cast<float>(static_cast<double>(size) / bytesPerSecond);
+            const std::size_t held = std::min<std::size_t>(size, bytes.size() - at - 8);
+            return static_cast<float>(static_cast<double>(held) / bytesPerSecond);
         }
         at += 8 + std::size_t{size} + (size & 1);
     }
