@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/base/media_header.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/event_pump.h"
 #include "platform/sdl/fonts.h"
@@ -557,7 +558,6 @@ TEST(DesktopMixer, ALostDeviceIsOpenedAgainAndTheMusicGoesOnFromWhereItWouldBe) 
     ASSERT_NE(PlayingDevice(), 0u);
     lose();
     EXPECT_EQ(PlayingDevice(), 0u);
-    EXPECT_FALSE(mixer.IsMusicPlaying());
     mixer.Tend();
     EXPECT_NE(PlayingDevice(), 0u);
     EXPECT_TRUE(mixer.IsMusicPlaying());
@@ -587,6 +587,43 @@ TEST(DesktopMixer, ALostDeviceIsOpenedAgainAndTheMusicGoesOnFromWhereItWouldBe) 
     lose();
     mixer.StopMusic();
     mixer.Tend();
+    EXPECT_FALSE(mixer.IsMusicPlaying());
+}
+
+TEST(DesktopMixer, WhileTheDeviceIsLostTheMusicPlaysOnUnheardUntilItIsStoppedOrEnds) {
+    SilenceTheSound();
+    const TemporaryFolder media;
+    media.Write("Music/piece.ogg", media.Read(SourceFolder() / "data/Audio/Music/town.ogg"));
+    media.Write("Music/short.ogg", media.Read(SourceFolder() / "tests/support/sounds/short.ogg"));
+    FileSystem files;
+    sdl::Mixer mixer(files, media.Root());
+    const auto lose = [&] {
+        SDL_Event removed{};
+        removed.type = SDL_AUDIODEVICEREMOVED;
+        removed.adevice.which = PlayingDevice();
+        const LogCapture log;
+        mixer.Notice(removed);
+    };
+    const auto length = [&](const char* file) { return SoundLengthFromHeader(files.Read(media / file)).value_or(0); };
+
+    // A battle's music stopped for its victory, while the device is gone, is not heard again once it is back.
+    mixer.PlayMusic("Music/piece", true, length("Music/piece.ogg") - 0.05f);
+    lose();
+    EXPECT_TRUE(mixer.IsMusicPlaying());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(mixer.IsMusicPlaying());
+    EXPECT_LT(mixer.MusicPosition(), 1) << "a looping piece starts over";
+    mixer.StopMusic();
+    EXPECT_FALSE(mixer.IsMusicPlaying());
+    mixer.Tend();
+    EXPECT_FALSE(mixer.IsMusicPlaying());
+    EXPECT_FALSE(Mix_PlayingMusic());
+
+    // Asked for while the device is gone, a piece that plays once ends in the silence.
+    lose();
+    mixer.PlayMusic("Music/short", false, 0);
+    EXPECT_TRUE(mixer.IsMusicPlaying());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(mixer.IsMusicPlaying());
 }
 

@@ -46,7 +46,10 @@ int Mixer::Level(float volume) const {
 
 void Mixer::PlayMusic(std::string_view clip, bool loop, float startSeconds) {
     piece = {std::string(clip), loop, startSeconds, SDL_GetTicks64()};
-    if (!device.open) return;
+    if (!device.open) {
+        if (nextTry) piece.length = LengthOf(MusicFile(clip));
+        return;
+    }
     {
         const std::scoped_lock lock(loading);
         music.reset(Mix_LoadMUS(MusicFile(clip).c_str()));
@@ -61,8 +64,17 @@ void Mixer::StopMusic() {
     piece = {};
 }
 
+bool Mixer::IsMusicPlaying() const {
+    // While the device is lost the music plays on unheard: what stops it meanwhile stays stopped once it is back.
+    if (nextTry) return !piece.clip.empty() && (piece.loop || MusicPosition() < piece.length);
+    return music && Mix_PlayingMusic();
+}
+
 float Mixer::MusicPosition() const {
-    if (nextTry && !piece.clip.empty()) return piece.seconds + static_cast<float>(SDL_GetTicks64() - piece.at) / 1000;
+    if (nextTry && !piece.clip.empty()) {
+        const float seconds = piece.seconds + static_cast<float>(SDL_GetTicks64() - piece.at) / 1000;
+        return piece.loop && piece.length > 0 ? std::fmod(seconds, piece.length) : seconds;
+    }
     return music ? std::max(static_cast<float>(Mix_GetMusicPosition(music.get())), 0.0f) : 0;
 }
 
@@ -140,6 +152,7 @@ void Mixer::Lose() {
     if (IsMusicPlaying()) {
         piece.seconds = MusicPosition();
         piece.at = SDL_GetTicks64();
+        piece.length = static_cast<float>(Mix_MusicDuration(music.get()));
     } else {
         piece = {};
     }

@@ -26,7 +26,7 @@ public:
 
     void PlayMusic(std::string_view clip, bool loop, float startSeconds) override;
     void StopMusic() override;
-    bool IsMusicPlaying() const override { return music && Mix_PlayingMusic(); }
+    bool IsMusicPlaying() const override;
     float MusicPosition() const override;
     void SetMusicVolume(float volume) override;
     void PlayEffect(std::string_view clip, float volume) override;
@@ -57,6 +57,8 @@ private:
         float seconds = 0;
         /// SDL's ticks when it was at `seconds`.
         Uint64 at = 0;
+        /// Its length in seconds, known while the device is lost: a looping piece starts over, another has ended.
+        float length = 0;
     };
 
     using Chunk = Handle<Mix_Chunk, Mix_FreeChunk>;
