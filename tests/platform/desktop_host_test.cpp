@@ -7,7 +7,6 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/base/media_header.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/event_pump.h"
 #include "platform/sdl/fonts.h"
@@ -604,15 +603,27 @@ TEST(DesktopMixer, WhileTheDeviceIsLostTheMusicPlaysOnUnheardUntilItIsStoppedOrE
         const LogCapture log;
         mixer.Notice(removed);
     };
-    const auto length = [&](const char* file) { return SoundLengthFromHeader(files.Read(media / file)).value_or(0); };
 
-    // A battle's music stopped for its victory, while the device is gone, is not heard again once it is back.
-    mixer.PlayMusic("Music/piece", true, length("Music/piece.ogg") - 0.05f);
+    // A looping piece goes back to where its loop starts, which is past its first bars.
+    const auto [loopStart, loopEnd] = [&] {
+        Mix_Music* tags = Mix_LoadMUS((media / "Music/piece.ogg").c_str());
+        const double start = Mix_GetMusicLoopStartTime(tags);
+        const double end = start + Mix_GetMusicLoopLengthTime(tags);
+        Mix_FreeMusic(tags);
+        return std::pair{static_cast<float>(start), static_cast<float>(end)};
+    }();
+    ASSERT_GT(loopStart, 1);
+    mixer.PlayMusic("Music/piece", true, loopEnd - 0.05f);
     lose();
-    EXPECT_TRUE(mixer.IsMusicPlaying());
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_TRUE(mixer.IsMusicPlaying());
-    EXPECT_LT(mixer.MusicPosition(), 1) << "a looping piece starts over";
+    EXPECT_NEAR(mixer.MusicPosition(), loopStart + 0.05f, 0.5f);
+    mixer.Tend();
+    EXPECT_NEAR(mixer.MusicPosition(), loopStart + 0.05f, 0.5f);
+
+    // A battle's music stopped for its victory, while the device is gone, is not heard again once it is back.
+    lose();
+    EXPECT_TRUE(mixer.IsMusicPlaying());
     mixer.StopMusic();
     EXPECT_FALSE(mixer.IsMusicPlaying());
     mixer.Tend();

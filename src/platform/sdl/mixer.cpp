@@ -70,11 +70,15 @@ bool Mixer::IsMusicPlaying() const {
     return music && Mix_PlayingMusic();
 }
 
+float Mixer::Piece::At(Uint64 now) const {
+    const float played = seconds + static_cast<float>(now - at) / 1000;
+    if (!loop || played < loopStart + loopLength) return played;
+    if (loopLength > 0) return loopStart + std::fmod(played - loopStart, loopLength);
+    return length > 0 ? std::fmod(played, length) : played;
+}
+
 float Mixer::MusicPosition() const {
-    if (nextTry && !piece.clip.empty()) {
-        const float seconds = piece.seconds + static_cast<float>(SDL_GetTicks64() - piece.at) / 1000;
-        return piece.loop && piece.length > 0 ? std::fmod(seconds, piece.length) : seconds;
-    }
+    if (nextTry && !piece.clip.empty()) return piece.At(SDL_GetTicks64());
     return music ? std::max(static_cast<float>(Mix_GetMusicPosition(music.get())), 0.0f) : 0;
 }
 
@@ -153,6 +157,10 @@ void Mixer::Lose() {
         piece.seconds = MusicPosition();
         piece.at = SDL_GetTicks64();
         piece.length = static_cast<float>(Mix_MusicDuration(music.get()));
+        if (Mix_GetMusicLoopLengthTime(music.get()) > 0) {
+            piece.loopStart = static_cast<float>(Mix_GetMusicLoopStartTime(music.get()));
+            piece.loopLength = static_cast<float>(Mix_GetMusicLoopLengthTime(music.get()));
+        }
     } else {
         piece = {};
     }
@@ -179,10 +187,9 @@ void Mixer::Tend() {
     if (!expectedFolder.empty()) ExpectEffects(std::string(expectedFolder));
     if (piece.clip.empty()) return;
     // Where the piece would be had the sound never gone; one played to its end in the silence stays ended.
-    float seconds = piece.seconds + static_cast<float>(SDL_GetTicks64() - piece.at) / 1000;
-    const float length = LengthOf(MusicFile(piece.clip));
-    if (piece.loop && length > 0) seconds = std::fmod(seconds, length);
-    if (!piece.loop && !(seconds < length)) return void(piece = {});
+    if (!piece.loop) piece.length = LengthOf(MusicFile(piece.clip));
+    const float seconds = piece.At(SDL_GetTicks64());
+    if (!piece.loop && !(seconds < piece.length)) return void(piece = {});
     PlayMusic(std::string(piece.clip), piece.loop, seconds);
 }
 

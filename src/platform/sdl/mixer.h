@@ -59,6 +59,12 @@ private:
         Uint64 at = 0;
         /// Its length in seconds, known while the device is lost: a looping piece starts over, another has ended.
         float length = 0;
+        /// Where a looping piece goes back to at the end of its loop, in seconds, when its file says so.
+        float loopStart = 0;
+        float loopLength = 0;
+
+        /// Where it is at SDL's ticks `now`, had it played on.
+        float At(Uint64 now) const;
     };
 
     using Chunk = Handle<Mix_Chunk, Mix_FreeChunk>;
