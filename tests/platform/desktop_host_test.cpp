@@ -535,6 +535,16 @@ SDL_AudioDeviceID PlayingDevice() {
     return 0;
 }
 
+/// Tells the mixer what SDL tells when its device goes, as when the sound server stops; answers what it logged.
+std::vector<std::string> LoseTheDevice(sdl::Mixer& mixer) {
+    SDL_Event removed{};
+    removed.type = SDL_AUDIODEVICEREMOVED;
+    removed.adevice.which = PlayingDevice();
+    const LogCapture log;
+    mixer.Notice(removed);
+    return log.problems;
+}
+
 TEST(DesktopMixer, ALostDeviceIsOpenedAgainAndTheMusicGoesOnFromWhereItWouldBe) {
     SilenceTheSound();
     const TemporaryFolder media;
@@ -544,12 +554,7 @@ TEST(DesktopMixer, ALostDeviceIsOpenedAgainAndTheMusicGoesOnFromWhereItWouldBe) 
     FileSystem files;
     sdl::Mixer mixer(files, media.Root());
     const auto lose = [&] {
-        SDL_Event removed{};
-        removed.type = SDL_AUDIODEVICEREMOVED;
-        removed.adevice.which = PlayingDevice();
-        const LogCapture log;
-        mixer.Notice(removed);
-        EXPECT_THAT(log.problems, ::testing::ElementsAre(::testing::HasSubstr("sound device is gone")));
+        EXPECT_THAT(LoseTheDevice(mixer), ::testing::ElementsAre(::testing::HasSubstr("sound device is gone")));
     };
 
     mixer.ExpectEffects("Effects");
@@ -596,13 +601,7 @@ TEST(DesktopMixer, WhileTheDeviceIsLostTheMusicPlaysOnUnheardUntilItIsStoppedOrE
     media.Write("Music/short.ogg", media.Read(SourceFolder() / "tests/support/sounds/short.ogg"));
     FileSystem files;
     sdl::Mixer mixer(files, media.Root());
-    const auto lose = [&] {
-        SDL_Event removed{};
-        removed.type = SDL_AUDIODEVICEREMOVED;
-        removed.adevice.which = PlayingDevice();
-        const LogCapture log;
-        mixer.Notice(removed);
-    };
+    const auto lose = [&] { LoseTheDevice(mixer); };
 
     // A looping piece goes back to where its loop starts, which is past its first bars.
     const auto [loopStart, loopEnd] = [&] {
