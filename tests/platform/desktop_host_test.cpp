@@ -619,6 +619,12 @@ TEST(DesktopMixer, WhileTheDeviceIsLostTheMusicPlaysOnUnheardUntilItIsStoppedOrE
     EXPECT_NEAR(mixer.MusicPosition(), loopStart + 0.05f, 0.5f);
     mixer.Tend();
     EXPECT_NEAR(mixer.MusicPosition(), loopStart + 0.05f, 0.5f);
+    // So does one asked for while the device is gone, such as a battle's that begins in the silence, once it is back.
+    lose();
+    mixer.PlayMusic("Music/piece", true, loopEnd - 0.05f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    mixer.Tend();
+    EXPECT_NEAR(mixer.MusicPosition(), loopStart + 0.05f, 0.5f);
 
     // A battle's music stopped for its victory, while the device is gone, is not heard again once it is back.
     lose();

@@ -157,10 +157,7 @@ void Mixer::Lose() {
         piece.seconds = MusicPosition();
         piece.at = SDL_GetTicks64();
         piece.length = static_cast<float>(Mix_MusicDuration(music.get()));
-        if (Mix_GetMusicLoopLengthTime(music.get()) > 0) {
-            piece.loopStart = static_cast<float>(Mix_GetMusicLoopStartTime(music.get()));
-            piece.loopLength = static_cast<float>(Mix_GetMusicLoopLengthTime(music.get()));
-        }
+        NoteLoopOf(music.get());
     } else {
         piece = {};
     }
@@ -188,9 +185,22 @@ void Mixer::Tend() {
     if (piece.clip.empty()) return;
     // Where the piece would be had the sound never gone; one played to its end in the silence stays ended.
     if (!piece.loop) piece.length = LengthOf(MusicFile(piece.clip));
+    if (piece.loop && piece.loopLength <= 0) {
+        // A piece asked for while the device was gone could not be loaded, so its loop is learnt only now.
+        const std::scoped_lock lock(loading);
+        if (const Handle<Mix_Music, Mix_FreeMusic> tagged{Mix_LoadMUS(MusicFile(piece.clip).c_str())}) {
+            NoteLoopOf(tagged.get());
+        }
+    }
     const float seconds = piece.At(SDL_GetTicks64());
     if (!piece.loop && !(seconds < piece.length)) return void(piece = {});
     PlayMusic(std::string(piece.clip), piece.loop, seconds);
+}
+
+void Mixer::NoteLoopOf(Mix_Music* tagged) {
+    if (Mix_GetMusicLoopLengthTime(tagged) <= 0) return;
+    piece.loopStart = static_cast<float>(Mix_GetMusicLoopStartTime(tagged));
+    piece.loopLength = static_cast<float>(Mix_GetMusicLoopLengthTime(tagged));
 }
 
 float Mixer::ClipLength(std::string_view clip) {

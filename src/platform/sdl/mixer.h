@@ -81,6 +81,8 @@ private:
     /// Adds what was decoded ahead to the effects, once it is done.
     void TakeDecoded(bool wait);
     void Lose();
+    /// Where the piece's loop starts and how long it lasts, when the loaded music's tags say.
+    void NoteLoopOf(Mix_Music* tagged);
 
     FileSystem& files;
     Path folder;
