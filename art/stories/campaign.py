@@ -59,7 +59,7 @@ def tribute(p, rng):
     heavens.sky(p, "day", 600)
     heavens.cloud(p, 1500, 420, 900, 300, rng)
     keep(p, 1240, 560, .72, rng)
-    trees.grove(p, "800,440 1940,430", 16, 70, "autumn", rng)
+    trees.grove(p, "800,440 1940,430", 16, 70, "summer", rng)
     staging.castle_wall(p, 770, rng)
     staging.plain(p, 764, land.SAND, rng, mix(OCHRE, BARK, .5), 20)
     buildings.gate(p, 420, 800, 2.9, w=120, beyond=PINE)
