@@ -145,14 +145,13 @@ def guard(p, rng):
     with p.clip(box(972, 292, 576, 438)):
         heavens.sky(p, "morning", 730)
         buildings.hall(p, 1400, 700, .9, buildings.SHRINE)
-        trees.tree(p, 1100, 760, 1.3, "cherry", rng)
+        trees.tree(p, 1100, 760, 1.3, "summer", rng)
     rooms.grained(p, 1248, 290, 24, 444, rooms.TIMBER)
     staging.dais(p, -40, 800, 900)
     figure(p, cast.SHOGUN, 380, 884, 1.25, poses.CROSS, poses.LAP, flip=True)
     home_props.court_blind(p, 10, 760, -6, 730)
     rooms.grained(p, 770, -10, 46, 945, VERMILION)
     figure(p, cast.GUARD, 1320, 1020, 1.6, poses.KNEEL, poses.LAP, lean=12, nod=4)
-    heavens.drift(p, (860, 260, 1000, 760), [trees.PINK, SHELL], rng, 50, 1.2)
 
 
 def summons(p, rng):
