@@ -178,7 +178,7 @@ def sekigahara(p, rng):
     staging.plain(p, 490, pale(staging.DRY_GRASS, .3), rng, mix(PINE, OCHRE, .3))
     for flip, ink, flag, *_ in HOSTS:
         with p.at(1920 * flip, 0, flip=flip):
-            land.forest(p, "-20,330 200,370 420,460 640,540", 550, "autumn", rng, 24)
+            land.forest(p, "-20,330 200,370 420,460 640,540", 550, "summer", rng, 24)
             for y, reach, size in ((560, 860, .6), (610, 820, .8), (680, 760, 1.05)):
                 army.host(p, [(0, y), (reach, y - 10)], int(60 / size), size, mix(ink, SUMI, .5), flag, rng)
     heavens.fog(p, 490, 150, SHELL, .8)
