@@ -202,8 +202,7 @@ def service(p, rng):
     figure(p, cast.RONIN, 740, 1000, 1.08, poses.SIT, poses.BOW, lean=38, nod=-10, flip=True)
     with p.at(380, 1310, 1.9):
         folk.sedge_hat(p)
-    trees.spray(p, "-20,60 200,130 460,110", "cherry", rng)
-    heavens.drift(p, (0, 150, 1400, 850), [trees.PINK, SHELL], rng, 70, 1.2)
+    trees.spray(p, "-20,60 200,130 460,110", "summer", rng)
 
 
 def tea(p, rng):
