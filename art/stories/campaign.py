@@ -209,7 +209,7 @@ def tea(p, rng):
     heavens.sky(p, "morning", 600)
     trees.grove(p, "640,600 1600,590", 14, 70, "summer", rng)
     staging.plain(p, 620, MOSS, rng)
-    trees.tree(p, 1330, 690, 1.3, "maple", rng)
+    trees.tree(p, 1330, 690, 1.3, "summer", rng)
     works.stone_lantern(p, 1010, 710, 1.15, False)
     land.rock(p, 830, 720, 130, 70, rng)
     rooms.room(p, (rooms.plaster, rooms.opening, rooms.opening, rooms.opening), (rooms.shoji, rooms.plaster),
