@@ -36,7 +36,7 @@ def horse(p, rng):
         scenery.pine(p, x, 560, 2, rng, flip, tuft=15)
     staging.plain(p, 720, pale(land.SAND, .4), rng, mix(OCHRE, BARK, .3), 0)
     army.curtain(p, -40, 1960, 400, 750, 2, pale(PLUM, .1), WASHI)
-    folk.put(p, 760, 1010, 3.3, army.horse, dark(BARK, .2), "walk")
+    folk.put(p, 760, 1010, 3.3, army.horse, mix(SUMI, BARK, .25), "walk")
     with p.at(760, 1010, 3.3):
         p.shape("-30,-158! -42,-184! -26,-176 -4,-168 16,-176 26,-192! 28,-162! 0,-152", GOLD, 1.4)
         p.line("-4,-156 -4,-104", 2.6, VERMILION)
