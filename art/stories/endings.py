@@ -284,21 +284,23 @@ def flames(p, rng):
 
 
 def ashes(p, rng):
-    haze = heavens.sky(p, "snow", 640)
-    staging.far_range(p, 640, 300, pale(INDIGO, .35), haze, rng, 130)
+    haze = heavens.sky(p, "dusk", 640)
+    staging.far_range(p, 640, 300, pale(INDIGO, .35), haze, rng)
     with hazed(p, haze, .4):
-        buildings.pagoda(p, 250, 640, .66, buildings.SNOWBOUND)
-        land.forest(p, "-20,610 600,630 1300,620 1940,570", 700, "winter", rng, 26, firs=.7)
-    staging.plain(p, 670, SHELL, rng, trees.SNOW_SHADE, 0)
-    war_props.burnt_hall(p, 1180, 740, 1.12, rng, True)
-    works.stone_lantern(p, 440, 780, 1.3, False, SHELL)
+        buildings.pagoda(p, 250, 640, .66)
+        land.forest(p, "-20,610 600,630 1300,620 1940,570", 700, "summer", rng, 26, firs=.7)
+    staging.plain(p, 670, pale(SUMI, .62), rng, pale(INDIGO, .15), 0)
+    war_props.burnt_hall(p, 1180, 740, 1.12, rng)
+    works.stone_lantern(p, 440, 780, 1.3, False)
     war_props.crow(p, 800, 262, .9)
     for foot, head in (((60, 900), (420, 830)), ((1900, 900), (1560, 810))):
-        war_props.charred_beam(p, foot, head, 34, rng, True)
+        war_props.charred_beam(p, foot, head, 34, rng)
     with p.at(700, 800, .8, 24):
         held.fan(p)
-    war_props.heap(p, 720, 812, 260, mix(SHELL, trees.SNOW_SHADE, .4))
-    heavens.snowfall(p, rng, 800)
+    war_props.heap(p, 720, 812, 260, pale(SUMI, .42))
+    for x, h in ((960, 560), (1400, 460)):
+        war_props.wisp(p, x, 700, h, rng)
+    heavens.drift(p, (0, 200, 1920, 800), [pale(SUMI, .4), pale(SUMI, .2)], rng, 90, .55)
 
 
 def sunrise(p, rng):
