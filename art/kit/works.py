@@ -166,15 +166,22 @@ def brazier(p, x, y, scale, rng):
         p.line("-22,-114 0,-111 22,-114", 3)
 
 
-def ship(p, x, y, scale, flip=False, kind=None, ink=INDIGO):
-    """A coasting ship under a square sail, which bears the crest `kind` when one is given."""
+def ship(p, x, y, scale, flip=False, kind=None, ink=INDIGO, battened=False):
+    """A coasting ship under a square sail, which bears the crest `kind` when one is given; a battened sail of
+    tanned matting is a sea-going junk's."""
     with p.at(x, y, scale, flip=flip):
         post(p, (0, -30), (0, -300), 6, BARK)
         for stay in ("0,-296 186,-84", "0,-296 -150,-80"):
             p.line(stay, 1.2)
+        tan = mix(MADDER, OCHRE, .35)
         p.shape("-72,-278! 80,-284! 106,-190 88,-88! 14,-100 -62,-84! -50,-180",
+                p.bokashi((0, pale(tan, .25)), (.5, tan), (1, dark(tan, .2)), across=True) if battened else
                 p.bokashi((0, pale(OCHRE, .6)), (.4, SHELL), across=True), 2.2)
-        for u in range(-52, 76, 19):
+        if battened:
+            for v in range(-256, -90, 24):
+                p.line([(-64 + (v + 180) ** 2 / 900, v), (86 + (v + 190) ** 2 / 400, v - 4 + (v + 280) / 40)], 3,
+                       dark(BARK, .3))
+        for u in range(-52, 76, 19) if not battened else ():
             p.brush([(u, -280), (u + 24, -186), (u + 10, -94)], 1.5, BARK, .5, .6, .6)
         if kind is not None:
             crest(p, 26, -196, 42, kind, ink)

@@ -1,5 +1,6 @@
 """The pictures of the shogun's favours."""
 from kit import arms, army, beasts, buildings, folk, furniture, heavens, land, rooms, scenery, trees, works
+from kit.ink import corners
 from kit.palette import *
 
 from stories import cast, creatures, held, home_props, poses, staging
@@ -70,4 +71,22 @@ def palace(p, rng):
     trees.spray(p, "-20,50 260,130 560,100", "cherry", rng)
 
 
-PICTURES = (letter, sword, horse, palace)
+def harbour(p, rng):
+    haze = heavens.sky(p, "day", 580)
+    heavens.cloud(p, 1360, 520, 1100, 360, rng)
+    scenery.ridge(p, "900,520 1200,440 1500,470 1760,420 1940,460", 590, mix(PINE, ASAGI, .3), haze, rng,
+                  wooded=True)
+    land.water(p, 580, haze, rng)
+    buildings.village(p, [(x, 600) for x in range(20, 700, 76)], .4, rng, [buildings.TEMPLE])
+    for x, y, scale, flip in ((1840, 630, .32, True), (1620, 650, .45, False), (1380, 690, .62, True),
+                              (1120, 740, .85, False), (1700, 830, 1.25, True), (1060, 900, 1.7, False)):
+        works.ship(p, x, y, scale, flip, battened=True)
+    works.rampart(p, -60, 700, 950, 1100, rng, 44)
+    p.shape(corners([(-20, 900), (650, 900), (704, 952), (-20, 952)]), land.SAND, 3)
+    furniture.bales(p, 110, 930, 1.2)
+    furniture.casks(p, 520, 940, 1.1)
+    figure(p, cast.PEDLAR, 300, 940, .66, poses.STAND, poses.REST, flip=True)
+    scenery.geese(p, "420,240 560,170 700,170", 5, .9, rng, SHELL)
+
+
+PICTURES = (letter, sword, horse, palace, harbour)
