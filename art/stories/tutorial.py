@@ -337,6 +337,7 @@ def to_arms(p, rng):
         trees.tree(p, x, y, scale, "cherry", rng)
     land.ground(p, "-20,780 500,800 900,880 1100,970", land.TURF, rng)
     army.banner(p, 130, 860, 800, VERMILION, 0, flip=True)
+    figure(p, cast.FOOTMAN, 330, 856, .7, poses.WALK, poses.STAFF, flip=True, far=held.spear)
     figure(p, cast.RONIN, 190, 890, .8, poses.WALK, poses.REST, flip=True)
     figure(p, cast.GUARD, 430, 910, .84, poses.WALK, poses.REST, flip=True)
     figure(p, cast.HERO, 740, 940, 1, poses.WALK, poses.REACH, flip=True, far=held.tilted(held.sword, -50))
