@@ -223,6 +223,26 @@ def tea(p, rng):
         held.dumplings(p)
 
 
+def tea_gathering(p, rng):
+    haze = heavens.sky(p, "morning", 620)
+    staging.far_range(p, 620, 170, mix(PRUSSIAN, ASAGI, .4), haze, rng)
+    with hazed(p, haze, .35):
+        keep(p, 1380, 600, .5, rng)
+    staging.plain(p, 610, MOSS, rng)
+    for x, y, scale, flip in ((820, 690, 1.3, True), (1120, 700, 1.1, False), (1700, 720, 1.5, True)):
+        scenery.pine(p, x, y, scale, rng, flip)
+    for x, y, scale, flip in ((130, 860, 2.6, False), (1860, 880, 2.8, True)):
+        scenery.pine(p, x, y, scale, rng, flip)
+    home_props.spread_cloth(p, 200, 1720, 850, 1070, VERMILION)
+    home_props.parasol(p, 1560, 930, 600)
+    home_props.kettle(p, 1600, 1010, 1.2, rng)
+    war_props.wisp(p, 1600, 760, 260, rng)
+    figure(p, cast.FARMER, 330, 1010, 1.05, poses.SIT, poses.LAP, lean=4, flip=True)
+    figure(p, cast.HERO, 720, 1030, 1.3, poses.SIT, poses.OFFER, lean=4, nod=-6, flip=True,
+           near=lambda p: held.bowl(p, mix(BARK, OCHRE, .45)))
+    figure(p, cast.TEA_MASTER, 1240, 1030, 1.3, poses.SIT, poses.BOW, lean=34, nod=10)
+
+
 def nanban(p, rng):
     haze = heavens.sky(p, "day", 620)
     heavens.cloud(p, 420, 600, 1100, 420, rng)
@@ -284,4 +304,4 @@ def restoration(p, rng):
 
 
 PICTURES = (secret_letters, encirclement, tribute, omen, rebellion, ashes, guard, summons, sekigahara, service, tea,
-            nanban, uprising, restoration)
+            tea_gathering, nanban, uprising, restoration)
