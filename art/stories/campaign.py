@@ -87,6 +87,7 @@ def omen(p, rng):
     with lit(p, mix(ASAGI, heavens.PEACH, .5), .8):
         veranda(p)
         figure(p, cast.LORD, 1260, 1010, 1.2, poses.STAND, poses.REST, nod=-10)
+        figure(p, cast.ELDER, 1010, 1010, 1.02, poses.STAND, poses.REACH, lean=16, nod=6, flip=True)
     lantern(p, 1640, 130, 2.2, SHELL)
 
 
