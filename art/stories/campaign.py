@@ -138,6 +138,9 @@ def ashes(p, rng):
     war_props.planted_sword(p, 1380, 960, 1.9)
     war_props.heap(p, 1380, 975, 460, pale(SUMI, .42))
     war_props.lost_helmet(p, 1600, 1010, 1.2, 16)
+    figure(p, cast.HERO, 640, 930, .84, poses.WALK, poses.REST, lean=4, nod=8, flip=True)
+    for who, x, y, scale in ((cast.FOOTMAN, 1230, 1000, .78), (cast.RETAINER, 1010, 1050, .86)):
+        figure(p, who, x, y, scale, poses.KNEEL, poses.PRAY, lean=30, nod=14)
     heavens.drift(p, (0, 300, 1920, 740), [pale(SUMI, .4), SHELL, VERMILION], rng, 90, .55)
 
 
