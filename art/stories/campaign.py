@@ -265,6 +265,17 @@ def nanban(p, rng):
     scenery.geese(p, "500,220 640,150 780,150", 5, .9, rng, SHELL)
 
 
+def round_earth(p, rng):
+    rooms.room(p, (rooms.moonlit_shoji,) * 4, (rooms.boards, rooms.plaster), rooms.tatami)
+    figure(p, cast.RETAINER, 170, 880, .9, poses.SIT, poses.KNEES, lean=-6, nod=-10, flip=True)
+    figure(p, cast.CAPTAIN, 400, 900, .95, poses.SIT, poses.KNEES, lean=-8, nod=-12, flip=True)
+    home_props.candle(p, 960, 870, 1.35)
+    figure(p, cast.LORD, 650, 1010, 1.5, poses.SIT, poses.REACH, lean=14, nod=6, flip=True)
+    home_props.globe(p, 1180, 1000, 1.3)
+    figure(p, cast.PRIEST, 1500, 1010, 1.5, poses.SIT, poses.OFFER, lean=6, nod=-4)
+    staging.darkness(p, 960, 560, 1100, .9)
+
+
 def uprising(p, rng):
     haze = heavens.sky(p, "sunset", 700)
     staging.far_range(p, 720, 300, dark(PLUM), haze, rng)
@@ -308,4 +319,4 @@ def restoration(p, rng):
 
 
 PICTURES = (secret_letters, encirclement, tribute, omen, rebellion, ashes, guard, summons, sekigahara, service, tea,
-            tea_gathering, nanban, uprising, restoration)
+            tea_gathering, nanban, round_earth, uprising, restoration)

@@ -45,6 +45,8 @@ BRUTE = Person(looks("brute", 40, "fierce", "bald", BARK, OCHRE, beard="stubble"
                      skin=SKINS[3]), STRIPPED, MADDER)
 TEA_MASTER = Person(looks("tea master", 62, "wise", "cap", dark(PINE, .3), dark(BARK), eyes="shut", moustache="",
                           mouth="smirk", weave="shippo"), ROBE)
+PRIEST = Person(looks("priest", 44, "wise", "bald", SUMI, SHELL, beard="full", moustache="flick", eyes="calm",
+                     skin=SKINS[4]), ROBE)
 MONK = Person(looks("monk", 50, "wise", "bald", dark(INDIGO, .5), SHELL, eyes="shut", moustache=""), VESTMENTS)
 HERMIT = Person(looks("hermit", 80, "wise", "bald", pale(OCHRE, .6), BARK, beard="sage", moustache="droop",
                       brows="bushy", build="gaunt", eyes="weary"), ROBE)

@@ -176,3 +176,24 @@ def grave(p, x, y, scale):
         for patch in ("-62,-60 -44,-40 -20,-26", "-70,-212 -44,-216 -26,-244", "-92,-20 -40,-22 10,-22"):
             p.brush(patch, 13, MOSS, opacity=.85)
         crest(p, 0, -146, 22, 0, dark(land.STONE, .5))
+
+
+def globe(p, x, y, scale):
+    """A globe of the whole earth on a turned stand, as the foreign priests carry."""
+    with p.at(x, y, scale):
+        furniture.shadow(p, 80)
+        p.shape("-54,0! -42,-22! 42,-22! 54,0!", dark(BARK), 2)
+        works.post(p, (0, -22), (0, -74), 12, BARK)
+        p.shape(oval(0, -160, 84), p.bokashi((0, pale(ASAGI, .3)), (1, PRUSSIAN)), 2.4)
+        for land_mass in ("-56,-196 -24,-214 4,-192 -8,-166 -44,-170", "12,-148 44,-158 60,-126 34,-100 16,-118",
+                          "-46,-120 -22,-128 -20,-104 -40,-96"):
+            p.shape(land_mass, pale(OCHRE, .25), 1.6)
+        for rx in (30, 62):
+            p.add(f'<ellipse cx="0" cy="-160" rx="{rx}" ry="84" fill="none" stroke="{SUMI}" stroke-width="1.2" '
+                  'opacity=".6"/>')
+        p.add(f'<path d="M-84 -160h168" fill="none" stroke="{SUMI}" stroke-width="1.2" opacity=".6"/>')
+        p.add(f'<path d="M-98 -160A98 98 0 0 1 98 -160" fill="none" stroke="{GOLD}" stroke-width="7"/>')
+        works.post(p, (-98, -160), (-98, -74), 7, GOLD)
+        works.post(p, (98, -160), (98, -74), 7, GOLD)
+        works.post(p, (-98, -74), (98, -74), 7, GOLD)
+
