@@ -297,6 +297,28 @@ def uprising(p, rng):
     heavens.drift(p, (0, 100, 1920, 600), [GOLD, heavens.LAMP], rng, 70, .55)
 
 
+def oath(p, rng):
+    haze = heavens.sky(p, "night", 760)
+    heavens.stars(p, 500, rng)
+    heavens.moon(p, 380, 180, 60)
+    scenery.ridge(p, "900,760 1200,520 1420,380 1620,360 1940,420", 800, mix(INDIGO, PINE, .4), haze, rng, wooded=True)
+    staging.plain(p, 760, dark(INDIGO, .4), rng, LACQUER, 0)
+    with hazed(p, dark(INDIGO, .4), .3):
+        buildings.hall(p, 1600, 380, .7, buildings.SHRINE)
+        works.torii(p, 1380, 420, .5)
+    for i, (x, y) in enumerate(along("1330,440 1200,540 1260,620 1080,700 980,780", 11)):
+        heavens.halo(p, x, y - 16, 26, heavens.LAMP, .7)
+        with p.at(x, y, .14 + i * .014):
+            held.torch(p)
+    works.brazier(p, 760, 960, 1.7, rng)
+    war_props.wisp(p, 760, 780, 300, rng)
+    with lit(p, staging.FIRELIGHT, .35):
+        figure(p, cast.ELDER, 320, 1030, 1.05, poses.KNEEL, poses.PRAY, lean=10, flip=True)
+        figure(p, cast.FARMER, 1180, 1040, 1.05, poses.KNEEL, poses.OFFER, lean=8, near=held.bowl)
+        figure(p, cast.REBEL, 520, 1060, 1.25, poses.KNEEL, poses.OFFER, lean=6, nod=-10, flip=True, near=held.bowl)
+    heavens.drift(p, (500, 600, 600, 300), [GOLD, heavens.LAMP], rng, 40, .55)
+
+
 def restoration(p, rng):
     haze = heavens.sky(p, "night", 820)
     heavens.stars(p, 560, rng, 190)
@@ -319,4 +341,4 @@ def restoration(p, rng):
 
 
 PICTURES = (secret_letters, encirclement, tribute, omen, rebellion, ashes, guard, summons, sekigahara, service, tea,
-            tea_gathering, nanban, round_earth, uprising, restoration)
+            tea_gathering, nanban, round_earth, uprising, oath, restoration)
