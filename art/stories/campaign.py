@@ -225,6 +225,7 @@ def tea(p, rng):
     figure(p, cast.RETAINER, 330, 1030, 1.45, poses.SIT, poses.LAP, lean=6, nod=4, flip=True)
     with p.at(900, 1010, 1.4):
         held.dumplings(p)
+    home_props.tea_box(p, 1010, 1040, 1.05)
 
 
 def tea_gathering(p, rng):

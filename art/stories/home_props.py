@@ -197,3 +197,17 @@ def globe(p, x, y, scale):
         works.post(p, (98, -160), (98, -74), 7, GOLD)
         works.post(p, (-98, -74), (98, -74), 7, GOLD)
 
+
+def tea_box(p, x, y, scale):
+    """A worn paulownia box for a treasured tea piece, tied with a braided cord."""
+    kiri = mix(works.WOOD, SHELL, .45)
+    with p.at(x, y, scale):
+        furniture.shadow(p, 80)
+        p.shape(box(-70, -86, 140, 86), p.bokashi((0, kiri), (1, mix(kiri, BARK, .35))), 2.2)
+        p.shape(corners([(-76, -98), (76, -98), (70, -80), (-70, -80)]), pale(kiri, .2), 2.2)
+        for u in (-40, 10, 46):
+            p.line([(u, -74), (u + 6, -14)], 1, dark(kiri, .3), opacity=.6)
+        p.line("-2,-98 -2,0", 6, PLUM)
+        p.line("-72,-52 72,-52", 6, PLUM)
+        p.shape("-2,-98! -26,-122 -30,-104! -2,-98! 24,-124 30,-106!", PLUM, 1.6)
+
