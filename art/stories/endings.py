@@ -264,6 +264,36 @@ def blossom(p, rng):
     heavens.drift(p, (100, 250, 1800, 800), [trees.PINK, SHELL], rng, 240, 1.1)
 
 
+def reunion(p, rng):
+    haze = heavens.sky(p, "day", 700)
+    staging.far_range(p, 720, 200, mix(PRUSSIAN, haze, .45), haze, rng, 50)
+    with hazed(p, haze, .3):
+        buildings.village(p, [(x, 720) for x in range(80, 700, 110)], .5, rng, [buildings.FARM])
+    trees.grove(p, "-20,720 700,720", 22, 30, "spring", rng)
+    land.ground(p, "-20,800 500,750 1200,700 1940,740", MOSS, rng, deep=PINE, tufts=200)
+    limbs = (("1330,420 1100,330 820,320 520,230", 54), ("1380,380 1560,260 1860,220", 50),
+             ("1100,330 980,190 800,110", 30), ("1560,270 1680,380 1860,430", 26),
+             ("1400,770 1330,600 1370,400 1270,220 1300,60", 170))
+    crowns = ((520, 220), (720, 290), (760, 110), (960, 200), (1000, 50), (1200, 130), (1420, 50), (1500, 190),
+              (1700, 110), (1860, 220), (1800, 410), (930, 350), (1640, 330))
+    for x, y in crowns:
+        trees.crown(p, x, y - 10, 150, mix(trees.PINK, VERMILION, .1), rng)
+    for limb, weight in limbs:
+        scenery.bough(p, limb, weight, rng, dark(BARK, .4))
+    for x, y in crowns:
+        scenery.blossoms(p, x, y - 20, 150, 70, rng, 14)
+    home_props.spread_cloth(p, 520, 1700, 720, 820, VERMILION)
+    for x in (880, 1130, 1400):
+        furniture.flask(p, x, 800, .8)
+    for who, x, scale, flip, gesture in ((cast.VETERAN, 700, .6, True, poses.OFFER),
+                                         (cast.ELDER, 1000, .56, True, poses.KNEES),
+                                         (cast.LORD, 1260, .6, False, poses.OFFER),
+                                         (cast.HERMIT, 1540, .56, False, poses.KNEES)):
+        figure(p, who, x, 805, scale, poses.SIT, gesture, lean=4, flip=flip,
+               near=held.bowl if gesture is poses.OFFER else None)
+    heavens.drift(p, (100, 250, 1800, 800), [trees.PINK, SHELL], rng, 240, 1.1)
+
+
 def flames(p, rng):
     with p.at(0, -110), lit(p, VERMILION, .75):
         rooms.room(p, (rooms.shoji,) * 4, (rooms.shoji, rooms.shoji))
@@ -326,4 +356,4 @@ def sunrise(p, rng):
         scenery.gold_cloud(p, x, y, w, 190, rng)
 
 
-PICTURES = (field, court, city, council, fields, treasury, ships, storm, road, blossom, flames, ashes, sunrise)
+PICTURES = (field, court, city, council, fields, treasury, ships, storm, road, blossom, reunion, flames, ashes, sunrise)
