@@ -240,10 +240,8 @@ def road(p, rng):
                          rng.choice(trees.FOLIAGE["maple"]), rng.uniform(0, 360))
 
 
-def blossom(p, rng):
-    haze = heavens.sky(p, "dawn", 700)
-    staging.far_range(p, 720, 200, mix(PRUSSIAN, haze, .45), haze, rng, 50)
-    keep(p, 260, 700, .26, rng)
+def great_cherry(p, rng):
+    """A green slope with a grove in blossom, and a great cherry spreading over the right of the picture."""
     trees.grove(p, "-20,720 700,720", 22, 30, "spring", rng)
     land.ground(p, "-20,800 500,750 1200,700 1940,740", MOSS, rng, deep=PINE, tufts=200)
     limbs = (("1330,420 1100,330 820,320 520,230", 54), ("1380,380 1560,260 1860,220", 50),
@@ -257,6 +255,13 @@ def blossom(p, rng):
         scenery.bough(p, limb, weight, rng, dark(BARK, .4))
     for x, y in crowns:
         scenery.blossoms(p, x, y - 20, 150, 70, rng, 14)
+
+
+def blossom(p, rng):
+    haze = heavens.sky(p, "dawn", 700)
+    staging.far_range(p, 720, 200, mix(PRUSSIAN, haze, .45), haze, rng, 50)
+    keep(p, 260, 700, .26, rng)
+    great_cherry(p, rng)
     war_props.heap(p, 1400, 770, 380, mix(MOSS, PINE, .2))
     home_props.grave(p, 1010, 780, 1.05)
     furniture.flask(p, 880, 790, .9)
@@ -269,19 +274,7 @@ def reunion(p, rng):
     staging.far_range(p, 720, 200, mix(PRUSSIAN, haze, .45), haze, rng, 50)
     with hazed(p, haze, .3):
         buildings.village(p, [(x, 720) for x in range(80, 700, 110)], .5, rng, [buildings.FARM])
-    trees.grove(p, "-20,720 700,720", 22, 30, "spring", rng)
-    land.ground(p, "-20,800 500,750 1200,700 1940,740", MOSS, rng, deep=PINE, tufts=200)
-    limbs = (("1330,420 1100,330 820,320 520,230", 54), ("1380,380 1560,260 1860,220", 50),
-             ("1100,330 980,190 800,110", 30), ("1560,270 1680,380 1860,430", 26),
-             ("1400,770 1330,600 1370,400 1270,220 1300,60", 170))
-    crowns = ((520, 220), (720, 290), (760, 110), (960, 200), (1000, 50), (1200, 130), (1420, 50), (1500, 190),
-              (1700, 110), (1860, 220), (1800, 410), (930, 350), (1640, 330))
-    for x, y in crowns:
-        trees.crown(p, x, y - 10, 150, mix(trees.PINK, VERMILION, .1), rng)
-    for limb, weight in limbs:
-        scenery.bough(p, limb, weight, rng, dark(BARK, .4))
-    for x, y in crowns:
-        scenery.blossoms(p, x, y - 20, 150, 70, rng, 14)
+    great_cherry(p, rng)
     home_props.spread_cloth(p, 520, 1700, 720, 820, VERMILION)
     for x in (880, 1130, 1400):
         furniture.flask(p, x, 800, .8)
