@@ -71,12 +71,17 @@ void ExpectOutcome(Fighter& player, const SkillCase& expected) {
 
 constexpr const char* kUntouched = "40 spd+0% spd-0%";
 
-/// The first ally, fastest of all, casts the skill on the first target offered, and acts.
-void CastFirst(Fighter& player, const SkillData& skill) {
+/// The first ally, fastest of all, is told to cast the skill on the first target offered.
+void ChooseToCastFirst(Fighter& player, const SkillData& skill) {
     player.Ally(0).skill_a = skill.skill_name;
     player.Ally(0).spd = 999;
     player.Ally(0).currentMP = 10;
     player.Choose("skillButton").Submit(2).Choose("defendButton");
+}
+
+/// As `ChooseToCastFirst`, and the ally acts.
+void CastFirst(Fighter& player, const SkillData& skill) {
+    ChooseToCastFirst(player, skill);
     WatchOneAction(player, "ally0");
 }
 
@@ -127,10 +132,7 @@ TEST(Rounds, AHealedPanelBlinksTwiceInItsColourAndThenShowsAsBefore) {
     const SkillData heal = MakeSkill(90, "heal", "single", 3, 9);
     Fighter player;
     Stage(player, heal);
-    player.Ally(0).skill_a = heal.skill_name;
-    player.Ally(0).spd = 999;
-    player.Ally(0).currentMP = 10;
-    player.Choose("skillButton").Submit(2).Choose("defendButton");
+    ChooseToCastFirst(player, heal);
 
     // The healer heals himself, so his frame is shown before and after its blink.
     const ui::Ref<ui::Image> frame = player.Node<ui::Image>("ally0/FrameRect");
@@ -240,11 +242,8 @@ TEST(Rounds, ASingleHealTellsWhatItGaveBackBelowTheTop) {
     {
         Fighter player;
         Stage(player, heal);
-        player.Ally(0).skill_a = heal.skill_name;
-        player.Ally(0).spd = 999;
         player.Ally(0).currentHP = 95;
-        player.Choose("skillButton").Submit(2).Choose("defendButton");
-        WatchOneAction(player, "ally0");
+        CastFirst(player, heal);
         EXPECT_EQ(player.Ally(0).currentHP, 100);
         EXPECT_THAT(player.LogText(), ::testing::HasSubstr("Oda Nobunaga recovers 5 HP."));
     }
