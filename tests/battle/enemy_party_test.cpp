@@ -173,9 +173,11 @@ TEST_F(EnemyParty, DungeonsToughenTheirEnemiesAndHardModeTheirOfficers) {
 
     data.difficulty = GameDifficulty::Hard;
     const std::vector<BattleEnemy> party = Build();
-    const auto stats = [](const BattleEnemy& foe) { return std::array{foe.currentHP, foe.power, foe.def, foe.Spd()}; };
-    EXPECT_THAT(stats(party[0]), ElementsAre(620, 40, 30, 53));
-    EXPECT_THAT(stats(party[1]), ElementsAre(180, 20, 0, 15));
+    const auto stats = [](const BattleEnemy& foe) {
+        return std::array{foe.currentHP, foe.power, foe.spell, foe.def, foe.Spd()};
+    };
+    EXPECT_THAT(stats(party[0]), ElementsAre(620, 40, 29, 30, 53));
+    EXPECT_THAT(stats(party[1]), ElementsAre(180, 20, 0, 0, 15));
     data.forcedEnemyLevel = 3;
     EXPECT_EQ(Build()[0].Spd(), 45) << "37 and a fifth, rounded up";
     data.forcedEnemyLevel = 5;
