@@ -127,7 +127,12 @@ TEST_F(Items, EffectTextsListWhatIsNotZero) {
          "Def +20, Speed -2\nAgi -1\nresRanged +3, resSpell +4"},
         {"c_102", 2, "", English, "Str +5"},
         {"gone", 0, "spd:1,spell:0.125", English, "SpellBonus ×1.13, SpeedBonus ×2"},
+        {"r_001", 0, "", English, "Spell +8, Speed +4\nresSpear +6, resCavarly -2, resSpell +10"},
     };
+    // The beads also guard against spears and cavalry.
+    for (ItemData& row : tables.itemDataList) {
+        if (row.item_id == "r_001") std::tie(row.resist_ice_bonus, row.resist_light_bonus) = std::pair(6, -2);
+    }
     for (const auto& [item, quality, bonus, language, text] : cases) {
         tables.prefixDataList[0].prefix_bonus = bonus;
         EXPECT_EQ(BuildItemStatusTextPreview(tables, item, quality, 1, language), text);
