@@ -121,6 +121,14 @@ TEST_F(CampaignEvents, OfficersJoinAtNineTenthsOfTheHerosLevel) {
     EXPECT_EQ(world->roster.Find(KONOE_ALLY_ID)->shikanID, kOda);
 }
 
+TEST_F(CampaignEvents, AnOfficerJoiningAtALevelTheTableLeavesOutHasTheExperienceOfTheLevelBelow) {
+    std::erase_if(world->masterData.levelUpDataList, [](const LevelUpData& row) { return row.level == 10; });
+    Run(Event("ally", "ADD_ALLY: 403"));
+    const AllyStatus& okuni = *world->roster.Find(kOkuni);
+    EXPECT_EQ(okuni.current_level, 10);
+    EXPECT_EQ(okuni.sum_exp, 720);
+}
+
 TEST_F(CampaignEvents, AHeroNamedLikeAPlaceholderKeepsHisName) {
     world->masterData.FindAlly(data.mainCharaId)->chara_name = "[chara_name]";
     EXPECT_EQ(Run(Event("ally", "add_ally:403")), "[chara_name]/出雲阿国/[謀反武将名]");
