@@ -36,7 +36,9 @@ TEST_F(Items, TheTwentyEighthOfAKindIsKeptButReported) {
     for (int id = 1; id <= 27; ++id) ASSERT_EQ(inventory.AddItemFromParams("w_001", 0, 0), id);
     EXPECT_EQ(inventory.AddItemFromParams("w_002", 0, 0), InventoryManager::kAddedOverLimit);
     EXPECT_EQ(inventory.AddItemFromParams("a_001", 0, 0), 29);
+    const LogCapture log;
     EXPECT_EQ(inventory.AddItemFromParams("w_999", 0, 0), InventoryManager::kUnknownItem);
+    EXPECT_THAT(log.problems, ElementsAre("AddItem: baseItemが見つかりません: w_999"));
     EXPECT_EQ(inventory.CountByType(ItemType::Weapon), 28);
 
     world.random.values = {0.4f, 0.15f};
