@@ -209,6 +209,7 @@ TEST_F(EnemyParty, TheFinalBattleDraftsFromBandsOfTheRankings) {
         }
     }
     data.specialDungeonTargetDaimyoId = kUesugi;
+    world->masterData.FindAlly(kKenshin)->power = 5000;  // the last opponent, never drafted as one of his own guards
 
     std::set<int> firstByPower;
     std::set<int> lastByAgility;
