@@ -169,7 +169,7 @@ TEST_F(MapRules, TheCampaignEndsOnlyOnTheVeryTurnOfItsLimit) {
 
 TEST_F(MapRules, ShogunateRewardsComeOnceEachInTheOrderOfTheirIds) {
     auto& rewards = world->strategyData.shogunateDataList;
-    rewards = {{7, {1}, "", "", "", " POW + 5&spd+2&luck&mag+x&int+-1"},
+    rewards = {{7, {1}, "", "", "", " POW + 5&spd+2&luck&mag+x&int+-1&mag+4&power+1&agi+1"},
                {3, {1, 2}, "", "", "", ""},
                {4, {1, 3}, "", "", "", ""},
                {5, {}, "", "", "", ""}};
@@ -178,7 +178,7 @@ TEST_F(MapRules, ShogunateRewardsComeOnceEachInTheOrderOfTheirIds) {
 
     GrantShogunateReward(*world, rewards[0]);
     const AllyStatus& hero = *roster.Hero();
-    EXPECT_EQ(std::tuple(hero.raw_power, hero.raw_mag, hero.raw_agi), std::tuple(95, 79, 72));
+    EXPECT_EQ(std::tuple(hero.raw_power, hero.raw_mag, hero.raw_agi), std::tuple(96, 83, 73));
     EXPECT_THAT(DueShogunateRewards(*world), ElementsAre(&rewards[1]));
 
     rewards[1].shogunate_text = "{主人公名}は管領に任じられた。\\n武勇+3";
