@@ -191,12 +191,14 @@ TEST(Modifiers, ACleanseLeavesTheBuffsAndAnOfficersSpeedIncludesHisLevel) {
     officer.level = 10;
     officer.agi = 20;
     officer.def = 50;
+    officer.spell = 30;
     ModifierEngine engine(duel.field);
     engine.Apply(EnemyAt(0), ModType::Buff, "spd+20%");
     engine.Apply(EnemyAt(0), ModType::Debuff, "def-20%");
-    EXPECT_EQ(officer.def, 40);
+    engine.Apply(EnemyAt(0), ModType::Debuff, "spell-20%");
+    EXPECT_EQ(std::pair(officer.def, officer.spell), std::pair(40, 24));
     engine.RemoveAll(EnemyAt(0), ModType::Debuff);
-    EXPECT_EQ(officer.def, 50);
+    EXPECT_EQ(std::pair(officer.def, officer.spell), std::pair(50, 30));
     EXPECT_EQ(officer.agi, 26);
 }
 
