@@ -82,6 +82,18 @@ TEST(EventDecision, TheStoryHasItsTurnsAndTheRestIsDrawnByKind) {
     EXPECT_EQ(DecideEventForThisReturn(2, events, {.allyChance = 0.70005f}, true, random), 101);
 }
 
+TEST(EventDecision, AReturnBeforeTheThirdStepCountsItsOwnThreeSteps) {
+    GameData data;
+    StartEventCountdown(data, 9);
+    EXPECT_FALSE(CountEventStep(data));
+    EXPECT_FALSE(CountEventStep(data));
+    StartEventCountdown(data, 10);
+    EXPECT_FALSE(CountEventStep(data));
+    EXPECT_FALSE(CountEventStep(data));
+    EXPECT_TRUE(CountEventStep(data));
+    EXPECT_EQ(data.pendingEventId, 10);
+}
+
 TEST_F(CampaignEvents, GoldFollowsTheCastlesAndNeverFallsBelowZero) {
     data.playerCastleIds = {1, 2};
     const std::pair<const char*, int> cases[] = {{"gold:+[castles]*100", 700},
