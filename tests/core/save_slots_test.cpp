@@ -282,7 +282,7 @@ TEST_F(SaveSlots, ACreatedHeroReturnsFromHisOwnFile) {
     Conquer(kTakeda);
     Continue();
     EXPECT_EQ(Ally(30001).current_maxHP, 45);
-    EXPECT_EQ(world->gameData.newBushoStartTownId, 2);
+    EXPECT_EQ(std::pair(world->gameData.newBushoStartTownId, world->gameData.startTownId), std::pair(2, 2));
     EXPECT_EQ(world->strategyData.FindShiro(kTakeda)->shiro_daimyo, 0);
     EXPECT_THAT(world->saves.GetSaveDataSummary(1), Optional(FieldsAre(1, "新太郎", "堺", "新太郎", 0, false)));
 }
