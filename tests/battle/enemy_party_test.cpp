@@ -239,6 +239,17 @@ TEST_F(EnemyParty, ASmallPoolLeavesTheFinalBattleShortOfOfficers) {
     EXPECT_EQ(OfficersOf(data.shiro999Reserve3).size(), 2u);
 }
 
+TEST_F(EnemyParty, ALastOpponentWithNoOfficerLeftAnywhereFacesTheHeroAlone) {
+    for (AllyData& row : world->masterData.allyDataList) {
+        if (row.chara_id != kKenshin) row.shikanID = 0;
+    }
+    data.specialDungeonTargetDaimyoId = kUesugi;
+    InitializeShiro999Battles(*world, world.random);
+    EXPECT_EQ(data.fixedEnemyString, "");
+    EXPECT_EQ(data.shiro999Reserve2, "");
+    EXPECT_THAT(OfficersOf(data.shiro999Reserve3), ElementsAre(kKenshin));
+}
+
 TEST(FinalBattle, TheLordOfTheTablesFirstHouseCanBeTheLastOpponent) {
     FixtureWorld world;
     world.StartAs(kTakeda);
