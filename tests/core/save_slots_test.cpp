@@ -200,6 +200,7 @@ TEST_F(SaveSlots, CharactersAreRebuiltFromTheTable) {
     EXPECT_EQ(hero.crystal, "c_101") << "the table's crystal wins over the saved one";
     EXPECT_EQ(world->masterData.FindAlly(kHideyoshi)->shikanID, 0) << "a vassal who was not saved is a ronin";
     EXPECT_EQ(world->masterData.FindAlly(405)->shikanID, 0);
+    EXPECT_EQ(world->masterData.FindAlly(kKenshin)->shikanID, kUesugi) << "another house keeps its own";
 }
 
 TEST_F(SaveSlots, HPKeepsItsShareOfTheMaximumExactly) {
