@@ -101,6 +101,16 @@ TEST_F(EquipmentScreen, AnItemIsComparedEquippedAndTakenOverByAnotherMember) {
     EXPECT_EQ(Ally(kHideyoshi).Equip_weapon, 0);
 }
 
+TEST_F(EquipmentScreen, TheNoneRowIsGreyUntilTheCursorHasPassedOverIt) {
+    player.Open("Menu2");
+    const auto nameColour = [&](int row) { return Row(row)->TryFind<ui::Label>("InventoryItemName")->GetColor(); };
+    ASSERT_EQ(player.Text("inventoryPanel"), "None\nSword\nGreat Sword\nFamed Blade");
+    EXPECT_EQ(Row(0)->State(), "none");
+    EXPECT_NE(nameColour(0), nameColour(1));
+    player.Submit().Down();
+    EXPECT_EQ(nameColour(0), nameColour(1));
+}
+
 TEST_F(EquipmentScreen, TheLastSlotNamesItsCrystalOrStandsDimmedEmpty) {
     player.Data().selectedAllyID = 0;
     player.Open("Menu2");
