@@ -411,16 +411,17 @@ TEST_F(FieldMenu, HealingAllPaysOnceAndRaisesTheFallen) {
 
 TEST_F(FieldMenu, AClickedCardIsHealedButAFallenOneIsNotChosenByAClick) {
     Ally(kKatsuie).currentHP = 0;
-    Ally(kNobunaga).currentHP -= 3;
+    Ally(kHideyoshi).currentHP -= 3;
     const auto card = [&](int index) { return player.Node("allyStatusPanel")->Child(index)->ScreenRect().Centre(); };
     OpenHealersSkills().Submit();
     player.ClickAt(card(1)).Wait(1);
     EXPECT_EQ(Ally(kKatsuie).currentHP, 0);
     EXPECT_EQ(Frames(), "100");
 
-    player.ClickAt(card(0)).Wait(1);
-    EXPECT_EQ(Ally(kNobunaga).currentHP, Ally(kNobunaga).current_maxHP);
-    EXPECT_EQ(Message(), "Oda Nobunaga recovered 3 HP.");
+    // Not the card the cursor is on.
+    player.ClickAt(card(2)).Wait(1);
+    EXPECT_EQ(Ally(kHideyoshi).currentHP, Ally(kHideyoshi).current_maxHP);
+    EXPECT_THAT(Message(), HasSubstr("Hideyoshi recovered 3 HP."));
 
     player.Submit().Right().Submit().ClickAt(card(2)).Wait(1);
     EXPECT_GT(Ally(kKatsuie).currentHP, 0) << "a click on any card confirms the heal of everyone";
