@@ -115,7 +115,8 @@ TEST_F(MapRules, DungeonEffectsReachEveryPartyMemberAndNobodyElse) {
                  {"inc_maxHP_20%", &AllyStatus::base_maxHP, 114}, {"dec_exp_100", &AllyStatus::sum_exp, 0},
                  {"inc_exp_50", &AllyStatus::current_level, 3},   {"inc_maxHP_20%", &AllyStatus::currentHP, 10},
                  {"dec_maxHP_999", &AllyStatus::currentHP, 1},    {"dec_exp_10.6", &AllyStatus::sum_exp, 4},
-                 {"inc_maxMP_10", &AllyStatus::currentMP, 20}};
+                 {"inc_maxMP_10", &AllyStatus::currentMP, 20},    {"inc_agi_10", &AllyStatus::base_agi, 35},
+                 {"dec_mag_10", &AllyStatus::base_mag, 5}};
     for (const auto& c : cases) {
         katsuie = before;
         ApplyDungeonEffect(*world, c.effect);
