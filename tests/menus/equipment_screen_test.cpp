@@ -138,6 +138,16 @@ TEST_F(EquipmentScreen, OnlyTheLitItemShowsWhatItDoes) {
     EXPECT_TRUE(Row(last - 1)->Find("ItemStatus")->IsVisible());
 }
 
+TEST_F(EquipmentScreen, TheLowRowsOfALongListShowWhatTheyDoAboveThemselves) {
+    for (int i = 0; i < 14; ++i) TheGame().inventory.AddItemFromParams("w_001", 0, 0);
+    player.Open("Menu2").Submit();
+    ASSERT_EQ(player.Node("inventoryPanel")->ChildCount(), 18);
+    player.Right(15);
+    EXPECT_EQ(Row(15)->Find("ItemStatus")->State(), "");
+    player.Right();
+    EXPECT_EQ(Row(16)->Find("ItemStatus")->State(), "above");
+}
+
 TEST_F(EquipmentScreen, TheHintNamesTheWornColoursInTheColoursOfTheRows) {
     player.Data().selectedAllyID = 0;
     player.Open("Menu2").Submit().Down().Submit(2);
