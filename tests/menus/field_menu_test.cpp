@@ -327,7 +327,8 @@ TEST_F(FieldMenu, SkillsThatCannotBeUsedSayWhy) {
     Ally(kNobunaga).subCommanderId = kHideyoshi;
     Ally(kNobunaga).currentMP = 4;
     Ally(kKatsuie).skill_a = Ally(kKatsuie).skill_b = "unknown";
-    player.Open("Menu1").Choose("skillButton").Submit(2);
+    EXPECT_FALSE(player.Open("Menu1").IsVisible("skillListPanel")) << "until a member's skills are asked for";
+    player.Choose("skillButton").Submit(2);
     EXPECT_EQ(player.Text("skillItems"), "Heavy Blow\n+First Aid\n+Resupply");
     EXPECT_EQ(Message(), "That skill can only be used in battle.");
     player.Right();
