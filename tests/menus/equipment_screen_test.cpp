@@ -235,6 +235,13 @@ TEST_F(EquipmentScreen, SubmitAndCancelTogetherOnThePriceGoBackToTheChoice) {
     EXPECT_THAT(Items(), ElementsAre(1, 2, 3, 4));
 }
 
+TEST_F(EquipmentScreen, EnterOnASlotIsHeardAsAClickOnItIs) {
+    player.Open("Menu2").Heard();
+    EXPECT_THAT(player.Submit().Heard(), ElementsAre("confirm"));
+    player.Cancel().Heard();
+    EXPECT_THAT(player.Click("weaponButton").Heard(), ElementsAre("confirm"));
+}
+
 TEST_F(EquipmentScreen, ThePointerAloneEquips) {
     player.Open("Menu2").Click("memberArrows/Rarrow").Click("armorButton");
     const Vec2 cuirass = Row(1)->ScreenRect().Centre();
