@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "helpers.h"
 
 namespace gorvane::testing {
@@ -91,6 +93,17 @@ TEST(Title, ContinueRestoresACampaignUnderTheSettingsChosenOnTheTitle) {
     EXPECT_EQ(player.TheGame().music.BgmVolume(), 0.75f);
     EXPECT_EQ(player.Data().battleSpeedMode, 1);
     EXPECT_FALSE(player.Data().typewriterEnabled);
+}
+
+TEST(Title, EachSettingIsWrittenAsItIsChosenNotOnlyAtTheQuit) {
+    Player player;
+    const auto stored = [&] { return nlohmann::json::parse(player.UserFolder().Read("settings.json")); };
+    player.Open("Title").Right().Submit().Up().Right();
+    ASSERT_FALSE(player.Data().typewriterEnabled);
+    EXPECT_EQ(stored().value("UserSetting_TypewriterEnabled", -1), 0);
+    player.Up().Right();
+    ASSERT_EQ(player.Data().battleSpeedMode, 1);
+    EXPECT_EQ(stored().value("UserSetting_BattleSpeedMode", -1), 1);
 }
 
 TEST(Title, TheTopMenuIsHeardMovingSwitchingTheLanguageAndChoosingADifficulty) {
