@@ -27,6 +27,7 @@ TEST_F(Naisei, FillsAndRefillsASlotAndStoresTheBonus) {
 
     player.Down().Submit().Press(Key::E).Right().Submit();
     EXPECT_EQ(Ally(kKenshin).party_flag, AllyJob::Policing);
+    EXPECT_EQ(player.Text("poliBonusText"), "25");
     ExpectCancelLeadsToTown();
     EXPECT_THAT((std::array{data.agriBonus, data.busiBonus, data.poliBonus}), ElementsAre(10, 0, 25));
 }
