@@ -435,6 +435,20 @@ TEST(MainMap, AnEventsWholeTextTakesNoPressForAQuarterOfASecond) {
     EXPECT_FALSE(player.Dismiss("EventPanel").IsVisible("EventPanel"));
 }
 
+TEST(MainMap, AnEventOpensOnItsJingleWithTheMusicStoppedButTheFinalCastlesRevealOpensSilently) {
+    Traveller player({kEvents});
+    MakeEventDue(player.Data(), 1401);
+    player.Data().defeatedDaimyoIds = {kTakeda};
+    player.StandAt({9, -1}).Heard();
+    player.Walk(Key::Down);
+    EXPECT_THAT(player.Heard(), Contains("event_open"));
+    EXPECT_EQ(player.Music(), "");
+    player.Dismiss("EventPanel");
+    ASSERT_EQ(player.Text("EventText"), "Meet Uesugi Kenshin.");
+    EXPECT_THAT(player.Heard(), Not(Contains("event_open")));
+    player.Dismiss("EventPanel").WaitUntil([&] { return player.Music() == "map"; }, 5);
+}
+
 TEST(MainMap, TheStepLogsThatItHeldOffTheEncounterAsSoonAsTheEventBegins) {
     Traveller player({kEvents});
     MakeEventDue(player.Data(), 11);
