@@ -67,8 +67,10 @@ TEST(MainMap, TheHeroHopsFromCellToCellAndOnlyTurnsAtAnObstacle) {
     player.Hold(Key::Right).Hold(Key::Down).Step(3).Release(Key::Right).Release(Key::Down).Step(12);
     EXPECT_EQ(player.Position(), (Cell{1, -1})) << "a slanting push goes up or down";
 
+    EXPECT_TRUE(player.IsVisible("hotkeyHint")) << "at rest the keys of the menu and the wide map are named";
     player.Hold(Key::Right).Step(7);
     EXPECT_NEAR(player.Node("hero")->Offset().y, (1 - 0.3f) * 80, 1) << "the top of the arc";
+    EXPECT_TRUE(player.IsVisible("hotkeyHint")) << "and on the way";
     EXPECT_EQ(player.Data().currentRegionID, 1);
     player.Step(40).Release(Key::Right).Wait(2);
     EXPECT_EQ(player.Position(), (Cell{5, -1})) << "a held direction walks on";
