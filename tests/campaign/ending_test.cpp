@@ -34,7 +34,9 @@ TEST(Ending, SlidesWaitForTheirTextAndThenForAKeyOrTheirTime) {
     EXPECT_EQ(player.TheGame().handOver.endingContext.EndingId, "");
     player.Submit();
     EXPECT_EQ(player.Node<ui::Image>("imageArea")->PictureName(), "Images/Ending/ending_road");
-    player.WaitFor("gameCredit", 2).WaitFor("lastCredit").Wait(10);
+    player.WaitFor("gameCredit", 2);
+    EXPECT_FALSE(player.IsVisible("slideShow")) << "the credits stand on their own backdrop";
+    player.WaitFor("lastCredit").Wait(10);
 
     const float volume = player.Device().audio.masterVolume;
     EXPECT_TRUE(player.IsVisible("continuePrompt"));
