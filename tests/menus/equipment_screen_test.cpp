@@ -164,8 +164,10 @@ TEST_F(EquipmentScreen, TheHintNamesTheWornColoursInTheColoursOfTheRows) {
 }
 
 TEST_F(EquipmentScreen, TheShouldersSortTheListEvenBehindTheChoice) {
-    player.Open("Menu2").Submit().Right().Press(Key::Q);
+    player.Open("Menu2").Submit().Right().Heard();
+    player.Press(Key::Q);
     EXPECT_EQ(player.Text("OrderText"), "By Speed");
+    EXPECT_THAT(player.Heard(), ElementsAre("select"));
     EXPECT_EQ(player.Text("inventoryPanel"), "None\nFamed Blade\nSword\nGreat Sword");
     player.Right().Submit().Press(Key::E).Submit();
     EXPECT_EQ(player.Text("OrderText"), "As Acquired");
