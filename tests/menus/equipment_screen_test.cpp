@@ -91,6 +91,8 @@ TEST_F(EquipmentScreen, AnItemIsComparedEquippedAndTakenOverByAnotherMember) {
     EXPECT_THAT(player.Text("weaponButton"), HasSubstr("Great Sword"));
     EXPECT_FALSE(player.IsVisible("AllySampleStatusText"));
     EXPECT_EQ(Row(2)->State(), "worn");
+    EXPECT_TRUE(Row(2)->Find("wornMark")->IsVisible());
+    EXPECT_FALSE(Row(1)->Find("wornMark")->IsVisible()) << "the Sword is free";
 
     player.Press(Key::Q);
     EXPECT_EQ(Row(2)->State(), "taken");
