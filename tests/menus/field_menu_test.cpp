@@ -65,6 +65,11 @@ TEST_F(FieldMenu, CommandsLeadToTheirScenes) {
     EXPECT_TRUE(player.Data().continueBGMFromMenu1);
 }
 
+TEST_F(FieldMenu, OpensOnTheSelectSound) {
+    player.Heard();
+    EXPECT_THAT(player.Open("Menu1").Step().Heard(), ElementsAre("select"));
+}
+
 TEST_F(FieldMenu, TheSceneBehindTheCommandUnderTheCursorIsForeseen) {
     player.Open("Menu1").Step();
     EXPECT_THAT(player.Foreseen(), Contains("equipment"));
