@@ -66,6 +66,9 @@ TEST_F(MenuRules, EquippingFreesTheOldItemAndTakesTheNewOneFromItsWearer) {
 
     EXPECT_FALSE(Equip(*world, kNobunaga, Acce2, 1)) << "a sword is no ring";
     EXPECT_EQ(Ally(kNobunaga).Equip_Acce2, 0);
+    const int sandals = Add("r_001");
+    EXPECT_TRUE(Equip(*world, kNobunaga, Acce2, sandals));
+    EXPECT_EQ(Ally(kNobunaga).Equip_Acce2, sandals);
     Unequip(*world, kNobunaga, Weapon);
     EXPECT_EQ(Ally(kNobunaga).atk, 45);
 }
