@@ -32,7 +32,8 @@ struct Climb : DungeonClimb {
 TEST(Victory, AFieldBattleIsWonOnEitherAutoModeAndLeavesThePartyWhereItWas) {
     for (const Key key : {Key::Q, Key::E}) {
         Fighter player(10);
-        player.Open("Battle").Press(key).WaitFor("nextMark", 300);
+        EXPECT_EQ(player.Open("Battle").Music(), "battle") << "the final battle's music is for the final battle";
+        player.Press(key).WaitFor("nextMark", 300);
         player.ReadOn();
         EXPECT_EQ(player.Scene(), "MainMap");
         EXPECT_EQ(player.Data().encounterPosition, Fighter::kHere);
