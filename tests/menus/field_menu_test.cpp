@@ -333,7 +333,8 @@ TEST_F(FieldMenu, SkillsThatCannotBeUsedSayWhy) {
     Ally(kNobunaga).currentMP = 4;
     Ally(kKatsuie).skill_a = Ally(kKatsuie).skill_b = "unknown";
     EXPECT_FALSE(player.Open("Menu1").IsVisible("skillListPanel")) << "until a member's skills are asked for";
-    player.Choose("skillButton").Submit(2);
+    EXPECT_EQ(player.Choose("skillButton").Text("messagePanel"), "Whose skills will you look at?");
+    player.Submit(2);
     EXPECT_EQ(player.Text("skillItems"), "Heavy Blow\n+First Aid\n+Resupply");
     EXPECT_EQ(Message(), "That skill can only be used in battle.");
     player.Right();
