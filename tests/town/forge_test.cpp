@@ -131,6 +131,15 @@ TEST_F(Forge, ReforgesAnItemPickedOnTheEquipmentScreen) {
     EXPECT_EQ(player.Text("messageText"), items.back().displayName + " is ready.");
 }
 
+TEST_F(Forge, TheResultShowsTheKindOfTheItemForged) {
+    Enter("forgeButton", "Forge").Right().Submit().WaitForScene("Menu2");
+    player.Down().Submit().Right().Hold(Key::Enter).Step(2).Release(Key::Enter).Step(2);
+    ASSERT_EQ(player.Scene(), "Forge");
+    ASSERT_EQ(player.Text("subjectText"), "Cuirass");
+    player.Submit(2);
+    EXPECT_EQ(WaitForResult().Node("resultKind")->State(), "Armor");
+}
+
 /// The lines of a marked-up text set into a box so many characters wide.
 std::vector<std::string> LinesOf(std::string_view markup, int width) {
     SquareFace face;
