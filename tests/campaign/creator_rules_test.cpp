@@ -90,6 +90,13 @@ TEST(CustomHero, TakesTheNextIdAndIsFreedByHisEnding) {
     EXPECT_EQ(world->saves.customAllies.LoadCustomAllies().back().shikanID, 0);
 }
 
+TEST(CustomHero, ResistsAsHisSchoolTeaches) {
+    const WeaponSchool school{.resist_fire = -10, .resist_ice = 10, .resist_light = 20, .resist_holy = 5};
+    const AllyData hero = BuildCustomHero(GameData{}, school, "", "");
+    EXPECT_EQ(std::tuple(hero.resist_fire, hero.resist_ice, hero.resist_light, hero.resist_holy),
+              std::tuple(-10, 10, 20, 5));
+}
+
 TEST(CustomHero, KeepsARolledOneAndRaisesOnlyAZero) {
     GameData data;
     std::tie(data.newBushoPower, data.newBushoMag, data.newBushoAgi) = std::tuple(1, 0, 100);
