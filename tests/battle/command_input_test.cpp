@@ -137,6 +137,17 @@ TEST(CommandInput, TheMouseAloneFightsABattle) {
     EXPECT_THAT(player.LogText(), ::testing::Not(HasSubstr("Victory")));
 }
 
+TEST(CommandInput, AMemberWhoKnowsNoSkillStaysWithTheCommands) {
+    Fighter player;
+    AllyStatus& hero = player.Meet("1").Ally(0);
+    for (std::string* skill :
+         {&hero.skill_a, &hero.skill_b, &hero.skill_c, &hero.skill_d, &hero.skill_e, &hero.skill_f, &hero.skill_g})
+        *skill = "unknown";
+    player.Choose("skillButton").Wait(0.3f);
+    EXPECT_FALSE(player.IsVisible("skillCommandArea"));
+    EXPECT_TRUE(IsLit(player, "ally0") && IsLit(player, "skillButton"));
+}
+
 TEST(CommandInput, ASkillForTheWholePartyIsConfirmedByAClickOnAMemberNotOnAFoe) {
     Fighter player(5);
     player.Meet("1_1");
