@@ -388,6 +388,10 @@ TEST_F(FieldMenu, HealingAllPaysOnceAndRaisesTheFallen) {
     Ally(kHideyoshi).currentHP = 1;
     OpenHealersSkills().Right().Submit();
     EXPECT_EQ(Frames(), "111");
+    player.Cancel();
+    EXPECT_EQ(Frames(), "000") << "back to the skills";
+    player.Submit();
+    ASSERT_EQ(Frames(), "111");
     player.Submit().Step();
     for (const auto& card : player.Node("allyStatusPanel")->Children()) {
         EXPECT_EQ(card->Find("FrameRect")->State(), "healing") << "every card blinks in the heal's colour";
