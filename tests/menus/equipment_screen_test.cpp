@@ -89,6 +89,8 @@ TEST_F(EquipmentScreen, AnItemIsComparedEquippedAndTakenOverByAnotherMember) {
     EXPECT_TRUE(player.Sees("Power +7, Def -7"));
     player.Submit(2);
     EXPECT_THAT(player.Text("weaponButton"), HasSubstr("Great Sword"));
+    EXPECT_EQ(player.Text("statusText"), "100/100\n41/41\n90\n80\n70\n\n52\n40\n-7\n35\n20\n0\n0\n10")
+        << "as the comparison promised";
     EXPECT_FALSE(player.IsVisible("AllySampleStatusText"));
     EXPECT_EQ(Row(2)->State(), "worn");
     EXPECT_TRUE(Row(2)->Find("wornMark")->IsVisible());
