@@ -56,6 +56,8 @@ TEST_F(Bar, IsHeardChoosingAPlaceAndAnOfficerAndGoingBack) {
 TEST_F(Bar, ShowsWhatASubCommanderLendsThenAttachesAndDetachesHim) {
     Enter("barButton", "Bar").Right();
     PickOfficer("Maeda Keiji");
+    EXPECT_EQ(player.Node<ui::Image>("memberPortrait")->PictureName(), "Images/Ally/shibata_katsuie");
+    EXPECT_EQ(player.Node<ui::Image>("officerPortrait")->PictureName(), "Images/Ally/maeda_keiji");
     EXPECT_EQ(player.Node<ui::Label>("BeforeSt")->Text(), "45\n30\n50");
     EXPECT_EQ(player.Node<ui::Label>("AfterSt")->Text(), "<color=#648CFF>79</color>\n30\n<color=#648CFF>64</color>");
 
