@@ -229,8 +229,12 @@ TEST_F(MapRules, RetainersWhoLeaveWithTheirFallenHouseKeepNoItemAndNoSubCommande
     AllyStatus& hero = *roster.Hero();
     hero.subCommanderId = kMasakage;
     hero.subBonusPower = 7;
+    AllyStatus& stays = *roster.Find(kKatsuie);
+    Enlist(*world, *world->masterData.FindAlly(kKenshin), AllyJob::SubCommander);
+    stays.subCommanderId = kKenshin;
 
     ConquerCastle(*world, kTakeda);
+    EXPECT_EQ(stays.subCommanderId, kKenshin) << "two of another house stay together";
     EXPECT_EQ(world->inventory.Find(sword)->owner, 0);
     EXPECT_EQ(world->inventory.Find(spear)->owner, 0);
     EXPECT_THAT(leaver.Equipment(), ::testing::Each(0)) << "nor wears one";
