@@ -34,6 +34,7 @@ TEST(Victory, AFieldBattleIsWonOnEitherAutoModeAndLeavesThePartyWhereItWas) {
         Fighter player(10);
         EXPECT_EQ(player.Open("Battle").Music(), "battle") << "the final battle's music is for the final battle";
         player.Press(key).WaitFor("nextMark", 300);
+        EXPECT_FALSE(player.IsVisible("autoNotice")) << "auto battle ends with the battle";
         player.ReadOn();
         EXPECT_EQ(player.Scene(), "MainMap");
         EXPECT_EQ(player.Data().encounterPosition, Fighter::kHere);
