@@ -58,6 +58,21 @@ protected:
         return SDL_JoystickOpen(index);
     }
 
+    /// A joystick with a hat and a few buttons, which the system does not know as a game controller.
+    SDL_Joystick* PlugInJoystick(const char* name) {
+        SDL_VirtualJoystickDesc description{};
+        description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        description.type = SDL_JOYSTICK_TYPE_UNKNOWN;
+        description.naxes = 2;
+        description.nbuttons = 8;
+        description.nhats = 1;
+        description.name = name;
+        const int index = SDL_JoystickAttachVirtualEx(&description);
+        EXPECT_GE(index, 0) << SDL_GetError();
+        pads.push_back(index);
+        return SDL_JoystickOpen(index);
+    }
+
     void Unplug(SDL_Joystick* pad) {
         const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
         SDL_JoystickClose(pad);
@@ -180,6 +195,33 @@ TEST_F(DesktopInput, APadWorksWhenPluggedInAndAgainAfterBeingPulledOut) {
         EXPECT_FALSE(gone.held.Has(Key::PadSouth));
         EXPECT_EQ(gone.stick, Vec2());
     }
+}
+
+TEST_F(DesktopInput, AJoystickThatIsNoKnownGamepadIsNamedWithTheMappingThatMakesItHeard) {
+    // SDL keeps a mapping for the whole process, so each run of the test names its pad anew.
+    static int runs = 0;
+    const std::string name = std::to_string(++runs) + " Cheap Pad";
+    const LogCapture log;
+    SDL_Joystick* stick = PlugInJoystick(name.c_str());
+    SDL_JoystickSetVirtualButton(stick, 0, SDL_PRESSED);
+    EXPECT_TRUE(pump.Poll().held.Empty());
+    ASSERT_EQ(log.problems.size(), 1);
+    const std::string& word = log.problems[0];
+    EXPECT_THAT(word, ::testing::HasSubstr("SDL_GAMECONTROLLERCONFIG"));
+
+    const std::size_t begins = word.find(",\"") == word.npos ? word.npos : word.rfind('"', word.size() - 2);
+    ASSERT_NE(begins, word.npos) << word;
+    const std::string mapping = word.substr(begins + 1, word.size() - begins - 2) + "a:b0,b:b1,leftx:a0,lefty:a1,";
+    EXPECT_THAT(mapping, ::testing::HasSubstr("," + name + ","));
+    ASSERT_EQ(SDL_GameControllerAddMapping(mapping.c_str()), 1) << SDL_GetError();
+    Unplug(stick);
+
+    stick = PlugInJoystick(name.c_str());
+    pump.Poll();
+    SDL_JoystickSetVirtualButton(stick, 0, SDL_PRESSED);
+    EXPECT_TRUE(pump.Poll().pressed.Has(Key::PadSouth)) << "mapped by " << mapping;
+    EXPECT_EQ(log.problems.size(), 1) << "a pad the system knows is heard and needs no word";
+    Unplug(stick);
 }
 
 TEST_F(DesktopInput, AStickPushedAndLetBackWithinAFrameIsPushedForThatFrame) {

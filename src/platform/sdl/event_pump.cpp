@@ -180,6 +180,21 @@ void EventPump::OnGamepad(const SDL_Event& event) {
                 gamepads[SDL_JoystickGetDeviceInstanceID(event.cdevice.which)].handle.reset(pad);
             }
             break;
+        case SDL_JOYDEVICEADDED:
+            // Such a pad stays silent; the player is told why, and how to map it.
+            if (!SDL_IsGameController(event.jdevice.which)) {
+                SDL_JoystickGUID id = SDL_JoystickGetDeviceGUID(event.jdevice.which);
+                // The id carries a checksum of the name, with which SDL would not match the mapping.
+                id.data[2] = id.data[3] = 0;
+                char guid[33];
+                SDL_JoystickGetGUIDString(id, guid, sizeof guid);
+                const char* name = SDL_JoystickNameForIndex(event.jdevice.which);
+                log::Warning(
+                    "[Input] \"{}\" is not known as a gamepad and goes unheard; to use it, give "
+                    "SDL_GAMECONTROLLERCONFIG a mapping that begins \"{},{},\"",
+                    name ? name : "", guid, name ? name : "pad");
+            }
+            break;
         // SDL releases a pad's buttons before it reports the pad gone.
         case SDL_CONTROLLERDEVICEREMOVED: gamepads.erase(event.cdevice.which); break;
         case SDL_CONTROLLERBUTTONDOWN:
