@@ -105,6 +105,8 @@ TEST_F(Services, AJingleInterruptsTheMusicWhereItWasAlsoWhenASecondFollowsIt) {
     EXPECT_EQ(player.Wait(1).Music(), "");
     player.WaitUntil([&] { return player.Music() == "map"; }, 1);
     EXPECT_NEAR(game.music.BgmTime(), 3, 0.05);
+    player.Wait(1).TheGame().music.ResumeBGM();
+    EXPECT_NEAR(game.music.BgmTime(), 4, 0.05) << "music that plays is not sent back";
 }
 
 TEST_F(Services, OnlyUnforcedEffectsAreThinnedAndVolumesAreClampedAndKept) {
@@ -118,6 +120,13 @@ TEST_F(Services, OnlyUnforcedEffectsAreThinnedAndVolumesAreClampedAndKept) {
 
     game.music.SetBgmVolume(0.3f);
     game.music.SetSeVolume(-0.2f);
+    EXPECT_EQ(player.Device().audio.musicVolume, 0.3f) << "the music is quieter at once";
+    game.music.OnButtonConfirm();
+    EXPECT_EQ(player.Device().audio.lastEffectVolume, 0);
+    FileSystem files;
+    const SettingsStore written(files, player.UserFolder() / "settings.json");
+    EXPECT_EQ(written.GetFloat("BGMVolume", 1), 0.3f) << "kept before the game quits";
+    EXPECT_EQ(written.GetFloat("SEVolume", 1), 0);
     EXPECT_EQ(player.Restart().TheGame().music.SeVolume(), 0);
     EXPECT_EQ(player.Device().audio.musicVolume, 0.3f);
 }
