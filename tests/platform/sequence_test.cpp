@@ -73,6 +73,9 @@ TEST_F(Sequencing, SequencesEndWithTheirOwnerEvenFromInside) {
 TEST_F(Sequencing, ARampTakesItsTimeAndEndsAtOne) {
     float progress = 0;
     const SequenceHandle ramp = sequences.Start(Ramp(0.4f, TimeBase::Real, [&](float t) { progress = t; }));
+    // A length that the frames do not divide overshoots on its last frame, which must not show.
+    float furthest = 0;
+    sequences.Start(Ramp(0.41f, TimeBase::Real, [&](float t) { furthest = std::max(furthest, t); }));
     Step(11);
     EXPECT_NEAR(progress, 0.5f, 1e-4);
     Step(12);
@@ -80,6 +83,8 @@ TEST_F(Sequencing, ARampTakesItsTimeAndEndsAtOne) {
     Step();
     EXPECT_FALSE(ramp.IsRunning());
     EXPECT_EQ(progress, 1);
+    Step(2);
+    EXPECT_EQ(furthest, 1);
 }
 
 }  // namespace

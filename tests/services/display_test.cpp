@@ -24,13 +24,18 @@ TEST(Fader, FadesOutLoadsAndFadesBackIn) {
     EXPECT_EQ(cover->Alpha(), 0);
 }
 
-TEST(Fader, AFlashThatIsCutShortLeavesTheScreenClear) {
+TEST(Fader, AFlashThatIsCutShortLeavesTheScreenClearInItsOwnColour) {
     Player player;
     Sequences screen(player.Open("Tutorial").TheGame().engine.scheduler);
-    screen.Start(player.TheGame().fader.DoubleFlash());
+    const auto flash = player.Node<ui::Image>("flashImage");
+    const ui::Color own = flash->GetColor();
+    ASSERT_NE(own, ui::kWhite);
+    screen.Start(player.TheGame().fader.DoubleFlash({}, ui::kWhite));
     ASSERT_GT(player.Step(5).Node("flashImage")->Alpha(), 0);
+    EXPECT_EQ(flash->GetColor().WithAlpha(1), ui::kWhite);
     screen.StopAll();
-    EXPECT_EQ(player.Node("flashImage")->Alpha(), 0);
+    EXPECT_EQ(flash->Alpha(), 0);
+    EXPECT_EQ(flash->GetColor(), own);
 }
 
 TEST(Fader, ABattleFlashesInOnceAndFadesOutOfBlack) {
@@ -47,6 +52,7 @@ TEST(Fader, ABattleFlashesInOnceAndFadesOutOfBlack) {
     EXPECT_THAT(player.Foreseen(), ::testing::Contains("battle")) << "the field, decoded while the screen flashes";
     fader.FadeAndLoad("Battle", LoadMode::OnTop);
     EXPECT_THAT(player.Heard(), ::testing::ElementsAre("select", "flash"));
+    EXPECT_NE(player.Wait(0.22f).Scene(), "Battle") << "the flash holds a moment after it has gone";
     player.WaitUntil([&] { return player.Scene() == "Battle"; }, 0.35f);
     EXPECT_EQ(player.Node("fadeImage")->Alpha(), 0);
     EXPECT_EQ(player.Wait(1).TheGame().engine.scenes.Count(), 2);
