@@ -28,10 +28,21 @@ TEST(AxisLatch, APushStandingWhenItStartsIsNotItsOwn) {
     EXPECT_EQ(flicks.Push(-1, 1), 0) << "nor is it a flick back across the push taken before";
 }
 
-TEST(AxisLatch, PausesLongerAfterTheFirstPush) {
+TEST(AxisLatch, PausesLongerAfterTheFirstPushSinceItStartedAfresh) {
     AxisLatch latch({.initialDelay = 0.5f, .repeatDelay = 0.1f});
     const auto tap = [&](double now) { return latch.Push(0, now) + latch.Push(1, now); };
     EXPECT_THAT((std::vector{tap(10), tap(10.4), tap(10.6), tap(10.65), tap(10.75)}), ElementsAre(1, 0, 1, 0, 1));
+    latch.Reset(0);
+    EXPECT_THAT((std::vector{tap(10.76), tap(11), tap(11.3)}), ElementsAre(1, 0, 1));
+
+    StickLatch stick({.initialDelay = 0.5f}, Diagonal::HorizontalFirst);
+    double now = 20;
+    for (const Vec2 push : {Vec2{1, 0}, Vec2{0, 1}}) {
+        stick.Push(push, now);
+        stick.Reset({});
+        EXPECT_TRUE(stick.Push(push, now + 0.1)) << push.x;
+        now += 1;
+    }
 }
 
 TEST(AxisLatch, AFlickStraightAcrossCountsOnceItsTimeIsDue) {
@@ -57,11 +68,13 @@ TEST(StickLatch, AHeldDiagonalFollowsItsRule) {
 }
 
 TEST(StickLatch, APushHeldOverIsIgnoredUntilTheStickComesBack) {
-    StickLatch latch({}, Diagonal::Dominant);
-    latch.HoldOff({1, 0});
-    EXPECT_FALSE(latch.Push({1, 0}));
-    EXPECT_FALSE(latch.Push({}));
-    EXPECT_EQ(latch.Push({1, 0}), Right);
+    for (const auto& [stick, direction] : {std::pair{Vec2{1, 0}, Right}, {Vec2{0, -1}, Down}}) {
+        StickLatch latch({}, Diagonal::Dominant);
+        latch.HoldOff(stick);
+        EXPECT_FALSE(latch.Push(stick));
+        EXPECT_FALSE(latch.Push({}));
+        EXPECT_EQ(latch.Push(stick), direction);
+    }
 }
 
 TEST(GridRules, EachListMovesItsOwnWay) {
