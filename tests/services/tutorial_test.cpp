@@ -21,6 +21,14 @@ TEST(Typewriter, KeepsThePaceOfUtf16UnitsButShowsOnlyWholeCharactersAndNoTag) {
     EXPECT_THAT(steps, ElementsAre("a", "a ", "a ", "a 𠮷", "a 𠮷", "a 𠮷", "a 𠮷", "a 𠮷", "a 𠮷", "a 𠮷", "a 𠮷b"));
     EXPECT_EQ(player.Heard().size(), 10);
 
+    typewriter.PlayText("abc");
+    player.Wait(0.05f).Heard();
+    typewriter.PlayText("xy");
+    steps.clear();
+    for (; typewriter.IsPlaying(); player.Wait(0.05f)) steps.push_back(label->VisibleText());
+    EXPECT_THAT(steps, ElementsAre("x", "xy")) << "the text before stops where it was";
+    EXPECT_EQ(player.Heard().size(), 2);
+
     player.Data().typewriterEnabled = false;
     typewriter.PlayText("at once");
     EXPECT_EQ(label->VisibleText(), "at once");
