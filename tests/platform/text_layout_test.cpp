@@ -51,6 +51,8 @@ TEST(TextLayout, AParagraphDoesNotEndOnAWordAlone) {
 TEST(TextLayout, HandlesWhatDoesNotFit) {
     EXPECT_EQ(Set("aa bb cc", {20, 20}), "aa|bb|cc!");
     EXPECT_EQ(Set("aa bb cc", {20, 20}, {.overflow = Overflow::Ellipsis}), "aa|b…");
+    EXPECT_EQ(Set("aa bb", {20, 20}, {.overflow = Overflow::Ellipsis}), "aa|bb") << "what fits is not cut";
+    EXPECT_EQ(Set("a <nobr>bcdefg</nobr>", {40, 99}), "a|bcdefg!") << "an unbreakable word sticks out whole";
     EXPECT_EQ(Set("天下布武", {30, 10}, {.wrap = false, .overflow = Overflow::Ellipsis}), "天下…");
     EXPECT_EQ(Set("abcd", {32, 10}, {.minSize = 8, .wrap = false}), "abcd");
     EXPECT_EQ(Set("abcd", {31, 10}, {.minSize = 8, .wrap = false}), "abcd!");
@@ -65,6 +67,26 @@ TEST(TextLayout, ShrinksRatherThanCutAWordUnlessItMust) {
     const TextStyle shrinking{.size = 10, .minSize = 7, .lineSpacing = 1};
     EXPECT_FLOAT_EQ(LayOutText("ab cdefgh", shrinking, {50, 30}, face).shrink, 0.8f);
     EXPECT_FLOAT_EQ(LayOutText("ab cdefg", shrinking, {50, 30}, face).shrink, 1);
+}
+
+TEST(TextLayout, PlacesLinesByTheirAlignmentWithTheLeadingAroundThemHoldingNoInk) {
+    SquareFace face;
+    const TextStyle style{.size = 10, .lineSpacing = 1.5f, .align = {0.5f, 1}};
+    const TextLayout layout = LayOutText("ab\n<align=right>cd</align>", style, {100, 40}, face);
+    const float topBaseline =
+        LayOutText("ab", {.size = 10, .lineSpacing = 1, .align = {0, 0}}, {100, 40}, face).glyphs[0].pen.y;
+    ASSERT_EQ(layout.glyphs.size(), 4);
+    EXPECT_NEAR(layout.glyphs[0].pen.x, 40, 1e-4);
+    EXPECT_NEAR(layout.glyphs[0].pen.y - topBaseline, 10 + 2.5, 1e-4) << "ten to spare, and half the leading";
+    EXPECT_NEAR(layout.glyphs[2].pen.x, 80, 1e-4);
+    EXPECT_NEAR(layout.glyphs[2].pen.y - layout.glyphs[0].pen.y, 15, 1e-4);
+    // Fifteen a line, but the outer halves of the leading may lie outside the box.
+    for (const Overflow overflow : {Overflow::Visible, Overflow::Ellipsis}) {
+        const TextLayout snug =
+            LayOutText("ab\ncd", {.size = 10, .lineSpacing = 1.5f, .overflow = overflow}, {100, 25}, face);
+        EXPECT_FALSE(snug.overflows);
+        EXPECT_THAT(LaidOutLines(snug), ::testing::ElementsAre("ab", "cd"));
+    }
 }
 
 TEST(Markup, TagsNestAndStyleTheirText) {
