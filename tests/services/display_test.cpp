@@ -136,6 +136,10 @@ TEST_F(Phone, OnScreenControlsDriveTheFacadeAndNeverMagnify) {
     touch.TouchUp(2);
     player.Step();
     EXPECT_TRUE(input.AllReleased());
+    touch.TouchDown(2, player.CentreOf("touchSubmit"));
+    touch.TouchUp(2);
+    EXPECT_TRUE(player.Step().TheGame().input.SubmitPressedThisFrame()) << "a tap shorter than a frame";
+    player.Step();
     player.Tap(player.CentreOf("touchCancel")).Tap(player.CentreOf("touchCancel"));
     EXPECT_FALSE(Zoomed());
 

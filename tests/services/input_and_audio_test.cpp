@@ -173,18 +173,19 @@ TEST_F(Services, TheSelectionSoundsFromItsSecondChangeAndButtonsPresentAtLoadCon
 }
 
 TEST_F(Services, ADrivenSelectionRepeatsWhileHeldAndSubmits) {
-    const std::vector buttons{AddButton("TextButton", 0), AddButton("TextButton", 100), AddButton("ButtonWithSE", 200)};
-    buttons[0]->Link(ui::Direction::Down, buttons[1]);
-    buttons[1]->Link(ui::Direction::Down, buttons[2]);
+    const std::vector buttons{AddButton("TextButton", 0), AddButton("TextButton", 100), AddButton("TextButton", 200),
+                              AddButton("ButtonWithSE", 300)};
+    for (int i = 0; i < 3; ++i) buttons[i]->Link(ui::Direction::Down, buttons[i + 1]);
     buttons[0]->Select();
-    const Subscription sound = ButtonWithSE(buttons[2], game.music);
+    const Subscription sound = ButtonWithSE(buttons[3], game.music);
     const Subscription driving = game.engine.lateUpdate.Subscribe([&] { game.input.DriveSelection(); });
     int clicks = 0;
-    buttons[2]->OnClick([&] { ++clicks; });
+    buttons[3]->OnClick([&] { ++clicks; });
 
     player.Hold(Key::Down).Wait(0.45f);
     EXPECT_TRUE(buttons[1]->IsLit());
-    player.Wait(0.1f).Release(Key::Down).Wait(0.2f).Heard();
+    player.Wait(0.2f).Release(Key::Down).Wait(0.2f).Heard();
+    EXPECT_TRUE(buttons[3]->IsLit()) << "a pause, then a move every tenth of a second";
     EXPECT_THAT(player.Submit().Heard(), ElementsAre("enter"));
     EXPECT_EQ(clicks, 1);
 }
