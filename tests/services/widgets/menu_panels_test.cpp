@@ -56,7 +56,11 @@ TEST(SettingsPanel, ChangesEachSettingAtOnce) {
     int changes = 0;
     SettingsPanel panel(rig.TheGame(), rig.Add("SettingsPanel"), {.onChanged = [&] { ++changes; }});
     rig.EveryFrame([&] { panel.Update(); });
+    rig.Heard();
     panel.Open();
+    EXPECT_THAT(rig.Heard(), ElementsAre("enter"));
+    rig.Down().Up();
+    EXPECT_THAT(rig.Heard(), IsEmpty()) << "unless asked to, the rows change silently";
 
     rig.Right().Down().Right().Hold(Key::Left).Wait(2).Release(Key::Left).Step();
     EXPECT_EQ(music.BgmVolume(), 0.75f);
