@@ -108,6 +108,19 @@ TEST(YesNoButtons, KeepsTheSelectionOnAButtonThatWorks) {
     EXPECT_FALSE(rig.TheGame().engine.stage.Selection());
 }
 
+TEST(YesNoButtons, ASelectionTakenFromBothLeavesTheCursorWhereItWas) {
+    for (const Answer first : {Yes, No}) {
+        Rig rig("Shared/YesNo");
+        YesNoButtons choice(rig.TheGame(), rig.Add("YesNoDialog"));
+        std::vector<Answer> answers;
+        rig.Drive(choice, answers);
+        choice.Open(first);
+        rig.Step().TheGame().engine.stage.ClearSelection();
+        rig.Submit();
+        EXPECT_THAT(answers, ElementsAre(first));
+    }
+}
+
 TEST(YesNoText, WritesTheMarkWhereTheCursorIs) {
     Rig rig;
     const auto label = rig.Add<ui::Label>("Text");
