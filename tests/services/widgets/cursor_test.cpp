@@ -167,6 +167,30 @@ TEST(GridCursor, ReportsKeysAndClicksAndKeepsItsCellLitAndInView) {
     EXPECT_TRUE(cells->Child(4)->IsLit());
 }
 
+TEST(GridCursor, ThePressThatOpensItAnswersNothingAndAnEmptyListIsLeftWithCancel) {
+    using enum CursorEvent;
+    for (const CancelOrder order : {CancelOrder::First, CancelOrder::AfterPush, CancelOrder::Last}) {
+        Rig rig("Shared/Roster");
+        const ui::Ref<> cells = rig.Add("RosterGrid")->Find("AllAllyPanel");
+        cells->Resize(3, "AllAllySub");
+        GridCursor cursor(rig.TheGame(), cells, {.cancel = order});
+        bool opened = false;
+        std::vector<CursorEvent> events;
+        rig.EveryFrame([&] {
+            if (!opened && rig.TheGame().input.SubmitPressedThisFrame()) {
+                cursor.Open(0);
+                opened = true;
+            }
+            if (const CursorEvent event = opened ? cursor.Update() : None; event != None) events.push_back(event);
+        });
+        rig.Submit().Submit();
+        cells->Resize(0, "AllAllySub");
+        cursor.Refresh();
+        rig.Cancel();
+        EXPECT_THAT(events, ElementsAre(Submitted, Cancelled)) << static_cast<int>(order);
+    }
+}
+
 TEST(GridCursor, AClickedCellStaysUnderThePointerSoThatASecondClickSubmitsIt) {
     using enum CursorEvent;
     Rig rig("Shared/Roster");
