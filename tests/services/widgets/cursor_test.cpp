@@ -129,9 +129,10 @@ TEST(Scrolling, EachRuleBringsTheRowWhereItSays) {
 
     using enum Scrolling;
     const std::tuple<Scrolling, float, int, float> cases[] = {
-        {Least, 100, 4, 100},     {Least, 100, 1, 56},    {Least, 0, 10, 216},     {Centred, 0, 10, 388},
-        {Centred, 300, 0, 0},     {Centred, 0, 19, 720},  {SoftBand, 0, 10, 356},  {SoftBand, 700, 10, 420},
-        {SoftBand, 423, 10, 423}, {FourthRow, 300, 2, 0}, {FourthRow, 0, 10, 392}, {Least, 100, kRows, 100},
+        {Least, 100, 4, 100},     {Least, 100, 1, 56},      {Least, 0, 10, 216},    {Centred, 0, 10, 388},
+        {Centred, 300, 0, 0},     {Centred, 0, 19, 720},    {SoftBand, 0, 10, 356}, {SoftBand, 700, 10, 420},
+        {SoftBand, 423, 10, 423}, {SoftBand, 354, 10, 354}, {FourthRow, 300, 2, 0}, {FourthRow, 0, 10, 392},
+        {Least, 100, kRows, 100},
     };
     for (const auto& [rule, before, row, after] : cases) {
         view->SetScroll(before);
