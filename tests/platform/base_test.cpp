@@ -145,8 +145,11 @@ TEST(Unicode, DecodesMarksAndMalformedBytes) {
     EXPECT_LT(unicode::CollationKey("アサイ"), unicode::CollationKey("いまがわ"));
 }
 
-TEST(Unicode, NoLineBeginsWithClosingPunctuation) {
+TEST(Unicode, NoLineBeginsWithClosingPunctuationOrASmallKana) {
     EXPECT_THAT(unicode::LineBreakOpportunities(U"城だ。a b"), ElementsAre(false, true, false, true, false, true));
+    EXPECT_THAT(unicode::LineBreakOpportunities(U"𠮷だ。a b"), ElementsAre(false, true, false, true, false, true))
+        << "a character beyond the basic plane counts once";
+    EXPECT_THAT(unicode::LineBreakOpportunities(U"ジャーン"), ElementsAre(false, false, false, true));
 }
 
 TEST(Signal, AHandlerDroppedDuringTheEventIsNotCalled) {
