@@ -28,6 +28,9 @@ TEST(Typewriter, KeepsThePaceOfUtf16UnitsButShowsOnlyWholeCharactersAndNoTag) {
     for (; typewriter.IsPlaying(); player.Wait(0.05f)) steps.push_back(label->VisibleText());
     EXPECT_THAT(steps, ElementsAre("x", "xy")) << "the text before stops where it was";
     EXPECT_EQ(player.Heard().size(), 2);
+    label->Reveal(1);
+    label->SetText("set by hand");
+    EXPECT_EQ(label->VisibleText(), "set by hand") << "a text set by hand shows whole";
 
     player.Data().typewriterEnabled = false;
     typewriter.PlayText("at once");
