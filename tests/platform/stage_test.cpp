@@ -61,11 +61,21 @@ TEST_F(Staging, AnchorsRowsAndGridsPlaceTheirChildren) {
             </Node>
             <Node name="grid" layout="grid" columns="2" w="210" h="auto" gap="10">
               <Node h="30"/><Node h="30"/><Node name="third" h="30"/>
+            </Node>
+            <Node layout="grid" columns="2" w="100" h="10"><Node w="70"/><Node name="pushed" w="10"/></Node>
+            <Node layout="row" w="300" h="40" justify="center"><Node name="middle" w="100"/></Node>
+            <Node name="pile" layout="column" reversed="true" w="auto" h="200" padding="10">
+              <Node name="ground" w="60" h="40"/><Node w="30" h="20"/><Node name="cover" free="true"/>
             </Node>)");
     EXPECT_EQ(root->Find("corner")->Frame(), (Rect{1800, 540, 100, 540}));
     EXPECT_EQ(root->Find("rest")->Frame(), (Rect{119, 5, 372, 30}));
     EXPECT_EQ(root->Find("third")->Frame(), (Rect{0, 40, 100, 30}));
     EXPECT_EQ(root->Find("grid")->Size().y, 70);
+    EXPECT_EQ(root->Find("pushed")->Frame().x, 70) << "a first cell wider than its share widens every column";
+    EXPECT_EQ(root->Find("middle")->Frame().x, 100);
+    EXPECT_EQ(root->Find("ground")->Frame(), (Rect{10, 150, 60, 40})) << "the first at the far end";
+    EXPECT_EQ(root->Find("pile")->Size().x, 80) << "as wide as its widest";
+    EXPECT_EQ(root->Find("cover")->Frame(), (Rect{0, 0, 80, 200})) << "a free node ignores the padding";
 
     root->Find("fixed")->Hide();
     root->Find("third")->Destroy();
