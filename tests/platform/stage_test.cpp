@@ -219,6 +219,23 @@ TEST_F(Staging, ThePointerClicksDragsAndIsBlocked) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(Staging, AButtonShowsWhatItIsAndAPressSelectsOnlyOneThatTakesIt) {
+    Load(R"(<Button name="off" w="100" h="100"/><Button name="chosen" x="200" w="100" h="100"/>
+            <Button name="plain" x="400" w="100" h="100" selectable="false"/>)");
+    const auto off = root->Find<Button>("off");
+    const auto chosen = root->Find<Button>("chosen");
+    off->SetInteractable(false);
+    chosen->SetRestingState("chosen");
+    EXPECT_EQ(off->State(), "disabled");
+    for (const Vec2 point : {Vec2{50, 50}, Vec2{450, 50}}) {
+        Mouse(point, true);
+        Mouse(point, false);
+    }
+    EXPECT_FALSE(stage.Selection());
+    Mouse({250, 50}, false);
+    EXPECT_EQ(chosen->State(), "chosen") << "the pointer over it does not hide the choice";
+}
+
 TEST_F(Staging, TheListScrolledUnderAStillMouseHoversTheRowBroughtUnderIt) {
     Load(R"(<Template name="Row" base="Button" h="90"/>
             <ScrollView name="list" w="100" h="180"><Node name="rows" layout="column" h="auto"/></ScrollView>
