@@ -197,9 +197,11 @@ TEST_F(Staging, WhatLiesOutOfSightIsFoundAndWhatScrollsOrMovesOutOnPurposeIsNot)
 TEST_F(Staging, ThePointerClicksDragsAndIsBlocked) {
     Load(R"(<ScrollView name="list" w="100" h="100"><Node h="300"><Button name="button" h="100"/></Node></ScrollView>
             <Slider name="slider" x="200" w="100" h="20"/>
+            <Button name="lone" x="400" w="100" h="100"/>
             <Node name="cover" blocks="true" shown="false"/>)");
     int clicks = 0;
     root->Find<Button>("button")->OnClick([&] { ++clicks; });
+    root->Find<Button>("lone")->OnClick([&] { ++clicks; });
     const auto gesture = [&](Vec2 from, Vec2 to) { Mouse(from, true), Mouse(to, true), Mouse(to, false); };
 
     gesture({50, 50}, {52, 52});
@@ -214,6 +216,8 @@ TEST_F(Staging, ThePointerClicksDragsAndIsBlocked) {
     EXPECT_EQ(root->Find<ScrollView>("list")->Scroll(), 30);
     gesture({210, 10}, {275, 90});
     EXPECT_EQ(root->Find<Slider>("slider")->Value(), 0.75f);
+    gesture({450, 50}, {650, 50});
+    EXPECT_EQ(clicks, 2) << "a press let go of elsewhere is no click";
     root->Find("cover")->Show();
     gesture({50, 20}, {50, 20});
     EXPECT_EQ(clicks, 2);
