@@ -176,6 +176,17 @@ TEST(SettingsStore, ACorruptFileFallsBackToItsBackupThenToDefaults) {
 
     folder.Write("settings.json", "{\"volume\": ");
     EXPECT_EQ(reopened().GetFloat("volume"), 0.25f);
+    reopened().Save();
+    std::filesystem::remove(folder / "settings.json.bak");
+    EXPECT_EQ(reopened().GetFloat("volume"), 0.25f) << "what was recovered is written back";
+
+    // A save cut short after the old file was moved aside, before the new one took its place.
+    std::filesystem::remove(folder / "settings.json");
+    folder.Write("settings.json.tmp", "{\"volume\": 0.75}");
+    folder.Write("settings.json.bak", "{\"volume\": 0.25}");
+    EXPECT_EQ(reopened().GetFloat("volume"), 0.75f);
+
+    folder.Write("settings.json", "{\"volume\": ");
     folder.Write("settings.json.bak", "[]");
     EXPECT_EQ(reopened().GetFloat("volume", 0.5f), 0.5f);
 }
