@@ -240,6 +240,22 @@ TEST_F(Staging, AButtonShowsWhatItIsAndAPressSelectsOnlyOneThatTakesIt) {
     EXPECT_EQ(chosen->State(), "chosen") << "the pointer over it does not hide the choice";
 }
 
+TEST_F(Staging, NoClickReachesAButtonScrolledOutOfSightOrInANodeThatTakesNoPointer) {
+    Load(R"(<ScrollView name="list" y="200" w="100" h="100"><Node h="300"><Button name="row" h="100"/></Node>
+            </ScrollView>)");
+    int clicks = 0;
+    root->Find<Button>("row")->OnClick([&] { ++clicks; });
+    root->Find<ScrollView>("list")->SetScroll(50);
+    const auto clickAt = [&](Vec2 point) { Mouse(point, true), Mouse(point, false); };
+    clickAt({50, 175});
+    EXPECT_EQ(clicks, 0);
+    clickAt({50, 225});
+    EXPECT_EQ(clicks, 1);
+    root->Find("list")->SetPointerEnabled(false);
+    clickAt({50, 225});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Staging, TheListScrolledUnderAStillMouseHoversTheRowBroughtUnderIt) {
     Load(R"(<Template name="Row" base="Button" h="90"/>
             <ScrollView name="list" w="100" h="180"><Node name="rows" layout="column" h="auto"/></ScrollView>
