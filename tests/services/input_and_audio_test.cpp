@@ -82,9 +82,9 @@ TEST_F(Services, TheWalkFollowsTheSticksLeanPastItsSlackAndIsNoFasterAlongADiago
 
 TEST_F(Services, MusicFollowsTheScenesName) {
     const std::pair<const char*, const char*> journey[] = {
-        {"Town", "town"}, {"BushoList", "town"},  {"Menu2", "town"},       {"TownSelect", "town"},
-        {"Menu1", "map"}, {"Dungeon", "dungeon"}, {"Battle", "battle"},    {"Ending", "ending"},
-        {"PreTitle", ""}, {"Title", ""},          {"DaimyoSelect2", "map"}};
+        {"Town", "town"}, {"BushoList", "town"},  {"Menu2", "town"},       {"TownSelect", "town"}, {"Training", "town"},
+        {"Menu1", "map"}, {"Dungeon", "dungeon"}, {"Battle", "battle"},    {"Ending", "ending"},   {"PreTitle", ""},
+        {"Title", ""},    {"NewBusho", ""},       {"DaimyoSelect2", "map"}};
     for (const auto& [scene, music] : journey) {
         PretendLoaded(scene);
         EXPECT_EQ(player.Music(), music) << scene;
