@@ -97,7 +97,8 @@ TEST(Markup, TagsNestAndStyleTheirText) {
     EXPECT_EQ(text.characters[2].color, std::nullopt);
     EXPECT_EQ(text.characters[2].size, 30);
     EXPECT_THAT(text.sprites, ::testing::ElementsAre("coin"));
-    for (const auto& [markup, size] : {std::pair("<size=+4>d", 34), std::pair("<size=-4>d", 26)}) {
+    for (const auto& [markup, size] :
+         {std::pair("<size=+4>d", 34), std::pair("<size=-4>d", 26), std::pair("<size=-40>d", 0)}) {
         EXPECT_EQ(ParseMarkup(markup, 30).characters[0].size, size) << markup;
     }
 }
@@ -109,6 +110,7 @@ TEST(Markup, WhatIsMalformedOrLiteralIsShownAsText) {
     EXPECT_EQ(StripMarkup(Literal("<size=99>Bob")), "<size=99>Bob");
     EXPECT_EQ(StripMarkup("a\xC3</color>"), "a\uFFFD");
     EXPECT_EQ(StripMarkup("</size>a</color>b"), "ab") << "a tag closed before any was opened";
+    EXPECT_EQ(StripMarkup("a\tb\u0007c"), "a bc") << "a tab is a space, and other controls are dropped";
 }
 
 }  // namespace
