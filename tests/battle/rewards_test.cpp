@@ -12,6 +12,7 @@ namespace {
 
 using namespace fixture;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::Pair;
 
 struct Rewards : ::testing::Test {
@@ -65,6 +66,10 @@ TEST_F(Rewards, Drops) {
     AddOfficer(kShingen);
     EXPECT_EQ(DropAt({0.14f}), "c_101");
     EXPECT_EQ(DropAt({0.16f, 0}), "w_001");
+    // A missed roll leaves the officer who is picked to drop with a normal item of his level, not his crystal.
+    world.random.values = {0.15f, 0};
+    world.random.integers = {1, 0, 0};
+    EXPECT_EQ(RollDrop(field, tables, {}, data, world.random).value_or(Drop{}).itemId, "w_002");
     field.enemyAuraBonus = 0.15f;
     EXPECT_EQ(DropAt({0.29f}), "c_101");
     data.visitedMeishoIds = {1, 2};
@@ -139,9 +144,12 @@ TEST_F(Rewards, TheCrystalIsClaimedOnceAndOnlyWhenItExists) {
     const LogCapture log;
     EXPECT_FALSE(TryGetLevel30CrystalReward(hero, tables));
     EXPECT_TRUE(log.Has("item_id=c_999 / chara_id=101"));
+    hero.crystal = "0";
+    EXPECT_FALSE(TryGetLevel30CrystalReward(hero, tables));
     hero.crystal = " c_101 ";
     hero.current_level = 30;
     EXPECT_EQ(TryGetLevel30CrystalReward(hero, tables), tables.FindItem("c_101"));
+    EXPECT_THAT(log.problems, ElementsAre(HasSubstr("item_id=c_999"))) << "a crystal that is none or known is no fault";
     hero.current_level = 31;
     EXPECT_FALSE(TryGetLevel30CrystalReward(hero, tables));
 }
