@@ -12,6 +12,7 @@ namespace {
 
 using namespace fixture;
 using ::testing::ElementsAre;
+using ::testing::FieldsAre;
 using ::testing::HasSubstr;
 using ::testing::Pair;
 
@@ -163,8 +164,15 @@ TEST_F(Rewards, TheEndingDependsOnCompanionsAndGold) {
         tables.allyDataList.assign(60, {});
         for (int i = 0; i < companions; ++i) tables.allyDataList[i].nakama_flag = 1;
         world->roster.gold = gold;
+        data.specialBattleType = "shiro999";
+        data.shiro999BattlePhase = 3;
+        data.shiro999Reserve2 = data.shiro999Reserve3 = "201";
         WinCampaign(*world, {});
         EXPECT_EQ(world->handOver.endingContext.EndingId, ending);
+        EXPECT_THAT(
+            std::tuple(data.specialBattleType, data.shiro999BattlePhase, data.shiro999Reserve2, data.shiro999Reserve3),
+            FieldsAre("", 0, "", ""))
+            << "the final battle is over, so that a campaign played on can meet it afresh";
     }
 }
 
