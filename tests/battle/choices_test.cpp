@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/rules/auto_battle.h"
+#include "battle/rules/damage.h"
 #include "battle/rules/enemy_choice.h"
 #include "core/masterdata/master_tables.h"
 #include "duel.h"
@@ -111,6 +112,14 @@ TEST(AutoBattle, DealsTheMostDamage) {
     for (BattleEnemy& enemy : duel.enemies) enemy.def = 8;
     EXPECT_EQ(Decide(duel, {&spell}), (AllyCommand{CommandType::Attack, 0}));
     EXPECT_EQ(Decide(duel, {&spell}, true), Casts(spell, 0));
+
+    // The estimates themselves: 21 or 24.5 less 6, a stronger attack counted in full, and at least 1 against a wall.
+    const AllyStatus& ally = duel.allies[0];
+    EXPECT_FLOAT_EQ(ExpectedNormalAttackToEnemy(ally, duel.enemies[0], {}), 15);
+    EXPECT_FLOAT_EQ(ExpectedNormalAttackToEnemy(ally, duel.enemies[0], {.normalAttackMultiplier = 2}), 36);
+    EXPECT_FLOAT_EQ(ExpectedSkillDamageToEnemy(ally, duel.enemies[0], kBlow, duel.data), 18.5f);
+    duel.enemies[0].def = 100;
+    EXPECT_FLOAT_EQ(ExpectedSkillDamageToEnemy(ally, duel.enemies[0], kBlow, duel.data), 1);
 }
 
 struct EnemyChoice : ::testing::Test, Duel {

@@ -31,6 +31,9 @@ TEST(Damage, NormalAttack) {
         random.values = {spreadDraw, guardDraw};
         EXPECT_EQ(CalcNormalAttackDamage(attack, defence, {}, random), damage) << attack << " on " << defence;
     }
+    ScriptedRandom random;
+    random.values = {1, 0};
+    EXPECT_EQ(CalcNormalAttackDamage(100, 21, {.normalAttackMultiplier = 1.5f}, random), 139) << "150 - ceil(10.5)";
 }
 
 TEST(Damage, SkillsOfBothSides) {
@@ -40,7 +43,7 @@ TEST(Damage, SkillsOfBothSides) {
         int magicLead, byAlly, byEnemy;
     } cases[] = {
         {"atk", "none", 400, 108, 90},   {"spell", "none", 0, 228, 190}, {"spell", "none", 400, 456, 570},
-        {"spell", "none", -200, 114, 1}, {"spell", "none", -400, 1, 1},  {"other", "none", 0, 228, 90},
+        {"spell", "none", -200, 114, 1}, {"spell", "none", -400, 1, 1},  {"other", "none", 400, 456, 90},
         {"atk", "fire", 0, 1, 1},        {"atk", "ice", 0, 162, 135},    {"atk", "light", 0, 54, 45},
         {"atk", "holy", 0, 86, 72},      {"atk", "wind", 0, 108, 90},
     };
@@ -69,6 +72,17 @@ TEST(Damage, SkillsOfBothSides) {
         std::swap(ally.raw_mag, enemy.raw_mag);
         EXPECT_EQ(CalcEnemySkillDamage(enemy, ally, skill, duel.random), byEnemy);
     }
+    // A spell weaker than the defence, far behind in magic: the lead's factor stops at 0, so no sign turns it to harm.
+    Duel duel(1, 1);
+    duel.allies[0].spell = duel.enemies[0].spell = 10;
+    duel.allies[0].def = duel.enemies[0].def = 100;
+    duel.enemies[0].raw_mag = 1200;
+    SkillData spell = MakeSkill(1, "damage", "single", 0, 1);
+    spell.base_stat = "spell";
+    duel.random.values = {1, 0, 1, 0};
+    EXPECT_EQ(CalcAllySkillDamage(duel.allies[0], duel.enemies[0], spell, duel.data, duel.random), 1);
+    std::swap(duel.allies[0].raw_mag, duel.enemies[0].raw_mag);
+    EXPECT_EQ(CalcEnemySkillDamage(duel.enemies[0], duel.allies[0], spell, duel.random), 1);
 }
 
 TEST(Damage, AnAllysSkillGainsTheBonusOfItsOwnWeaponKindAlone) {
@@ -102,10 +116,10 @@ TEST(Damage, AnAllysSkillGainsTheBonusOfItsOwnWeaponKindAlone) {
 
 TEST(Damage, AnEnemyHealsByItsPowerOrItsSpellRoundedWithoutARoll) {
     BattleEnemy enemy;
-    enemy.power = 51;
+    enemy.power = 53;
     enemy.spell = 71;
     SkillData skill = MakeSkill(1, "heal", "single", 0, 0.5f);
-    EXPECT_EQ(CalcEnemyHealAmount(enemy, skill), 26);  // 25.5 goes to the even neighbour.
+    EXPECT_EQ(CalcEnemyHealAmount(enemy, skill), 26);  // 26.5 goes to the even neighbour.
     skill.base_stat = "spell";
     EXPECT_EQ(CalcEnemyHealAmount(enemy, skill), 36);
 }
