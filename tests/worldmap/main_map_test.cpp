@@ -539,6 +539,8 @@ TEST(Conquest, TheEventComesOnTheThirdStepEvenAcrossASaveAndARestart) {
             player.Data().stepsSinceLastEncounter = Traveller::kFarFromDanger;
             const Place* taken = player.TheGame().Country().Find(PlaceKind::Castle, kTakeda);
             EXPECT_EQ(player.Position(), taken->cell) << "the slot keeps the castle last taken";
+            EXPECT_EQ(player.TheGame().strategyData.FindShiro(kTakeda)->shiro_daimyo, player.Data().playerDaimyoId)
+                << "and whose it is";
         }
         EXPECT_FALSE(player.Walk(Key::Left).IsVisible("EventPanel"));
 

@@ -168,6 +168,18 @@ TEST_F(MapRules, TheCampaignEndsOnlyOnTheVeryTurnOfItsLimit) {
     EXPECT_EQ(std::pair(YearOf(5), SeasonOf(5)), std::pair(1561, Season::Spring));
 }
 
+TEST_F(MapRules, OnceTheFinalOpponentIsRevealedOnlyCastlesOfNoStandingLordMayBeAttacked) {
+    const auto open = [&] {
+        std::vector<bool> canAttack;
+        for (const int shiroId : {kOda, kTakeda, kUesugi, 77}) canAttack.push_back(CanAttack(*world, shiroId));
+        return canAttack;
+    };
+    EXPECT_THAT(open(), ElementsAre(true, true, true, true));
+    data.specialDungeonRevealed = true;
+    data.defeatedDaimyoIds = {kUesugi};
+    EXPECT_THAT(open(), ElementsAre(true, false, true, true)) << "ours, a fallen house's and a lordless one stay open";
+}
+
 TEST_F(MapRules, ShogunateRewardsComeOnceEachInTheOrderOfTheirIds) {
     auto& rewards = world->strategyData.shogunateDataList;
     rewards = {{7, {1}, "", "", "", " POW + 5&spd+2&luck&mag+x&int+-1&mag+4&power+1&agi+1"},
@@ -232,9 +244,11 @@ TEST_F(MapRules, RetainersWhoLeaveWithTheirFallenHouseKeepNoItemAndNoSubCommande
     AllyStatus& stays = *roster.Find(kKatsuie);
     Enlist(*world, *world->masterData.FindAlly(kKenshin), AllyJob::SubCommander);
     stays.subCommanderId = kKenshin;
+    const int keptSword = world.Equip(stays, "w_001");
 
     ConquerCastle(*world, kTakeda);
     EXPECT_EQ(stays.subCommanderId, kKenshin) << "two of another house stay together";
+    EXPECT_EQ(world->inventory.Find(keptSword)->owner, kKatsuie) << "a companion keeps what he wears";
     EXPECT_EQ(world->inventory.Find(sword)->owner, 0);
     EXPECT_EQ(world->inventory.Find(spear)->owner, 0);
     EXPECT_THAT(leaver.Equipment(), ::testing::Each(0)) << "nor wears one";
