@@ -108,6 +108,9 @@ TEST(EndingText, NamesTheHeroAndHisWorthiestCompanions) {
     twin.party_flag = AllyJob::Fallen;
     twin.current_level = 10;
     EXPECT_EQ(SlideText(*world, slide), "武田信玄/出雲阿国/山県昌景") << "the rebel who fell is no heir";
+    twin.party_flag = AllyJob::None;
+    twin.nakama_flag = 0;
+    EXPECT_EQ(SlideText(*world, slide), "武田信玄/出雲阿国/山県昌景") << "nor one who left with his fallen house";
 
     world->roster.Hero()->chara_name = "[跡継ぎB]";
     EXPECT_EQ(SlideText(*world, slide), "[跡継ぎB]/出雲阿国/山県昌景") << "a hero may be named like a token";
