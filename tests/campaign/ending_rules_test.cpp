@@ -131,6 +131,8 @@ TEST(EndingText, TheSurvivorIsARealHouseThatStillStands) {
     mori.daimyo_name_en = "Mori Motonari";
     world->strategyData.daimyoDataList.push_back(mori);
     EXPECT_EQ(SlideText(*world, slide), "Mori Motonari") << "the table's last row stands as well";
+    world->strategyData.daimyoDataList.back().daimyo_name_en = " ";
+    EXPECT_EQ(SlideText(*world, slide), mori.daimyo_name) << "a house without an English name keeps its own";
 }
 
 }  // namespace
