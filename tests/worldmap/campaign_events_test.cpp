@@ -131,6 +131,12 @@ TEST_F(CampaignEvents, OfficersJoinAtNineTenthsOfTheHerosLevel) {
     Run(Event("konoe"));
     EXPECT_TRUE(world->roster.Find(KONOE_ALLY_ID)->IsInParty());
     EXPECT_EQ(world->roster.Find(KONOE_ALLY_ID)->shikanID, kOda);
+
+    for (AllyData& row : world->masterData.allyDataList) row.shikanID = row.shikanID == 0 ? kTakeda : row.shikanID;
+    const std::size_t members = world->roster.allyStatusList.size();
+    EXPECT_THAT(*Run(Event("ally")), HasSubstr("/[chara_name]/"));
+    EXPECT_EQ(world->roster.allyStatusList.size(), members) << "with every officer bound to a lord, nobody joins";
+    EXPECT_TRUE(log.Has("ally指定が見つかりません"));
 }
 
 TEST_F(CampaignEvents, AnOfficerJoiningAtALevelTheTableLeavesOutHasTheExperienceOfTheLevelBelow) {
@@ -152,7 +158,8 @@ TEST_F(CampaignEvents, AGiftAlwaysHasAQualityAndAPrefix) {
     world->localization.SetLanguage(GameLanguage::English);
     world.random.integers = {1};
     world.random.values = {0.99f, 0.5f};
-    EXPECT_EQ(Run(gift), "Superb Sturdy Great Sword for Kiyosu Castle");
+    data.playerCastleIds.push_back(kTakeda);
+    EXPECT_EQ(Run(gift), "Superb Sturdy Great Sword for Kiyosu Castle") << "the first castle held is home";
     EXPECT_EQ(world->inventory.inventoryList.back().displayName, "Superb Sturdy Great Sword");
 }
 
