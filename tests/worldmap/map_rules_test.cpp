@@ -116,7 +116,7 @@ TEST_F(MapRules, DungeonEffectsReachEveryPartyMemberAndNobodyElse) {
                  {"inc_exp_50", &AllyStatus::current_level, 3},   {"inc_maxHP_20%", &AllyStatus::currentHP, 10},
                  {"dec_maxHP_999", &AllyStatus::currentHP, 1},    {"dec_exp_10.6", &AllyStatus::sum_exp, 4},
                  {"inc_maxMP_10", &AllyStatus::currentMP, 20},    {"inc_agi_10", &AllyStatus::base_agi, 35},
-                 {"dec_mag_10", &AllyStatus::base_mag, 5}};
+                 {"dec_mag_10", &AllyStatus::base_mag, 5},        {"inc_maxHP_20%", &AllyStatus::current_maxHP, 114}};
     for (const auto& c : cases) {
         katsuie = before;
         ApplyDungeonEffect(*world, c.effect);
