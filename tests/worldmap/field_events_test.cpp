@@ -89,6 +89,14 @@ TEST_F(FieldEvents, OnlyRowsThatCanHappenAreDrawnByWeightAndNeverTwiceRunning) {
     EXPECT_EQ(DrawFieldEvent(*world, rows, {.baseOccurProbability = 1}), nullptr);
 }
 
+TEST_F(FieldEvents, EveryCompanionCountsWhetherHeMarchesOrStaysAtHome) {
+    world.data.Write("fieldevent_master.csv", "header\n1,1,1,ally_size>=4,GOLD_GAIN,,,ja\n");
+    const std::vector<FieldEventRow> rows = LoadEventTables(world->dataFiles).fieldEvents;
+    EXPECT_EQ(DrawFieldEvent(*world, rows, {.baseOccurProbability = 1}), nullptr) << "the three who march";
+    world.Recruit(kKeiji);
+    EXPECT_EQ(DrawFieldEvent(*world, rows, {.baseOccurProbability = 1}), &rows[0]);
+}
+
 TEST_F(FieldEvents, AnIdOrAWeightThatIsNoIntegerIsReadAsZeroAndReportedWhereItIs) {
     world.data.Write("fieldevent_master.csv",
                      "id,enabled,weight,condition,type,arg,image,text_ja,text_en\n"
@@ -232,6 +240,15 @@ TEST_F(FieldEvents, AnOfficerWandersOnlyOnceHisLordHasFallen) {
     EXPECT_FALSE(Run("RECRUIT_WANDERER"));
     roster.ReleaseBushoFromDaimyo(kTakeda);
     EXPECT_TRUE(Run("RECRUIT_WANDERER"));
+
+    // One who joined from a house that fell later has left with it, and wanders like any other.
+    world->masterData.bushoFieldDict[world->gameData.currentRegionID] = {kKeiji};
+    world.Recruit(kKeiji).shikanID = kUesugi;
+    world->masterData.FindAlly(kKeiji)->shikanID = kUesugi;
+    roster.ReleaseBushoFromDaimyo(kUesugi);
+    ASSERT_FALSE(roster.Find(kKeiji)->IsCompanion());
+    EXPECT_TRUE(Run("RECRUIT_WANDERER"));
+    EXPECT_TRUE(roster.Find(kKeiji)->IsCompanion());
 }
 
 TEST_F(FieldEvents, AnActionThatFailsSaysWhy) {
