@@ -150,6 +150,17 @@ TEST(Rounds, AHealedPanelBlinksTwiceInItsColourAndThenShowsAsBefore) {
     EXPECT_TRUE(frame->IsShown()) << "the acting panel's frame, as it was";
 }
 
+TEST(Rounds, AHealForEveryoneLeavesTheFallenDown) {
+    const SkillData heal = MakeSkill(90, "heal", "all", 3, 9, "atk+5%");
+    Fighter player;
+    Stage(player, heal);
+    player.Ally(1).currentHP = 0;
+    CastFirst(player, heal);
+    EXPECT_THAT(Describe(player.Field()), ElementsAre("100 atk+5%", "0 spd+0% spd-0%", "40", kUntouched));
+    EXPECT_THAT(player.LogText(), AllOf(::testing::HasSubstr("Everyone in the party recovers"),
+                                        ::testing::HasSubstr("HP and grows stronger")));
+}
+
 TEST(Rounds, TheAuraIsSetNotAddedAndOnlyADispelOfEveryFoeLiftsItWithTheFallenLeftAlone) {
     const struct {
         SkillData skill;
