@@ -235,6 +235,19 @@ TEST(Rounds, EveryTypeOfEnemySkill) {
     }
 }
 
+TEST(Rounds, AFoesSkillForAllItsSideLeavesItsFallenDown) {
+    for (const SkillData& skill :
+         {MakeSkill(90, "heal", "all", 0, 9, "atk+5%"), MakeSkill(90, "buff", "all", 0, 0, "atk+5%")}) {
+        SCOPED_TRACE(skill.skill_type);
+        Fighter player;
+        StageAFoesSkill(player, skill);
+        player.Enemy(1).currentHP = 0;
+        player.Choose("defendButton").Choose("defendButton");
+        WatchOneAction(player, "enemy0");
+        EXPECT_EQ(Describe(player.Field())[3], "0 spd+0% spd-0%");
+    }
+}
+
 TEST(Rounds, AnAllyFelledByAFoesSkillLooksFallenWithoutALineOfIt) {
     const SkillData sweep = MakeSkill(90, "damage", "all", 0, 1);
     Fighter player;
