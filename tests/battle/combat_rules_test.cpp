@@ -182,6 +182,7 @@ TEST(Modifiers, TheStrongestOfEachKindHoldsAndKindsMultiply) {
         {25, {"atk+10%"}, {}, 28},
         {15, {"atk+10%"}, {}, 16},
         {100, {"atk+10%", "atk+20%", "atk+15%"}, {}, 120},
+        {100, {"atk+20%", "atk+15%"}, {"def-10%"}, 120},
         {100, {}, {"atk-10%", "atk-30", "atk-20%"}, 70},
         {100, {"atk+20%"}, {"atk-10%"}, 108},
         {3, {}, {"atk-90%"}, 1},
@@ -221,6 +222,9 @@ TEST(Modifiers, UnreadableTokens) {
     const LogCapture log;
     ModifierEngine(duel.field).Apply(AllyAt(0), ModType::Buff, "atk+much%");
     EXPECT_TRUE(duel.allies[0].activeBuffs.empty());
+    EXPECT_EQ(log.problems.size(), 1u);
+    ModifierEngine(duel.field).Apply(AllyAt(0), ModType::Buff, "hp+10%");
+    EXPECT_EQ(duel.allies[0].activeBuffs.size(), 1u) << "another stat's token holds its place and changes nothing";
     EXPECT_EQ(log.problems.size(), 1u);
 
     EXPECT_EQ(TryParseCoreStatPercent(" spell-12.5% ")->percent, 12.5f);
