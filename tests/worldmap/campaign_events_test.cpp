@@ -180,8 +180,9 @@ TEST_F(CampaignEvents, AnUprisingIsLedByItsStrongestAndARestorationByItsHead) {
 
 TEST_F(CampaignEvents, TheEncirclementKeepsItsMightiestForTheSecondWave) {
     world->masterData.FindAlly(kMasakage)->nakama_flag = 1;
+    world->masterData.FindAlly(kKatsuie)->nakama_flag = 0;
     Run(Event("battle", "", "包囲網結成"));
-    EXPECT_EQ(data.fixedEnemyString, "busho201_busho302") << "and a companion takes no part";
+    EXPECT_EQ(data.fixedEnemyString, "busho201_busho302") << "a companion takes no part, nor one of our own house";
     EXPECT_EQ(data.houiReserveString, "busho301");
     EXPECT_EQ(data.houiBattlePhase, 1);
     EXPECT_EQ(data.forcedEnemyLevel, -1);
