@@ -34,6 +34,40 @@ TEST(Starts, HellLeavesTheDaimyoAloneAndHisRetainersRonin) {
     EXPECT_EQ(game.masterData.FindAlly(kMasakage)->shikanID, kTakeda);
 }
 
+TEST(Starts, ANewCampaignKeepsNothingOfTheLastOnesConquestsAndEvents) {
+    FixtureWorld world;
+    GameData& data = world->gameData;
+    const DaimyoData& takeda = *world->strategyData.FindDaimyo(kTakeda);
+    const std::function<bool()> starts[] = {[&] { return StartNormal(*world, takeda); },
+                                            [&] { return StartHell(*world, takeda); },
+                                            [&] { return PrepareIppanBushoStart(*world); }};
+    for (const auto& start : starts) {
+        world.StartAs(kOda);
+        data.dungeonClearDict[kUesugi] = true;
+        data.defeatedDaimyoIds = {kUesugi};
+        data.playerCastleIds = {kOda, kUesugi};
+        data.targetShiroId = kUesugi;
+        data.eventCountdownActive = data.specialDungeonRevealed = true;
+        data.pendingEventId = 7;
+        data.lastHarvestTurn = 5;
+        data.encounterPosition = MapPosition::At({3, 3});
+        data.isRonin = false;
+        world->roster.gold = 5000;
+        ASSERT_TRUE(start());
+        EXPECT_THAT(data.dungeonClearDict, IsEmpty());
+        EXPECT_THAT(data.defeatedDaimyoIds, IsEmpty());
+        EXPECT_EQ(std::tuple(data.targetShiroId, data.pendingEventId, data.lastHarvestTurn), std::tuple(-1, -1, -1));
+        EXPECT_FALSE(data.eventCountdownActive || data.specialDungeonRevealed);
+        if (data.isIppanBushoStart) {
+            EXPECT_THAT(data.playerCastleIds, IsEmpty());
+            EXPECT_EQ(std::pair(data.isRonin, world->roster.gold), std::pair(true, 100));
+        } else {
+            EXPECT_THAT(data.playerCastleIds, ElementsAre(kTakeda));
+            EXPECT_FALSE(data.encounterPosition.IsSet());
+        }
+    }
+}
+
 TEST(Starts, AnOfficerAddedLastToTheTableIsScatteredOfferedOrLeadsHisHouse) {
     FixtureWorld world;
     world.data.Write("ally_master.csv",
