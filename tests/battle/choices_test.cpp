@@ -190,7 +190,7 @@ TEST_F(EnemyChoice, DrawsATypeByWeightAndThenItsDearestSkill) {
 
     random.integers = {0, 0, 0};
     EXPECT_EQ(Choose({6, 11001}, {1, 0.29f}), 11001);
-    EXPECT_EQ(Choose({6, 11001}, {1, 0.31f}), 6);
+    EXPECT_EQ(Choose({6, 11001}, {1, 0.3f}), 6);
 }
 
 }  // namespace

@@ -253,6 +253,9 @@ TEST(Targets, AnEnemyHealsItsWorstHurtOfficerOrElseAnyone) {
     duel.enemies[1].currentHP = duel.enemies[2].currentHP = 51;
     duel.random.integers = {0};
     EXPECT_EQ(PickEnemyToHeal(duel.field, duel.random), EnemyAt(0));
+    duel.enemies[0].currentHP = 0;
+    duel.random.integers = {0};
+    EXPECT_EQ(PickEnemyToHeal(duel.field, duel.random), EnemyAt(1)) << "never the fallen";
 }
 
 }  // namespace
