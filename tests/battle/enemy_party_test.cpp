@@ -39,6 +39,9 @@ TEST_F(EnemyParty, RowsScaleWithTheirLevel) {
                             sorcerer.Spd(), sorcerer.exp, sorcerer.gold}),
                 ElementsAre(45, 9, 30, 18, 2, 29, 60, 150));
     EXPECT_THAT(sorcerer.unlockedSkills, ElementsAre(5, 6));
+    const BattleEnemy spearman(*world->masterData.FindEnemy(3), 5, GameLanguage::English);
+    const BattleEnemy wolf(*world->masterData.FindEnemy(2), 5, GameLanguage::English);
+    EXPECT_EQ(spearman.def, 8) << "a body of 4 and 1 a level";
 
     // His first skill is given by name, which an enemy can't use.
     const BattleEnemy katsuie(*world->masterData.FindAlly(kKatsuie), 6, 3, GameLanguage::Japanese);
@@ -46,6 +49,13 @@ TEST_F(EnemyParty, RowsScaleWithTheirLevel) {
                             katsuie.Spd(), katsuie.exp, katsuie.gold}),
                 ElementsAre(155, 34, 23, 30, 18, 44, 30, 30));
     EXPECT_THAT(katsuie.unlockedSkills, ElementsAre(1));
+    for (const auto& [foe, resists] : {std::pair{&sorcerer, std::array{0, 0, 0, 30}},
+                                       {&spearman, {0, 0, 20, 0}},
+                                       {&wolf, {-20, 0, 0, 0}},
+                                       {&katsuie, {0, 20, 0, 0}}}) {
+        EXPECT_EQ((std::array{foe->resist_fire, foe->resist_ice, foe->resist_light, foe->resist_holy}), resists)
+            << foe->enemyName;
+    }
 }
 
 TEST_F(EnemyParty, TheLastSkillOfARowComesAtLevelThirty) {
@@ -189,6 +199,12 @@ TEST_F(EnemyParty, DungeonsToughenTheirEnemiesAndHardModeTheirOfficers) {
     const std::vector<BattleEnemy> finalParty = Build();
     EXPECT_EQ(finalParty[0].Spd(), 40);
     EXPECT_EQ(finalParty[1].Spd(), 19);
+
+    data.specialBattleType = "honnouji";
+    data.difficulty = GameDifficulty::Hard;
+    const BattleEnemy rebel = Build()[0];
+    EXPECT_EQ(std::tuple(rebel.level, rebel.power, rebel.spell, rebel.Spd()), std::tuple(6, 34, 23, 44))
+        << "on Hard only a castle's officers are raised";
 }
 
 std::vector<int> OfficersOf(const std::string& list) {
