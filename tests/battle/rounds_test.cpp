@@ -350,6 +350,28 @@ TEST(Rounds, ASingleHealOnAnAllyWhoFellMeanwhileHealsAnotherWhoLives) {
     EXPECT_EQ(katsuie.currentHP, 0);
 }
 
+TEST(Rounds, EveryBlowIsBluntedByTheDefenceOfItsTarget) {
+    Fighter player;
+    player.Meet("1");
+    BattleEnemy& wall = player.Enemy(0);
+    wall.currentHP = wall.maxHP = 1000;
+    wall.def = 100000;
+    wall.power = 50;
+    for (AllyStatus* ally : player.Field().battleAllies) ally->def = 100000;
+    player.Choose("attackButton").Choose("attackButton").Choose("attackButton");
+    player.AwaitOrders();
+    EXPECT_EQ(wall.currentHP, 997) << "three blows of 1";
+    int lost = 0;
+    for (const AllyStatus* ally : player.Field().battleAllies) lost += ally->current_maxHP - ally->currentHP;
+    EXPECT_EQ(lost, 1);
+
+    wall.def = 0;
+    for (AllyStatus* ally : player.Field().battleAllies) ally->atk = 40;
+    player.Choose("attackButton").Choose("attackButton").Choose("attackButton");
+    player.AwaitOrders();
+    EXPECT_THAT(997 - wall.currentHP, AllOf(Ge(60), Le(120))) << "half to all of each attack of 40";
+}
+
 TEST(Rounds, DefendingWorksBeforeTheDefendersTurn) {
     Fighter player;
     player.Meet("1").Enemy(0).agi = 999;
