@@ -48,11 +48,11 @@ TEST_F(Rewards, OnlyAMasterlessOfficerOffersToJoin) {
     AddOfficer(kShingen);
     AddOfficer(kKatsuie);
     EXPECT_EQ(offerAt(0), -1);
-    AddOfficer(kKeiji);
+    AddOfficer(kKeiji, 16);
     EXPECT_EQ(offerAt(0.25f), -1);
     EXPECT_EQ(offerAt(0.24f), kKeiji);
-    EXPECT_EQ(data.pendingBushoLevel, 10);
-    EXPECT_EQ(data.pendingBushoCost, 500);
+    EXPECT_EQ(data.pendingBushoLevel, 15) << "nine tenths of 16, rounded up";
+    EXPECT_EQ(data.pendingBushoCost, 750);
 
     data.visitedMeishoIds = {1, 2};
     data.difficulty = GameDifficulty::Hard;
