@@ -17,11 +17,11 @@ using ::testing::HasSubstr;
 TEST(FieldGrammar, Conditions) {
     const FieldFacts facts{.gold = 99, .party_size = 3, .ally_size = 3, .has_unjoined = false};
     for (const char* holds : {"", "gold99", "GOLD <= 99 ; party_size>2", "gold>=lots", "luck>5", "has_unjoined==0",
-                              "ally_size!=4", "gold>-1"}) {
+                              "ally_size!=4", "gold>-1", "gold=>5"}) {
         EXPECT_TRUE(CheckConditionAll(holds, facts)) << holds;
     }
-    for (const char* fails :
-         {"gold>=100", "gold100", "gold>99", "gold<=98", "gold>0;ally_size<3", "ally_size!=3", "has_unjoined==1"}) {
+    for (const char* fails : {"gold>=100", "gold100", "gold>99", "gold<=98", "gold>0;ally_size<3", "ally_size!=3",
+                              "has_unjoined==1", "PARTY_SIZE>3"}) {
         EXPECT_FALSE(CheckConditionAll(fails, facts)) << fails;
     }
     EXPECT_TRUE(CheckConditionAll("has_unjoined==1", {.has_unjoined = true})) << "as the shipped table asks";
