@@ -105,12 +105,14 @@ TEST(CustomHero, KeepsARolledOneAndRaisesOnlyAZero) {
 }
 
 TEST(CustomHero, EachTypeRollsItsOwnStrengthHighest) {
-    // By power, magic and agility: the strongest on average, and the weakest where one mean lies below the others.
+    // By power, magic and agility: the strongest on average, the weakest where one mean lies below the others, and
+    // the first of the rest, whose mean of 60 rolls about 58.0 and of 50 about 50.1.
     const struct {
         BushoType type;
-        int strongest, weakest;
-    } cases[] = {{BushoType::Str, 0, 1}, {BushoType::Int, 1, 0}, {BushoType::Agi, 2, -1}};
-    for (const auto& [type, strongest, weakest] : cases) {
+        int strongest, weakest, middle;
+        double middleAverage;
+    } cases[] = {{BushoType::Str, 0, 1, 2, 58.0}, {BushoType::Int, 1, 0, 2, 58.0}, {BushoType::Agi, 2, -1, 0, 50.1}};
+    for (const auto& [type, strongest, weakest, middle, middleAverage] : cases) {
         TruncatedNormalInt100 roller(7);
         std::array<int, 3> sums{};
         for (int roll = 0; roll < 400; ++roll) {
@@ -121,6 +123,7 @@ TEST(CustomHero, EachTypeRollsItsOwnStrengthHighest) {
         // A mean of 80 rolls about 71.6 on average, once the draws beyond 100 are drawn again.
         EXPECT_NEAR(sums[strongest] / 400.0, 71.6, 3);
         if (weakest >= 0) EXPECT_EQ(std::ranges::min_element(sums) - sums.begin(), weakest);
+        EXPECT_NEAR(sums[middle] / 400.0, middleAverage, 3);
     }
 }
 
