@@ -26,6 +26,8 @@ TEST(TextLayout, BreaksLinesWhereEachLanguageAllows) {
     EXPECT_EQ(Set("城を落とす。次へ", {50, 99}), "城を落と|す。次へ");
     EXPECT_EQ(Set("a <nobr>b c d</nobr>", {50, 99}), "a|b c d");
     EXPECT_EQ(Set("城<nobr>を落</nobr>とす", {30, 99}), "城を落|とす") << "a line may break where a run ends";
+    EXPECT_EQ(Set("Superb Great-Bladed Spear", {180, 99}), "Superb|Great-Bladed Spear") << "a hyphened word kept whole";
+    EXPECT_EQ(Set("well-known", {60, 99}), "well-|known") << "but broken at its hyphen when it is alone";
 }
 
 TEST(TextLayout, AParagraphDoesNotEndOnAWordAlone) {

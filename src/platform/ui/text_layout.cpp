@@ -145,15 +145,22 @@ private:
         return last;
     }
 
-    /// The last opportunity that fits. A word longer than the line is cut, unless it is marked as unbreakable.
+    /// The last opportunity that fits, but a word joined by hyphens, as many names are, goes whole to the next line
+    /// when a space before it allows. A word longer than the line is cut, unless it is marked as unbreakable.
     std::size_t NextLineStart(std::span<const PlacedGlyph> glyphs, const std::vector<bool>& mayBegin,
                               std::size_t start) const {
         float width = glyphs[start].advance;
         std::size_t opportunity = start;
+        std::size_t afterSpace = start;
         for (std::size_t i = start + 1; i < glyphs.size(); ++i) {
-            if (MayBreakBefore(glyphs, mayBegin, i)) opportunity = i;
+            if (MayBreakBefore(glyphs, mayBegin, i)) {
+                opportunity = i;
+                if (IsSpace(glyphs[i - 1])) afterSpace = i;
+            }
             width += glyphs[i].advance;
             if (width <= box.x + kTolerance || IsSpace(glyphs[i])) continue;
+            if (opportunity > start && glyphs[opportunity - 1].styled.character == '-' && afterSpace > start)
+                return afterSpace;
             if (opportunity > start) return opportunity;
             if (!Joined(glyphs, i)) return i;
         }
