@@ -30,6 +30,7 @@ TEST(HeroName, IsCleanedAndHeldToTwelveColumns) {
         {"👑 Oda Nobunaga!", "Oda Nobunaga"},
         {"가가가힣힣힣힣", "가가가힣힣힣"},
         {"ㄱㄱㄱㄱㄱㄱㄱ", "\u1100\u1100\u1100\u1100\u1100\u1100"},
+        {"⺀⺀⺀⺀⺀⺀⺀", "⺀⺀⺀⺀⺀⺀"},
     };
     for (const auto& [typed, name] : cases) EXPECT_EQ(SanitizePlayerName(typed), name) << typed;
 }
@@ -37,10 +38,12 @@ TEST(HeroName, IsCleanedAndHeldToTwelveColumns) {
 TEST(CreatorData, ReadsWhatEachWeaponOffers) {
     FixtureWorld world;
     world.data.Write("NewBushoSkill_master.csv",
-                     "skill_type_id,ja,en,skill_05,resist_ice,weapon_type,skill6_list,more,still more\n"
-                     "spear,\"槍, 一\",First,3,x,2,7,,5\n\n"
-                     "spear,槍,Second,4,9,9,5,no,6\n"
-                     "Cavarly,馬,Horse,8,9,3,1");  // no line break after the last row
+                     "skill_type_id,ja,en,skill_01,skill_05,skill_10,skill_20,resist_fire,resist_ice,resist_light,"
+                     "resist_holy,weapon_type,skill6_list,more,still more\n"
+                     "spear,\"槍, 一\",First,1,3,10,20,-5,x,7,8,2,7,,5\n\n"
+                     "spear,槍,Second,4,4,4,4,9,9,9,9,9,5,no,6\n"
+                     "bow,弓\ngun,鉄砲,Gun\n"
+                     "Cavarly,馬,Horse,8,8,8,8,9,9,9,9,3,1");  // no line break after the last row
     const LogCapture log;
     const WeaponSchools schools = LoadWeaponSchools(world->dataFiles);
     EXPECT_THAT(log.problems, ::testing::Contains(
@@ -48,10 +51,13 @@ TEST(CreatorData, ReadsWhatEachWeaponOffers) {
                                   "read as 0"));
 
     const WeaponSchool& spear = schools[WeaponType::Spear];
-    EXPECT_EQ(spear.description_en, "Second");
+    EXPECT_EQ(std::tuple(spear.description, spear.description_en), std::tuple("槍", "Second"));
+    EXPECT_EQ(std::tuple(schools[WeaponType::Bow].description, schools[WeaponType::Gun].description_en),
+              std::tuple("弓", "Gun"));
     EXPECT_THAT(spear.skill6Candidates, ElementsAre(7, 5, 6));
-    EXPECT_THAT(spear.skills, ElementsAre("", "3", "", "", ""));
-    EXPECT_EQ(std::tuple(spear.resist_ice, spear.weapon_type), std::tuple(0, 2));
+    EXPECT_THAT(spear.skills, ElementsAre("1", "3", "10", "", "20"));
+    EXPECT_EQ(std::tuple(spear.resist_fire, spear.resist_ice, spear.resist_light, spear.resist_holy, spear.weapon_type),
+              std::tuple(-5, 0, 7, 8, 2));
     EXPECT_THAT(schools[WeaponType::Cavalry].skill6Candidates, ElementsAre(1));
     EXPECT_EQ(schools[WeaponType::Cavalry].weapon_type, 0) << "the hero's values need the exact key";
 }
@@ -158,6 +164,7 @@ TEST(DevicePicture, IsDecodedOnlyWithinItsLimits) {
         {"wide.png", PngHeader(4097, 1), false},
         {"bomb.png", PngHeader(1, 0xFFFFFFFF), false},
         {"flat.png", PngHeader(1, 0), false},
+        {"camera.JPEG", PngHeader(1, 1), true},
         {"moving.gif", PngHeader(1, 1), false},
         {"words.jpg", "not a picture", false},
     };
@@ -178,11 +185,11 @@ TEST(DevicePicture, IsCopiedUnderANewSafeNameUnlessItIsStoredAlready) {
     FixtureWorld world;
     CountingDisplay display;
     const TemporaryFolder album;
-    const Path picked = album.Write("me:\\1.JPG", PngHeader(1, 1));
+    const Path picked = album.Write("my face:\\1.JPG", PngHeader(1, 1));
 
     const Path stored = ImportDevicePicture(*world, display, picked).value();
     EXPECT_EQ(stored.parent_path(), world.user / "CustomImages");
-    EXPECT_THAT(stored.filename().string(), ::testing::MatchesRegex("me__1_[0-9a-f]{32}\\.jpg"));
+    EXPECT_THAT(stored.filename().string(), ::testing::MatchesRegex("my face__1_[0-9a-f]{32}\\.jpg"));
     EXPECT_NE(ImportDevicePicture(*world, display, picked).value(), stored);
     EXPECT_EQ(ImportDevicePicture(*world, display, stored), stored);
 }
