@@ -16,10 +16,12 @@ std::vector<Field> Each(const Ending* ending, Field Slide::*field) {
 TEST(EndingScript, GathersAndOrdersEachEndingsSlides) {
     const EndingScript script = ParseEndingScript(
         "\xEF\xBB\xBF"
-        "Other,1,a,other\nEnd_1,10,a,last\r\nend_1,x,a,by position\n\nEnd_1,2,a\n END_1 ,2,a,first\nEnd_1,2,a,tied\n");
+        " Other ,1,a,other\n"
+        "End_1,10,a,last\r\nend_1,x,a,by position\n\nEnd_1,2,a\n END_1 ,2,a,first\nEnd_1,2,a,tied\n");
     EXPECT_THAT(Each(script.Find(" End_1 "), &Slide::text), ElementsAre("first", "tied", "by position", "last"));
     EXPECT_EQ(script.endings.size(), 2);
     EXPECT_EQ(script.Find("End_2"), nullptr);
+    EXPECT_NE(script.Find("other"), nullptr);
 }
 
 TEST(EndingScript, FindsTheOptionalColumnsByName) {
@@ -84,6 +86,13 @@ TEST(EndingScript, PassesOverARowOfCommasAloneAndCountsItsLine) {
 TEST(EndingScript, NamesPicturesUnderItsBase) {
     for (const char* cell : {"dawn", " dawn.png ", "Images/Ending/dawn.jpg"})
         EXPECT_EQ(BuildResourcePath(cell, "Images/Ending"), "Images/Ending/dawn");
+    EXPECT_EQ(BuildResourcePath(" dawn.png ", ""), "dawn");
+}
+
+TEST(EndingScript, IsReadFromTheDataFolderHoweverItsPathBegins) {
+    FixtureWorld world;
+    world.data.Write("Images/Ending/endings.csv", "E,1,a,text\n");
+    EXPECT_NE(LoadEndingScript(world->dataFiles, " /\\Images/Ending/endings.csv ").Find("E"), nullptr);
 }
 
 TEST(EndingText, NamesTheHeroAndHisWorthiestCompanions) {
@@ -133,6 +142,16 @@ TEST(EndingText, TheSurvivorIsARealHouseThatStillStands) {
     EXPECT_EQ(SlideText(*world, slide), "Mori Motonari") << "the table's last row stands as well";
     world->strategyData.daimyoDataList.back().daimyo_name_en = " ";
     EXPECT_EQ(SlideText(*world, slide), mori.daimyo_name) << "a house without an English name keeps its own";
+    world->strategyData.daimyoDataList.back().daimyo_name = "";
+    EXPECT_EQ(SlideText(*world, slide), "敵大名") << "a house without a name is passed over";
+}
+
+TEST(EndingProgress, ClearsThePlayersHouseWhenTheSaveHoldsNoClearMark) {
+    FixtureWorld world;
+    world.StartAs(kTakeda);
+    world->gameData.clearMarkDaimyoId = 0;
+    RecordProgress(*world);
+    EXPECT_THAT(world->saves.progress.GetMasterClearedSet(), ElementsAre(kTakeda));
 }
 
 }  // namespace
