@@ -77,6 +77,11 @@ TEST_F(Items, PricesGrowWithRarityQualityAndPrefix) {
         EXPECT_EQ(ItemPrice(tables, record, Sale::Forced), forced) << item;
         EXPECT_EQ(ItemPrice(tables, record, Sale::Voluntary), voluntary) << item;
     }
+    ItemData& plain = *std::ranges::find(tables.itemDataList, "w_001", &ItemData::item_id);
+    for (const int rarity : {0, -3}) {
+        plain.item_rarity = rarity;
+        EXPECT_EQ(ItemPrice(tables, MakeItemRecord(tables, "w_001", 0, 0), Sale::Forced), 25) << rarity;
+    }
 }
 
 TEST_F(Items, RemovingOneTakesItOffEveryWearerAndItsIdIsNotReused) {

@@ -91,6 +91,7 @@ TEST_F(MenuRules, OnlyFreeItemsSellAndAtAQuarterOfTheirPrice) {
     }
     Equip(*world, kKatsuie, Weapon, 1);
     for (const int refused : {0, 1, sales[0].invId}) EXPECT_FALSE(Sell(*world, refused));
+    EXPECT_FALSE(CanSell(InventoryRecord{.item_id = "none"})) << "the none row of a slot's list";
     EXPECT_EQ(world->roster.gold, 75);
     EXPECT_EQ(world->inventory.inventoryList.size(), 2U);
 }
@@ -158,7 +159,7 @@ TEST(FieldHealing, TheTargetCursorPassesOverTheFallen) {
         std::array<int, 3> hp;
         int from, direction, reached;
     } cases[] = {
-        {{1, 1, 1}, 0, -1, 2}, {{1, 0, 1}, 0, 1, 2}, {{0, 1, 1}, 2, 1, 1}, {{1, 0, 0}, 0, 1, 0}, {{0, 0, 0}, 0, -1, 0}};
+        {{1, 1, 1}, 0, -1, 2}, {{1, 0, 1}, 0, 1, 2}, {{0, 1, 1}, 2, 1, 1}, {{1, 0, 0}, 0, 1, 0}, {{0, 0, 0}, 2, -1, 2}};
     for (const auto& c : cases) {
         std::array<AllyStatus, 3> members;
         for (int i = 0; i < 3; ++i) members[i].currentHP = c.hp[i];

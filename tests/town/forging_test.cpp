@@ -25,6 +25,9 @@ TEST(Forging, WorksAtTheHerosLevelOrElseThePartysAverage) {
         world->roster.Find(kHideyoshi)->current_level = c.hideyoshi;
         EXPECT_EQ(GetPlayerLevel(*world), c.expected);
     }
+    FixtureWorld alone;
+    alone->roster.Add(*alone->masterData.FindAlly(kKeiji)).current_level = 9;
+    EXPECT_EQ(GetPlayerLevel(*alone), 1) << "no hero and nobody in the party";
 }
 
 TEST(Forging, PricesByTheFirstTierThatHoldsTheLevel) {
