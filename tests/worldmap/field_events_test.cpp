@@ -97,6 +97,13 @@ TEST_F(FieldEvents, EveryCompanionCountsWhetherHeMarchesOrStaysAtHome) {
     EXPECT_EQ(DrawFieldEvent(*world, rows, {.baseOccurProbability = 1}), &rows[0]);
 }
 
+TEST_F(FieldEvents, CellsAreReadWithoutTheBlanksAndQuotesAroundThem) {
+    world.data.Write("fieldevent_master.csv",
+                     "header\n3, y , 1 , gold>0 , GOLD_GAIN ,\"min=1,max=2\" , pic ,\"\"\"ja\"\"\", en \n");
+    EXPECT_THAT(LoadEventTables(world->dataFiles).fieldEvents,
+                ElementsAre(::testing::FieldsAre(3, true, 1, "gold>0", "GOLD_GAIN", "min=1,max=2", "pic", "ja", "en")));
+}
+
 TEST_F(FieldEvents, AnIdOrAWeightThatIsNoIntegerIsReadAsZeroAndReportedWhereItIs) {
     world.data.Write("fieldevent_master.csv",
                      "id,enabled,weight,condition,type,arg,image,text_ja,text_en\n"

@@ -153,6 +153,12 @@ TEST_F(MapRules, TheLastFloorFieldsTheLordsOfficersButNeverThePlayersOwn) {
     EXPECT_EQ(FloorEnemies(*world, castle, 2), "busho201_busho50004_5_4") << "the officer table's last row defends";
 }
 
+TEST(DungeonPicture, IsLookedForByTheBareNameOfItsFile) {
+    // Quoted, padded with ideographic spaces and written with a decomposed voiced mark.
+    EXPECT_THAT(PictureCandidates(CleanPicturePath(" \"\u3000Castles\\か\u3099城\u3000\" ")),
+                ElementsAre("Images/EventMap/が城", "Images/Others/が城", "Images/が城", "が城"));
+}
+
 TEST_F(MapRules, TheCampaignEndsOnlyOnTheVeryTurnOfItsLimit) {
     const struct {
         int clearMark, turnBefore;
