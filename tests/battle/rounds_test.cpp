@@ -128,6 +128,15 @@ TEST(Rounds, EveryTypeOfAllySkill) {
     }
 }
 
+TEST(Rounds, ADispelForAllStripsTheBuffsOfEveryFoeWhoHoldsOne) {
+    const SkillData dispel = MakeSkill(90, "dispel", "all", 3);
+    Fighter player;
+    Stage(player, dispel);
+    player.Field().Mods(EnemyAt(0)) = {{{"atk+5%"}}, {}};
+    CastFirst(player, dispel);
+    EXPECT_THAT(Describe(player.Field()), ElementsAre("40", kUntouched, "40", "40 spd-0%"));
+}
+
 TEST(Rounds, AHealedPanelBlinksTwiceInItsColourAndThenShowsAsBefore) {
     const SkillData heal = MakeSkill(90, "heal", "single", 3, 9);
     Fighter player;
