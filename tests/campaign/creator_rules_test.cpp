@@ -83,13 +83,21 @@ TEST(CustomHero, TakesTheNextIdAndIsFreedByHisEnding) {
     world->gameData.clearMarkDaimyoId = 300;
     const int lastRow = world->masterData.allyDataList.back().chara_id;
     world->masterData.allyDataList.back().nakama_flag = 1;
+    world->masterData.allyDataList.back().party_flag = AllyJob::Party;
+    world->gameData.startTownId = world->gameData.newBushoStartTownId = 2;
 
     ASSERT_TRUE(CommitCustomHero(*world, BuildCustomHero(world->gameData, {}, "", "")));
     const AllyData& hero = *world->masterData.FindAlly(30005);
-    EXPECT_EQ(std::tuple(hero.chara_name_en, hero.agi, hero.skill_30), std::tuple("新武将", 1, ""));
+    EXPECT_EQ(std::tuple(hero.chara_name_en, hero.agi, hero.skill_30, hero.crystal),
+              std::tuple("新武将", 1, "", "s_50003"));
     EXPECT_EQ(std::tuple(hero.maxHP, hero.HP_perlevel, hero.maxMP, hero.MP_perlevel), std::tuple(45, 9, 45, 5));
-    for (const int id : {kNobunaga, kKatsuie, kHideyoshi, lastRow})
-        EXPECT_EQ(world->masterData.FindAlly(id)->nakama_flag, 0) << id;
+    for (const int id : {kNobunaga, kKatsuie, kHideyoshi, lastRow}) {
+        const AllyData& row = *world->masterData.FindAlly(id);
+        EXPECT_EQ(std::tuple(row.nakama_flag, row.party_flag), std::tuple(0, AllyJob::None)) << id;
+    }
+    const GameData& data = world->gameData;
+    EXPECT_EQ(std::tuple(data.selectedShiroId, data.startTownId, data.newBushoStartTownId), std::tuple(-1, 0, 0))
+        << "he chooses the town he sets out from";
 
     RecordProgress(*world);
     EXPECT_THAT(world->saves.progress.GetMasterClearedSet(), ElementsAre(300));
@@ -129,6 +137,7 @@ TEST(CustomHero, EachTypeRollsItsOwnStrengthHighest) {
         // A mean of 80 rolls about 71.6 on average, once the draws beyond 100 are drawn again.
         EXPECT_NEAR(sums[strongest] / 400.0, 71.6, 3);
         if (weakest >= 0) EXPECT_EQ(std::ranges::min_element(sums) - sums.begin(), weakest);
+        if (weakest < 0) EXPECT_NEAR(sums[1] / 400.0, middleAverage, 3) << "power and magic alike";
         EXPECT_NEAR(sums[middle] / 400.0, middleAverage, 3);
     }
 }
