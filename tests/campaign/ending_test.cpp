@@ -37,6 +37,7 @@ TEST(Ending, SlidesWaitForTheirTextAndThenForAKeyOrTheirTime) {
     player.WaitFor("gameCredit", 2);
     EXPECT_FALSE(player.IsVisible("slideShow")) << "the credits stand on their own backdrop";
     player.WaitFor("lastCredit").Wait(10);
+    EXPECT_FALSE(player.IsVisible("gameCredit")) << "a panel before the last leaves when its time is up";
 
     const float volume = player.Device().audio.masterVolume;
     EXPECT_TRUE(player.IsVisible("continuePrompt"));
