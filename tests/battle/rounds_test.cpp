@@ -128,6 +128,22 @@ TEST(Rounds, EveryTypeOfAllySkill) {
     }
 }
 
+TEST(Rounds, ASkillsBlowSoundsOfItsElement) {
+    const std::pair<const char*, const char*> cases[] = {{"fire", "skill_fire"},
+                                                         {"ice", "skill_ice"},
+                                                         {"light", "skill_light"},
+                                                         {"holy", "skill_holy"},
+                                                         {"wind", "ally_skill"}};
+    for (const auto& [element, sound] : cases) {
+        SkillData blow = MakeSkill(90, "damage", "single", 3, 1);
+        blow.skill_att = element;
+        Fighter player;
+        Stage(player, blow);
+        CastFirst(player, blow);
+        EXPECT_THAT(player.Heard(), Contains(sound)) << element;
+    }
+}
+
 TEST(Rounds, ADispelForAllStripsTheBuffsOfEveryFoeWhoHoldsOne) {
     const SkillData dispel = MakeSkill(90, "dispel", "all", 3);
     Fighter player;
