@@ -410,6 +410,16 @@ TEST_F(ShippedWorld, SkillsCoverEveryKindAndEveryPrefixActsAndIsDescribed) {
     }
 }
 
+TEST_F(ShippedWorld, NoPrefixSaysAgainTheWordItsItemBeginsWith) {
+    for (const PrefixData& prefix : tables.prefixDataList) {
+        for (const ItemData& item : tables.itemDataList) {
+            EXPECT_FALSE(item.name.starts_with(prefix.prefix_name)) << item.item_id << " " << item.name;
+            EXPECT_NE(item.name_en.substr(0, item.name_en.find(' ')), prefix.prefix_name_en)
+                << item.item_id << " " << item.name_en;
+        }
+    }
+}
+
 TEST_F(ShippedWorld, AutoBattleCastsTheOfficersBuffsAndDebuffsThatReachAWholeSide) {
     std::set<std::string> kinds;
     for (const AllyData& row : tables.allyDataList) {
