@@ -110,6 +110,33 @@ TEST(MediaHeader, AWavesLengthIsTheSamplesItHoldsInTheFormatItDeclares) {
               std::nullopt);
 }
 
+/// A JPEG segment: its marker, then its length and contents.
+std::string JpegSegment(char marker, const std::string& contents) {
+    const std::size_t length = contents.size() + 2;
+    return std::string{'\xFF', marker, static_cast<char>(length >> 8), static_cast<char>(length)} + contents;
+}
+
+TEST(MediaHeader, APicturesSizeIsReadFromItsFrameHeaderPastTablesAndFill) {
+    // 1080 rows of 1920, as a baseline or progressive frame header gives them.
+    const std::string frame = std::string("\x08\x04\x38\x07\x80\x03", 6) + std::string(9, '\x01');
+    const std::string table = std::string(20, 'x');
+    const std::string png = std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x07\x80\0\0\x04\x38", 24);
+    const struct {
+        const char* what;
+        std::string file;
+        std::optional<Vec2> size;
+    } cases[] = {
+        {"a JPEG with tables before its frame",
+         "\xFF\xD8" + JpegSegment('\xDB', table) + JpegSegment('\xC4', table) + JpegSegment('\xC0', frame),
+         Vec2{1920, 1080}},
+        {"a JPEG with a fill byte before its frame", "\xFF\xD8\xFF" + JpegSegment('\xC2', frame), Vec2{1920, 1080}},
+        {"a JPEG that ends before its frame", "\xFF\xD8" + JpegSegment('\xC4', table), std::nullopt},
+        {"a PNG", png, Vec2{1920, 1080}},
+        {"a PNG cut off in its size", png.substr(0, 20), std::nullopt},
+    };
+    for (const auto& [what, file, size] : cases) EXPECT_EQ(PictureSizeFromHeader(file), size) << what;
+}
+
 TEST(Random, RangesExcludeTheirUpperBoundAndReachEverythingBelow) {
     Random random(7);
     std::set<int> seen;
