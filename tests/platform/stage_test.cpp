@@ -337,6 +337,37 @@ TEST_F(Staging, ATextFieldComposesEditsAndSubmits) {
     EXPECT_FALSE(device.input.textEntry);
 }
 
+TEST_F(Staging, ATextFieldKeepsItsCaretInItsTextAndItsTextWithinItsLength) {
+    const auto field = Load("<TextField name='field'/>")->Find<TextField>("field");
+    std::string cancelled;
+    field->OnCancel([&](const std::string& text) { cancelled = text; });
+    field->SetValue("a\tb\n");
+    EXPECT_EQ(field->Value(), "ab") << "control characters are dropped";
+    field->Activate();
+
+    using enum TextEdit::Kind;
+    for (const TextEdit& edit :
+         {TextEdit{Home}, {Left}, {Backspace}, {Insert, "c\r"}, {End}, {Right}, {Delete}, {Insert, "d"}}) {
+        device.input.Edit(edit);
+    }
+    engine.Step();
+    EXPECT_EQ(field->Value(), "cabd");
+    device.input.Edit({Insert, std::string(300, 'x')});
+    engine.Step();
+    EXPECT_EQ(field->Value(), "cabd" + std::string(252, 'x'));
+
+    // Cancelled while composing: what was being composed goes, and what comes after in the same frame is not taken.
+    field->SetValue("cab");
+    device.input.Compose("た");
+    device.input.Edit({Cancel});
+    device.input.Edit({Insert, "d"});
+    engine.Step();
+    EXPECT_EQ(cancelled, "cab");
+    EXPECT_EQ(field->Value(), "cab");
+    EXPECT_EQ(field->VisibleText(), "cab");
+    EXPECT_FALSE(field->IsActive());
+}
+
 TEST_F(Staging, ATextFieldTooNarrowForItsTextKeepsTheCaretInSight) {
     const auto field = Load("<TextField name='field' x='100' w='300' h='60' size='30' wrap='false' align='center'/>")
                            ->Find<TextField>("field");
@@ -357,6 +388,10 @@ TEST_F(Staging, ATextFieldTooNarrowForItsTextKeepsTheCaretInSight) {
     EXPECT_GE(caret()->x, box.Right() - 10);
     EXPECT_LE(caret()->Right(), box.Right() + 4);
     EXPECT_GT(lastGlyph().target.x, box.Right() - 40) << "the end of the text is what shows";
+    device.input.Edit({TextEdit::Kind::Backspace});
+    engine.Step();
+    ASSERT_TRUE(caret());
+    EXPECT_GE(caret()->x, box.Right() - 10) << "a letter taken from the end opens no room after the text";
 
     device.input.Edit({TextEdit::Kind::Home});
     engine.Step();
