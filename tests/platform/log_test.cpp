@@ -28,6 +28,20 @@ TEST(Log, EachLaunchBeginsAnewAndKeepsTheLaunchBefore) {
     EXPECT_THAT(folder.Read("debug.1.log"), AllOf(HasSubstr("second launch"), Not(HasSubstr("first launch"))));
 }
 
+TEST(Log, WarningsAndErrorsAreAlsoOnStandardErrorSaveWhatIsForTheFileAlone) {
+    const TemporaryFolder folder;
+    log::Open(folder / "debug.log");
+    ::testing::internal::CaptureStderr();
+    log::Info("[Scene] loaded Title");
+    log::Warning("[Audio] no audio device");
+    log::WriteToFile(log::Level::Error, "[Save] slot 3 is damaged");
+    log::Error("[Save] slot 4 is damaged");
+    const std::string shown = ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(shown, AllOf(HasSubstr("no audio device"), HasSubstr("slot 4"), Not(HasSubstr("loaded Title")),
+                             Not(HasSubstr("slot 3"))));
+    EXPECT_THAT(folder.Read("debug.log"), AllOf(HasSubstr("[info] [Scene] loaded Title"), HasSubstr("slot 3")));
+}
+
 TEST(Log, ALaunchWhoseLogCannotBeKeptStillLogs) {
     const TemporaryFolder folder;
     log::Open(folder / "debug.log");
@@ -85,6 +99,9 @@ TEST(Log, ACrashKeepsEveryLineBeforeItAndSaysSoLast) {
         // In a process of its own, which the crash ends.
         EXPECT_DEATH(
             {
+                // Far from Greenwich, where the last line's time would stand apart were it not local as well.
+                setenv("TZ", "UTC-9", 1);
+                tzset();
                 log::Open(folder / "debug.log");
                 log::Info("[Scene] loaded Battle");
                 crash.cause(crash.signal);
@@ -95,6 +112,10 @@ TEST(Log, ACrashKeepsEveryLineBeforeItAndSaysSoLast) {
                                                          "game stopped on signal {} \\(SIG[A-Z]+\\)\n$",
                                                          crash.signal)))
             << crash.what;
+        const std::string lines = folder.Read("debug.log");
+        const std::size_t last = lines.rfind('\n', lines.size() - 2) + 1;
+        const std::size_t before = lines.rfind('\n', last - 2) + 1;
+        EXPECT_EQ(lines.substr(last, 2), lines.substr(before, 2)) << crash.what << ": the hour of the last two lines";
     }
 }
 
