@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/base/media_header.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/event_pump.h"
 #include "platform/sdl/fonts.h"
@@ -496,6 +497,25 @@ TEST(DesktopMixer, EffectsExpectedAheadPlayWithoutTheirFilesAndAMissingOneIsName
     EXPECT_THAT(log.problems, ::testing::ElementsAre(::testing::HasSubstr("Effects/cancel")));
 }
 
+TEST(DesktopMixer, TheMasterVolumeScalesTheMusicAndEveryEffect) {
+    SilenceTheSound();
+    const TemporaryFolder media;
+    media.Write("Effects/select.wav", media.Read(SourceFolder() / "data/Audio/Effects/select.wav"));
+    FileSystem files;
+    sdl::Mixer mixer(files, media.Root());
+    mixer.SetMusicVolume(0.5f);
+    mixer.SetMasterVolume(0.5f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    mixer.PlayEffect("Effects/select", 1);
+    int playing = 0;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+        if (Mix_Playing(channel)) playing = channel;
+    }
+    EXPECT_EQ(Mix_Volume(playing, -1), MIX_MAX_VOLUME / 2);
+    mixer.SetMasterVolume(1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+}
+
 TEST(DesktopMixer, EffectsAreReadWhileTheSoundThreadIsMixing) {
     SilenceTheSound();
     const TemporaryFolder media;
@@ -577,11 +597,13 @@ SDL_AudioDeviceID PlayingDevice() {
     return 0;
 }
 
-/// Tells the mixer what SDL tells when its device goes, as when the sound server stops; answers what it logged.
-std::vector<std::string> LoseTheDevice(sdl::Mixer& mixer) {
+/// Tells the mixer what SDL tells when its device goes, as when the sound server stops, or when a microphone is
+/// pulled; answers what it logged.
+std::vector<std::string> LoseTheDevice(sdl::Mixer& mixer, bool capture = false) {
     SDL_Event removed{};
     removed.type = SDL_AUDIODEVICEREMOVED;
     removed.adevice.which = PlayingDevice();
+    removed.adevice.iscapture = capture;
     const LogCapture log;
     mixer.Notice(removed);
     return log.problems;
@@ -602,13 +624,22 @@ TEST(DesktopMixer, ALostDeviceIsOpenedAgainAndTheMusicGoesOnFromWhereItWouldBe) 
     mixer.ExpectEffects("Effects");
     mixer.PlayMusic("Music/piece", true, 1);
     ASSERT_NE(PlayingDevice(), 0u);
+    EXPECT_THAT(LoseTheDevice(mixer, true), ::testing::IsEmpty()) << "a microphone is not what the game plays to";
     lose();
     EXPECT_EQ(PlayingDevice(), 0u);
+    {
+        const LogCapture silent;
+        EXPECT_THAT(LoseTheDevice(mixer), ::testing::IsEmpty()) << "it is gone once";
+        mixer.PlayEffect("Effects/select", 1);
+        EXPECT_THAT(silent.problems, ::testing::IsEmpty()) << "an effect in the silence is no fault";
+    }
     mixer.Tend();
     EXPECT_NE(PlayingDevice(), 0u);
     EXPECT_TRUE(mixer.IsMusicPlaying());
     EXPECT_GE(mixer.MusicPosition(), 1);
-    // The effects, decoded again for the new device, play.
+    // The effects, decoded again ahead for the new device, play without their files.
+    mixer.AwaitExpectedEffects();
+    std::filesystem::remove(media / "Effects/select.wav");
     const LogCapture log;
     mixer.PlayEffect("Effects/select", 1);
     EXPECT_THAT(log.problems, ::testing::IsEmpty());
@@ -625,6 +656,7 @@ TEST(DesktopMixer, ALostDeviceIsOpenedAgainAndTheMusicGoesOnFromWhereItWouldBe) 
     // A piece that plays once goes on as well while it has some way to go.
     mixer.PlayMusic("Music/piece", false, 1);
     lose();
+    EXPECT_TRUE(mixer.IsMusicPlaying());
     const LogCapture resumed;
     mixer.Tend();
     EXPECT_TRUE(mixer.IsMusicPlaying());
@@ -683,6 +715,16 @@ TEST(DesktopMixer, WhileTheDeviceIsLostTheMusicPlaysOnUnheardUntilItIsStoppedOrE
     EXPECT_TRUE(mixer.IsMusicPlaying());
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(mixer.IsMusicPlaying());
+    mixer.Tend();
+    EXPECT_FALSE(Mix_PlayingMusic()) << "it stays ended once the device is back";
+
+    // A looping piece whose file gives no loop goes back to its start at its end.
+    const float shortLength = SoundLengthFromHeader(media.Read("Music/short.ogg")).value();
+    lose();
+    mixer.PlayMusic("Music/short", true, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(mixer.IsMusicPlaying());
+    EXPECT_LT(mixer.MusicPosition(), shortLength);
 }
 
 }  // namespace
