@@ -316,6 +316,38 @@ TEST_F(Staging, APressCutShortByTheLostFocusEndsWithoutAClick) {
     EXPECT_EQ(root->Find<Slider>("slider")->Value(), 0.1f);
 }
 
+TEST_F(Staging, TheSelectionMovesOnlyOntoANeighbourInSightThatTakesInput) {
+    Load(R"(<Button name="top" down="middle"/><Node name="box"><Button name="middle" up="top" down="bottom"/></Node>
+            <Button name="bottom" up="middle"/>)");
+    const auto top = root->Find<Button>("top");
+    const auto middle = root->Find<Button>("middle");
+    std::vector<std::pair<std::string, Button::Event>> heard;
+    std::vector<Subscription> listening;
+    for (const char* name : {"top", "middle", "bottom"}) {
+        listening.push_back(root->Find<Button>(name)->events.Subscribe(
+            [&heard, name](Button::Event event) { heard.emplace_back(name, event); }));
+    }
+    top->Select();
+    heard.clear();
+    top->Select();
+    EXPECT_THAT(heard, ::testing::IsEmpty()) << "selecting the selection again tells nobody";
+
+    const auto moved = [&](Direction direction) {
+        stage.MoveSelection(direction);
+        return stage.Selection().Lock()->Name();
+    };
+    middle->SetInteractable(false);
+    EXPECT_EQ(moved(Direction::Down), "top");
+    middle->SetInteractable(true);
+    root->Find("box")->Hide();
+    EXPECT_EQ(moved(Direction::Down), "top");
+    root->Find("box")->Show();
+    EXPECT_EQ(moved(Direction::Down), "middle");
+    EXPECT_EQ(moved(Direction::Down), "bottom");
+    EXPECT_EQ(moved(Direction::Left), "bottom") << "no neighbour that way";
+    EXPECT_EQ(moved(Direction::Up), "middle");
+}
+
 TEST_F(Staging, ATextFieldComposesEditsAndSubmits) {
     const auto field = Load("<TextField name='field'/>")->Find<TextField>("field");
     std::string submitted;
