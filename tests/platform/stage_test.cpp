@@ -316,6 +316,29 @@ TEST_F(Staging, APressCutShortByTheLostFocusEndsWithoutAClick) {
     EXPECT_EQ(root->Find<Slider>("slider")->Value(), 0.1f);
 }
 
+TEST_F(Staging, ALayerGoesAboveThoseOfItsOrderAndAnOpaqueOneHidesAndShieldsThoseBelow) {
+    folder.Write("Scenes/Under.xml", R"(<Layout><Button name="under" solid="true" w="100" h="100"/></Layout>)");
+    folder.Write("Scenes/Over.xml", R"(<Layout><Image solid="true" color="red" x="200" w="10" h="10"/></Layout>)");
+    folder.Write("Scenes/Cover.xml",
+                 R"(<Layout><Tuning opaque="true"/><Image solid="true" color="blue" x="500" w="10" h="10"/></Layout>)");
+    const Ref<> under = stage.AddLayer("Under");
+    const Ref<> button = under->Find("under");
+    const Rect box = button->ScreenRect();
+    const Vec2 inside{box.x + box.width / 2, box.y + box.height / 2};
+    EXPECT_EQ(stage.NodeAt(inside), button);
+    stage.AddLayer("Over");
+    ASSERT_EQ(Drawn().size(), 2);
+    const Rect over = Drawn().back().target;
+    EXPECT_GT(over.x, box.Right()) << "the layer added later, on top";
+
+    const Ref<> cover = stage.AddLayer("Cover");
+    ASSERT_EQ(Drawn().size(), 1);
+    EXPECT_GT(Drawn().back().target.x, over.Right());
+    EXPECT_FALSE(stage.NodeAt(inside)) << "the button is out of sight, and out of reach";
+    cover->Hide();
+    EXPECT_EQ(stage.NodeAt(inside), button);
+}
+
 TEST_F(Staging, TheSelectionMovesOnlyOntoANeighbourInSightThatTakesInput) {
     Load(R"(<Button name="top" down="middle"/><Node name="box"><Button name="middle" up="top" down="bottom"/></Node>
             <Button name="bottom" up="middle"/>)");
