@@ -190,7 +190,10 @@ TEST_F(Phone, ADoubleTapMagnifiesAroundItselfAndAnotherReturns) {
         touch.TouchMove(1, {x, 500});
         EXPECT_EQ(player.Step().Node("ZoomImage")->ScreenRect().x, left);
     }
+    player.Wait(0.3f);
     touch.TouchUp(1);
+    player.Step(3).Tap({500, 500}).Tap({500, 500});
+    EXPECT_TRUE(Zoomed()) << "taps just after a drag, however long, are its end, not a double tap";
 
     player.Wait(0.4f).Tap({500, 500}).Tap({500, 500}).Tap({500, 500}).Tap({500, 500});
     EXPECT_FALSE(Zoomed());
