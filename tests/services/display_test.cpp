@@ -82,6 +82,10 @@ TEST(Window, F11TogglesBetweenFullScreenAndNinetyPercent) {
     EXPECT_EQ(player.Press(Key::F11).Device().display.mode, WindowMode::FullscreenWindow);
     display.nativeSize = {300, 150};
     EXPECT_EQ(player.Press(Key::F11).Device().display.size, (Vec2{320, 180}));
+    display.nativeSize = {1366, 768};
+    EXPECT_EQ(player.Press(Key::F11).Press(Key::F11).Device().display.size, (Vec2{1229, 691})) << "rounded down";
+    display.mode = WindowMode::ExclusiveFullscreen;
+    EXPECT_EQ(player.Press(Key::F11).Device().display.mode, WindowMode::FullscreenWindow);
 }
 
 struct Phone : ::testing::Test {
@@ -111,13 +115,29 @@ TEST_F(Phone, ReadsItsPackageAndKeepsClearOfTheNotch) {
 }
 
 TEST_F(Phone, IsTurnedBackToTheLastLandscapeSide) {
+    SimulatedDisplay& display = player.Device().display;
     for (const auto& [quarterTurns, side] :
-         {std::pair{1, Orientation::LandscapeLeft}, std::pair{3, Orientation::LandscapeRight}}) {
+         {std::pair{3, Orientation::LandscapeRight}, std::pair{1, Orientation::LandscapeLeft}}) {
         player.Device().phone.quarterTurns = quarterTurns;
         player.Wait(0.3f).Device().phone.quarterTurns = std::nullopt;
-        player.Device().display.orientation = Orientation::Portrait;
+        display.orientation = Orientation::Portrait;
         EXPECT_EQ(player.Wait(0.27f).Device().display.orientation, side) << quarterTurns;
     }
+    // Without a reading of the rotation, the side the screen was turned to is followed.
+    display.orientation = Orientation::LandscapeRight;
+    EXPECT_EQ(player.Wait(0.3f).Device().display.orientation, Orientation::LandscapeRight);
+    display.orientation = Orientation::Portrait;
+    EXPECT_EQ(player.Wait(0.27f).Device().display.orientation, Orientation::LandscapeRight);
+    display.orientation = Orientation::LandscapeLeft;
+    player.Device().phone.quarterTurns = 3;
+    display.size = {1080, 1920};
+    EXPECT_EQ(player.Wait(0.27f).Device().display.orientation, Orientation::LandscapeRight)
+        << "a screen narrower than it is high is no landscape";
+    // Back from a pause the guard turns the screen at once to the side the device reads.
+    display.size = {1920, 1080};
+    player.Device().phone.quarterTurns = 1;
+    touch.Resume();
+    EXPECT_EQ(player.Step().Device().display.orientation, Orientation::LandscapeLeft);
 }
 
 TEST_F(Phone, OnScreenControlsDriveTheFacadeAndNeverMagnify) {
