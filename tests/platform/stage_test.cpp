@@ -152,6 +152,8 @@ TEST_F(Staging, ALongListDrawsOnlyItsVisibleRowsAndRaisedNodesEscapeTheClip) {
     const auto list = root->Find<ScrollView>("list");
     list->SetScroll(1e9f);
     EXPECT_EQ(list->Scroll(), 315 * 50 - 100);
+    root->Find("rows")->Resize(-1, "Row");
+    EXPECT_EQ(root->Find("rows")->ChildCount(), 0);
 }
 
 TEST_F(Staging, WhatLiesOutOfSightIsFoundAndWhatScrollsOrMovesOutOnPurposeIsNot) {
