@@ -455,6 +455,36 @@ TEST(DesktopPictures, AFileThatIsNoPictureIsRefusedFromItsFirstBytes) {
     EXPECT_EQ(FileSystem().ReadStart(folder / "mistaken.png", std::size_t{1} << 62), large);
 }
 
+TEST(DesktopPainter, APictureIsTintedAndMadeTranslucentByItsColour) {
+    FileSystem files;
+    ui::Pictures pictures(files, SourceFolder() / "data/Images/Backdrops");
+    const ui::Picture* backdrop = pictures.Load("title");
+    ASSERT_NE(backdrop, nullptr);
+    sdl::Offscreen screen;
+    const auto painted = [&](ui::Color color) {
+        const ui::DrawList list = {{.target = {0, 0, 40, 40},
+                                    .clip = {0, 0, 40, 40},
+                                    .color = color,
+                                    .picture = backdrop,
+                                    .source = Rect::At({}, *backdrop->size)}};
+        screen.Paint(list, {40, 40});
+        return screen.PixelAt({20, 20});
+    };
+    const ui::Color whole = painted(ui::kWhite);
+    ASSERT_GT(whole.r + whole.g + whole.b, 0.3f) << "a part of the picture with something to see";
+    const ui::Color half = painted({1, 1, 1, 0.5f});
+    const ui::Color green = painted({0, 1, 0, 1});
+    for (const auto& [seen, expected] : {std::pair{half.r, whole.r / 2},
+                                         {half.g, whole.g / 2},
+                                         {half.b, whole.b / 2},
+                                         {green.r, 0.0f},
+                                         {green.g, whole.g},
+                                         {green.b, 0.0f}}) {
+        EXPECT_NEAR(seen, expected, 2.0f / 255);
+    }
+    screen.ForgetPictures();
+}
+
 TEST(DesktopPainter, APictureThatCannotBeDecodedIsNamedOnceAndTheRestIsDrawn) {
     const TemporaryFolder folder;
     const std::string whole = folder.Read(SourceFolder() / "data/Images/UI/cursor_down.png");
