@@ -36,10 +36,11 @@ protected:
     }
 
     /// A key at the place of `code` on an English keyboard, which the layout may name `letter`.
-    InputState Push(Uint32 type, SDL_Scancode code, SDL_Keycode letter = SDLK_UNKNOWN) {
+    InputState Push(Uint32 type, SDL_Scancode code, SDL_Keycode letter = SDLK_UNKNOWN, bool repeat = false) {
         SDL_Event event{};
         event.type = type;
         event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.repeat = repeat;
         event.key.keysym.scancode = code;
         event.key.keysym.sym = letter;
         SDL_PushEvent(&event);
@@ -93,6 +94,9 @@ protected:
 
 TEST_F(DesktopInput, KeysCountByTheirPlaceAndOtherKeysAreHeldUntilTheLastGoesUp) {
     EXPECT_TRUE(Push(SDL_KEYDOWN, SDL_SCANCODE_W).pressed.Has(Key::W));
+    const InputState repeated = Push(SDL_KEYDOWN, SDL_SCANCODE_W, SDLK_UNKNOWN, true);
+    EXPECT_FALSE(repeated.pressed.Has(Key::W)) << "a key held down presses once";
+    EXPECT_TRUE(repeated.held.Has(Key::W));
     EXPECT_TRUE(Push(SDL_KEYDOWN, SDL_SCANCODE_RETURN).held.Has(Key::W));
     EXPECT_FALSE(Push(SDL_KEYUP, SDL_SCANCODE_W).held.Has(Key::W));
 
