@@ -414,7 +414,8 @@ TEST_F(ShippedWorld, NoPrefixSaysAgainTheWordItsItemBeginsWith) {
     for (const PrefixData& prefix : tables.prefixDataList) {
         for (const ItemData& item : tables.itemDataList) {
             EXPECT_FALSE(item.name.starts_with(prefix.prefix_name)) << item.item_id << " " << item.name;
-            EXPECT_NE(item.name_en.substr(0, item.name_en.find(' ')), prefix.prefix_name_en)
+            // Nor its stem, as Demonic would before Demon.
+            EXPECT_FALSE(prefix.prefix_name_en.starts_with(item.name_en.substr(0, item.name_en.find(' '))))
                 << item.item_id << " " << item.name_en;
         }
     }
