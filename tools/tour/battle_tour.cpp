@@ -41,6 +41,7 @@ const TourLeg kField("battle-field", [](Tourist& tourist) {
     tourist.Shoot("level-up");
 });
 
+/// The five longest names both make up the party and face it, where a name is least likely to fit.
 const TourLeg kCrowded("battle-longest", [](Tourist& tourist) {
     Game& game = tourist.TheGame();
     const std::vector<AllyData*> rows = LongestNamed(game);
@@ -48,7 +49,7 @@ const TourLeg kCrowded("battle-longest", [](Tourist& tourist) {
         PutInParty(*rows[i]);
         AllyStatus& ally = game.roster.Add(*rows[i]);
         ally.AddExp(INT_MAX, game.statSources);
-        tourist.Data().fixedEnemyString += fmt::format("busho{}_", rows[i + 5]->chara_id);
+        tourist.Data().fixedEnemyString += fmt::format("busho{}_", rows[i]->chara_id);
     }
     AllyStatus& hero = game.roster.allyStatusList.front();
     game.roster.allyStatusList.back().party_flag = AllyJob::SubCommander;
