@@ -145,8 +145,20 @@ private:
         return last;
     }
 
+    /// Where the word that begins at `begin` ends, its parts joined by hyphens.
+    static std::size_t EndOfHyphenedWord(std::span<const PlacedGlyph> glyphs, const std::vector<bool>& mayBegin,
+                                         std::size_t begin) {
+        std::size_t end = begin + 1;
+        while (end < glyphs.size() && !IsSpace(glyphs[end]) &&
+               !(MayBreakBefore(glyphs, mayBegin, end) && glyphs[end - 1].styled.character != '-')) {
+            ++end;
+        }
+        return end;
+    }
+
     /// The last opportunity that fits, but a word joined by hyphens, as many names are, goes whole to the next line
-    /// when a space before it allows. A word longer than the line is cut, unless it is marked as unbreakable.
+    /// when a space before it allows and the word fits a line. A word longer than the line is cut, unless it is
+    /// marked as unbreakable.
     std::size_t NextLineStart(std::span<const PlacedGlyph> glyphs, const std::vector<bool>& mayBegin,
                               std::size_t start) const {
         float width = glyphs[start].advance;
@@ -159,8 +171,11 @@ private:
             }
             width += glyphs[i].advance;
             if (width <= box.x + kTolerance || IsSpace(glyphs[i])) continue;
-            if (opportunity > start && glyphs[opportunity - 1].styled.character == '-' && afterSpace > start)
-                return afterSpace;
+            if (opportunity > start && glyphs[opportunity - 1].styled.character == '-' && afterSpace > start) {
+                const std::size_t end = EndOfHyphenedWord(glyphs, mayBegin, afterSpace);
+                if (end > opportunity && WidthOf(glyphs.subspan(afterSpace, end - afterSpace)) <= box.x + kTolerance)
+                    return afterSpace;
+            }
             if (opportunity > start) return opportunity;
             if (!Joined(glyphs, i)) return i;
         }
