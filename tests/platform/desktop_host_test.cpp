@@ -110,6 +110,13 @@ TEST_F(DesktopInput, KeysCountByTheirPlaceAndOtherKeysAreHeldUntilTheLastGoesUp)
     EXPECT_TRUE(pump.Poll().quitRequested);
 }
 
+TEST_F(DesktopInput, TheWindowIsNeverMadeSmallerThanTheLayoutsFit) {
+    window.EnterWindow({100, 40});
+    EXPECT_EQ(window.Size(), (Vec2{320, 180}));
+    window.EnterWindow({1000, 100});
+    EXPECT_EQ(window.Size(), (Vec2{1000, 180}));
+}
+
 TEST_F(DesktopInput, ALetterKeyCountsByTheLetterItsLayoutPutsOnIt) {
     const struct {
         const char* layout;

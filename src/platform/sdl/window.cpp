@@ -11,6 +11,8 @@ namespace gorvane::sdl {
 namespace {
 
 constexpr Cell kFirstSize{1280, 720};
+/// The layouts are made to fit down to this size; below it a dragged window edge stops.
+constexpr Cell kSmallestSize{320, 180};
 
 void StartVideo() {
     Require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "No display");
@@ -94,6 +96,8 @@ void Window::EnterFullscreenWindow() {
 
 void Window::EnterWindow(Vec2 size) {
     SDL_SetWindowFullscreen(window.get(), 0);
+    // Only a window out of full screen passes its smallest size on to the window manager.
+    SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
     SDL_RestoreWindow(window.get());
     SDL_SetWindowSize(window.get(), RoundToInt(size.x), RoundToInt(size.y));
     SDL_SetWindowPosition(window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
