@@ -1,5 +1,6 @@
 #include "platform/sdl/window.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <SDL_image.h>
@@ -96,8 +97,11 @@ void Window::EnterFullscreenWindow() {
 
 void Window::EnterWindow(Vec2 size) {
     SDL_SetWindowFullscreen(window.get(), 0);
-    // Only a window out of full screen passes its smallest size on to the window manager.
-    SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
+    // Only a window out of full screen passes its smallest size on to the window manager, which keeps to it in full
+    // screen too: on a display smaller still, the display's size.
+    SDL_DisplayMode display{.w = kSmallestSize.x, .h = kSmallestSize.y};
+    SDL_GetDesktopDisplayMode(std::max(SDL_GetWindowDisplayIndex(window.get()), 0), &display);
+    SDL_SetWindowMinimumSize(window.get(), std::min(display.w, kSmallestSize.x), std::min(display.h, kSmallestSize.y));
     SDL_RestoreWindow(window.get());
     SDL_SetWindowSize(window.get(), RoundToInt(size.x), RoundToInt(size.y));
     SDL_SetWindowPosition(window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
