@@ -1,6 +1,7 @@
 #include "campaign/rules/ending_script.h"
 
 #include <algorithm>
+#include <span>
 
 #include "core/masterdata/csv.h"
 #include "core/masterdata/data_files.h"
@@ -21,6 +22,26 @@ struct NamedColumns {
     std::size_t textEn = std::string::npos;
     std::size_t seconds = std::string::npos;
 };
+
+/// What the first row tells when it names the columns.
+struct Header {
+    NamedColumns named;
+    std::size_t mostCells = kUnnamedSeconds + 1;
+};
+
+bool NamesColumns(std::string_view row) {
+    return ToLower(row).find("ending_id") != std::string::npos;
+}
+
+Header ReadHeader(std::string_view row) {
+    const Cells header = SplitCsv(row);
+    return {{ColumnOf(header, "text_en"), ColumnOf(header, "auto_next_seconds")}, header.size()};
+}
+
+/// The lines of the file that a record spans.
+int LinesOf(std::string_view record) {
+    return 1 + static_cast<int>(std::ranges::count(record, '\n'));
+}
 
 /// An order or a time that is not a number is read as before, and logged with its line.
 Slide ReadSlide(const Cells& cells, const NamedColumns& named, int position, std::string_view file, int line) {
@@ -63,37 +84,30 @@ const Ending* EndingScript::Find(std::string_view id) const {
 EndingScript ParseEndingScript(std::string_view text, std::string_view file) {
     const std::string normalized = NormalizeCsvText(text);
     const std::vector<std::string_view> lines = Split(normalized, "\n");
-    std::vector<std::string> rows = AssembleCsvRecords(Cells(lines.begin(), lines.end()));
+    const std::vector<std::string> records = AssembleCsvRecords(Cells(lines.begin(), lines.end()));
+    std::span<const std::string> rows(records);
 
-    NamedColumns named;
-    std::size_t mostCells = kUnnamedSeconds + 1;
+    Header header;
     int line = 1;
-    const auto countLines = [](std::string_view row) { return 1 + static_cast<int>(std::ranges::count(row, '\n')); };
-    if (!rows.empty() && ToLower(rows.front()).find("ending_id") != std::string::npos) {
-        const Cells header = SplitCsv(rows.front());
-        named = {ColumnOf(header, "text_en"), ColumnOf(header, "auto_next_seconds")};
-        mostCells = header.size();
-        line += countLines(rows.front());
-        rows.erase(rows.begin());
+    if (!rows.empty() && NamesColumns(rows.front())) {
+        header = ReadHeader(rows.front());
+        line += LinesOf(rows.front());
+        rows = rows.subspan(1);
     }
 
     EndingScript script;
-    for (int i = 0; i < Count(rows); ++i) {
+    for (int i = 0; i < Count(rows); line += LinesOf(rows[i]), ++i) {
         const Cells cells = SplitCsv(rows[i]);
         // A spreadsheet writes a row it holds no slide on as its commas alone.
-        if (std::ranges::all_of(cells, [](std::string_view cell) { return IsBlank(cell); })) {
-            line += countLines(rows[i]);
-            continue;
-        }
-        if (cells.size() > mostCells) {
+        if (std::ranges::all_of(cells, [](std::string_view cell) { return IsBlank(cell); })) continue;
+        if (cells.size() > header.mostCells) {
             log::Warning(
                 "{}, line {}: {} cells where the script has {} columns; a text that holds a comma must be in "
                 "double quotes",
-                file, line, cells.size(), mostCells);
+                file, line, cells.size(), header.mostCells);
         }
         if (cells.size() > kText)
-            FindOrAdd(script.endings, cells[kId]).slides.push_back(ReadSlide(cells, named, i + 1, file, line));
-        line += countLines(rows[i]);
+            FindOrAdd(script.endings, cells[kId]).slides.push_back(ReadSlide(cells, header.named, i + 1, file, line));
     }
     for (Ending& ending : script.endings) std::ranges::stable_sort(ending.slides, {}, &Slide::order);
     return script;
