@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "platform/base/geometry.h"
 #include "platform/ui/button.h"
@@ -47,6 +49,19 @@ private:
     std::optional<double> nextPushTime;
     int lastPush = 0;
     double nextReversalTime = 0;
+};
+
+/// The frames in which a widget has read the input, for one that is not read in every frame.
+class InputTurns {
+public:
+    /// Notes that the input is read in `frame`. True when it was not read in the frame before, so that a push held
+    /// since belongs to whatever had the input then.
+    bool Resumes(std::int64_t frame) { return std::exchange(lastFrame, frame) != frame - 1; }
+    /// Notes `frame` as one in which the input was the widget's, though it did not read it.
+    void Keep(std::int64_t frame) { lastFrame = frame; }
+
+private:
+    std::int64_t lastFrame = -1;
 };
 
 /// What a slanting push does.

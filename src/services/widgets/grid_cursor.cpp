@@ -8,8 +8,7 @@ GridCursor::GridCursor(Game& owner, ui::Ref<> cells, CursorOptions cursorOptions
 }
 
 CursorEvent GridCursor::Update() {
-    // Whatever had the input in the last frame has answered a push held since.
-    if (std::exchange(heardFrame, clock.frame) != clock.frame - 1) latch.HoldOff(input.ReadNavigateLastFrame());
+    if (turns.Resumes(clock.frame)) latch.HoldOff(input.ReadNavigateLastFrame());
     if (clock.frame == openedFrame) return CursorEvent::None;
     const bool cancelled = input.CancelPressedThisFrame();
     if (cancelled && options.cancel == CancelOrder::First) return CursorEvent::Cancelled;
@@ -30,7 +29,7 @@ Sequence<bool> GridCursor::Choose(std::function<void(CursorEvent)> eachFrame, st
     for (;;) {
         co_await NextFrame();
         if (takesFrame && takesFrame()) {
-            heardFrame = clock.frame;
+            turns.Keep(clock.frame);
             continue;
         }
         const CursorEvent event = Update();

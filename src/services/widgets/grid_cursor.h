@@ -87,7 +87,7 @@ private:
     std::optional<ui::Direction> lastPush;
     bool shown = true;
     std::int64_t openedFrame = -1;
-    std::int64_t heardFrame = -1;
+    InputTurns turns;
 };
 
 }  // namespace gorvane

@@ -20,7 +20,7 @@ void YesNoButtons::Open(Answer first) {
 }
 
 std::optional<Answer> YesNoButtons::Update() {
-    if (std::exchange(heardFrame, clock.frame) != clock.frame - 1) latch.HoldOff(input.ReadNavigateLastFrame().x);
+    if (turns.Resumes(clock.frame)) latch.HoldOff(input.ReadNavigateLastFrame().x);
     if (!IsOpen() || clock.frame == openedFrame) return std::nullopt;
     if (options.cancel == CancelOrder::First && input.CancelPressedThisFrame()) return Answer::Cancelled;
 

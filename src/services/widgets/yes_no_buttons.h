@@ -59,7 +59,7 @@ private:
     ClickWatch clicks{game.engine};
     bool onYes = true;
     std::int64_t openedFrame = -1;
-    std::int64_t heardFrame = -1;
+    InputTurns turns;
 };
 
 }  // namespace gorvane

@@ -21,7 +21,7 @@ void YesNoText::Open(std::string prompt, Answer first) {
 }
 
 std::optional<Answer> YesNoText::Update() {
-    if (std::exchange(heardFrame, clock.frame) != clock.frame - 1) latch.HoldOff(input.ReadNavigateLastFrame().x);
+    if (turns.Resumes(clock.frame)) latch.HoldOff(input.ReadNavigateLastFrame().x);
     if (clock.frame == openedFrame) return std::nullopt;
     if (const int push = latch.Push(input.ReadNavigate().x)) {
         MoveTo(IsYesAfter(push, style.sideways, onYes));

@@ -46,7 +46,7 @@ private:
     std::string before;
     bool onYes = true;
     std::int64_t openedFrame = -1;
-    std::int64_t heardFrame = -1;
+    InputTurns turns;
     std::int64_t clickedFrame = -1;
     bool clickedYes = false;
 };
