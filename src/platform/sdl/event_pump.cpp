@@ -21,6 +21,20 @@ constexpr int TriggerButton(Uint8 axis) {
     return SDL_CONTROLLER_BUTTON_MAX + axis;
 }
 
+/// Such a pad stays silent; the player is told why, and how to map it.
+void WarnOfUnmappedJoystick(int deviceIndex) {
+    SDL_JoystickGUID id = SDL_JoystickGetDeviceGUID(deviceIndex);
+    // The id carries a checksum of the name, with which SDL would not match the mapping.
+    id.data[2] = id.data[3] = 0;
+    char guid[33];
+    SDL_JoystickGetGUIDString(id, guid, sizeof guid);
+    const char* name = SDL_JoystickNameForIndex(deviceIndex);
+    log::Warning(
+        "[Input] \"{}\" is not known as a gamepad and goes unheard; to use it, give SDL_GAMECONTROLLERCONFIG a "
+        "mapping that begins \"{},{},\"",
+        name ? name : "", guid, name ? name : "pad");
+}
+
 // The keys that are not letters count by their place; the letters below are also found here by the place they have
 // on an English keyboard.
 constexpr std::pair<int, Key> kKeys[] = {
@@ -181,19 +195,7 @@ void EventPump::OnGamepad(const SDL_Event& event) {
             }
             break;
         case SDL_JOYDEVICEADDED:
-            // Such a pad stays silent; the player is told why, and how to map it.
-            if (!SDL_IsGameController(event.jdevice.which)) {
-                SDL_JoystickGUID id = SDL_JoystickGetDeviceGUID(event.jdevice.which);
-                // The id carries a checksum of the name, with which SDL would not match the mapping.
-                id.data[2] = id.data[3] = 0;
-                char guid[33];
-                SDL_JoystickGetGUIDString(id, guid, sizeof guid);
-                const char* name = SDL_JoystickNameForIndex(event.jdevice.which);
-                log::Warning(
-                    "[Input] \"{}\" is not known as a gamepad and goes unheard; to use it, give "
-                    "SDL_GAMECONTROLLERCONFIG a mapping that begins \"{},{},\"",
-                    name ? name : "", guid, name ? name : "pad");
-            }
+            if (!SDL_IsGameController(event.jdevice.which)) WarnOfUnmappedJoystick(event.jdevice.which);
             break;
         // SDL releases a pad's buttons before it reports the pad gone.
         case SDL_CONTROLLERDEVICEREMOVED: gamepads.erase(event.cdevice.which); break;
@@ -203,13 +205,7 @@ void EventPump::OnGamepad(const SDL_Event& event) {
             break;
         case SDL_CONTROLLERAXISMOTION:
             NoteStick(event.caxis.which, event.caxis.axis, event.caxis.value);
-            if (event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ||
-                event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
-                if (event.caxis.value >= kTriggerDown)
-                    SetPadButton(event.caxis.which, TriggerButton(event.caxis.axis), true);
-                if (event.caxis.value < kTriggerUp)
-                    SetPadButton(event.caxis.which, TriggerButton(event.caxis.axis), false);
-            }
+            NoteTrigger(event.caxis.which, event.caxis.axis, event.caxis.value);
             break;
         default: break;
     }
@@ -228,6 +224,12 @@ void EventPump::SetPadButton(SDL_JoystickID pad, int button, bool down) {
         if (std::ranges::any_of(each.held, [key](int other) { return PadKey(other) == key; })) return;
     }
     recorder.KeyUp(key);
+}
+
+void EventPump::NoteTrigger(SDL_JoystickID pad, Uint8 axis, Sint16 value) {
+    if (axis != SDL_CONTROLLER_AXIS_TRIGGERLEFT && axis != SDL_CONTROLLER_AXIS_TRIGGERRIGHT) return;
+    if (value >= kTriggerDown) SetPadButton(pad, TriggerButton(axis), true);
+    if (value < kTriggerUp) SetPadButton(pad, TriggerButton(axis), false);
 }
 
 void EventPump::NoteStick(SDL_JoystickID pad, Uint8 axis, Sint16 value) {

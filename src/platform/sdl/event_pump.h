@@ -26,6 +26,7 @@ private:
     void SetPadButton(SDL_JoystickID pad, int button, bool down);
     Vec2 StrongestStick() const;
     void NoteStick(SDL_JoystickID pad, Uint8 axis, Sint16 value);
+    void NoteTrigger(SDL_JoystickID pad, Uint8 axis, Sint16 value);
 
     Window& window;
     Mixer& sound;
