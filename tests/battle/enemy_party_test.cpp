@@ -110,13 +110,14 @@ TEST(ListedEnemyLevel, FollowsTheKindOfBattle) {
         data.isDungeonBattle = !data.IsSpecialBattle();
         data.difficulty = hard ? GameDifficulty::Hard : GameDifficulty::Normal;
         data.turn = turn;
-        EXPECT_EQ(ListedEnemyLevel(data, mapLevel, {30, 20}, true), ofOfficer);
-        EXPECT_EQ(ListedEnemyLevel(data, mapLevel, {30, 20}, false), ofOthers);
+        EXPECT_EQ(ListedEnemyLevel(data, mapLevel, {30, 20}, EnemyKind::Officer), ofOfficer);
+        EXPECT_EQ(ListedEnemyLevel(data, mapLevel, {30, 20}, EnemyKind::Other), ofOthers);
     }
     GameData hardCastle;
     hardCastle.isDungeonBattle = true;
     hardCastle.difficulty = GameDifficulty::Hard;
-    EXPECT_EQ(ListedEnemyLevel(hardCastle, 10, {20, 20}, false), 18) << "two below a party that has caught up";
+    EXPECT_EQ(ListedEnemyLevel(hardCastle, 10, {20, 20}, EnemyKind::Other), 18)
+        << "two below a party that has caught up";
     EXPECT_EQ(StageLevel(0, {1, 1}), 1) << "a stage's foes are never below level 1";
 }
 

@@ -36,20 +36,20 @@ int StageLevel(int stage, PartyLevels party) {
     return std::max({party.hero - (6 - stage), party.average - (5 - stage), 1});
 }
 
-int DungeonEnemyLevel(const GameData& data, int mapLevel, PartyLevels party, bool isOfficer) {
+int DungeonEnemyLevel(const GameData& data, int mapLevel, PartyLevels party, EnemyKind kind) {
     if (data.isDungeonBattle && data.IsHardMode()) return std::max({mapLevel + 1, party.average - 2, party.hero - 5});
     if (mapLevel >= party.average) return mapLevel + 1;
-    const int rise = kCatchUpLevels + (isOfficer ? data.turn / kTurnsPerOfficerLevel : 0);
+    const int rise = kCatchUpLevels + (kind == EnemyKind::Officer ? data.turn / kTurnsPerOfficerLevel : 0);
     return std::min(mapLevel + rise, party.average);
 }
 
-int ListedEnemyLevel(const GameData& data, int mapLevel, PartyLevels party, bool isOfficer) {
+int ListedEnemyLevel(const GameData& data, int mapLevel, PartyLevels party, EnemyKind kind) {
     const std::string& type = data.specialBattleType;
     if (type == kFinalBattle && data.forcedEnemyLevel > 0) return data.forcedEnemyLevel;
     if (type == kEncirclement) return StageLevel(EncirclementStage(data.turn), party);
     if (type == kRestoration) return party.average;
     if (type == kUprising) return std::max(party.average - 1, 1);
-    return DungeonEnemyLevel(data, mapLevel, party, isOfficer);
+    return DungeonEnemyLevel(data, mapLevel, party, kind);
 }
 
 }  // namespace gorvane

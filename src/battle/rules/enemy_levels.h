@@ -20,9 +20,12 @@ int CalcEnemyLevel(const GameData& data, MapPosition position);
 /// with each stage.
 int StageLevel(int stage, PartyLevels party);
 
+/// Officers rise further than other enemies towards a party that has outgrown the map.
+enum class EnemyKind { Officer, Other };
+
 /// The level of a dungeon's enemies, which the map decides and a stronger party raises.
-int DungeonEnemyLevel(const GameData& data, int mapLevel, PartyLevels party, bool isOfficer);
+int DungeonEnemyLevel(const GameData& data, int mapLevel, PartyLevels party, EnemyKind kind);
 /// The level of an entry of an enemy list: by the special battle's own rule, or else as in a dungeon.
-int ListedEnemyLevel(const GameData& data, int mapLevel, PartyLevels party, bool isOfficer);
+int ListedEnemyLevel(const GameData& data, int mapLevel, PartyLevels party, EnemyKind kind);
 
 }  // namespace gorvane

@@ -64,7 +64,8 @@ struct Muster {
     void AddListedOfficer(int id) {
         const auto isHim = [id](const BattleEnemy& enemy) { return enemy.isBusho && enemy.enemy_id == id; };
         if (std::ranges::any_of(enemies, isHim)) return log::Warning("[BattleManager] Duplicate busho skipped: {}", id);
-        if (const AllyData* row = tables.FindAlly(id)) Add(*row, ListedEnemyLevel(data, mapLevel, party, true));
+        if (const AllyData* row = tables.FindAlly(id))
+            Add(*row, ListedEnemyLevel(data, mapLevel, party, EnemyKind::Officer));
     }
 
     void AddFixedEnemies(std::string_view list) {
@@ -75,14 +76,14 @@ struct Muster {
             if (isOfficer) {
                 AddListedOfficer(*id);
             } else if (const EnemyData* row = tables.FindEnemy(*id)) {
-                Add(*row, ListedEnemyLevel(data, mapLevel, party, false));
+                Add(*row, ListedEnemyLevel(data, mapLevel, party, EnemyKind::Other));
             }
         }
     }
 
     void AddFinalFloorEnemies(const ShiroData* castle) {
         if (!castle) return log::Error("shiro_id={} が見つかりません", data.currentDungeonID);
-        const int level = DungeonEnemyLevel(data, mapLevel, party, true);
+        const int level = DungeonEnemyLevel(data, mapLevel, party, EnemyKind::Officer);
         for (const AllyData& row : tables.allyDataList) {
             if (row.shikanID == castle->shiro_daimyo && Count(enemies) < kLargestCastleGuard) Add(row, level);
         }
