@@ -30,14 +30,10 @@ std::optional<Answer> YesNoButtons::Update() {
     if (push) {
         yes = IsYesAfter(push, options.sideways, yes);
         music.PlaySE(options.pushSound);
-        if (options.pushEndsFrame) {
-            MoveTo(yes);
-            return std::nullopt;
-        }
     }
     const bool before = onYes;
     MoveTo(yes);
-    if (push && options.changeEndsFrame && onYes != before) return std::nullopt;
+    if (push && (options.pushEndsFrame || (options.changeEndsFrame && onYes != before))) return std::nullopt;
 
     if (clicks.Was(yesButton)) return Answer::Yes;
     if (clicks.Was(noButton)) return Answer::No;
