@@ -1,5 +1,7 @@
 #include "campaign/creator/await_choice.h"
 
+#include "services/widgets/hint_bar.h"
+
 namespace gorvane {
 
 Sequence<int> AwaitChoice(GridCursor& cursor, std::function<void(int)> onMove) {
@@ -11,14 +13,8 @@ Sequence<int> AwaitChoice(GridCursor& cursor, std::function<void(int)> onMove) {
 }
 
 Sequence<bool> AwaitYesOrNo(YesNoButtons& question, ui::Ref<> help, ui::Ref<ui::Label> hint) {
-    const std::string pageHint = hint->Key();
     help->Hide();
-    hint->SetKey("Choice_Hint");
-    question.Open();
-    Answer answer = Answer::Cancelled;
-    while (answer == Answer::Cancelled) answer = co_await question.Answered();
-    question.Close();
-    hint->SetKey(pageHint);
+    const Answer answer = co_await WithHint(std::move(hint), "Choice_Hint", question.AskYesOrNo());
     help->Show();
     co_return answer == Answer::Yes;
 }

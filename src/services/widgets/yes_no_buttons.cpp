@@ -62,6 +62,14 @@ Sequence<Answer> YesNoButtons::Ask(Answer first) {
     co_return answer;
 }
 
+Sequence<Answer> YesNoButtons::AskYesOrNo() {
+    Open();
+    Answer answer = Answer::Cancelled;
+    while (answer == Answer::Cancelled) answer = co_await Answered();
+    Close();
+    co_return answer;
+}
+
 void YesNoButtons::MoveTo(bool yes) {
     onYes = yesButton->IsInteractable() == noButton->IsInteractable() ? yes : yesButton->IsInteractable();
     if (Current()->IsInteractable() && !Current()->IsSelected()) Current()->Select();

@@ -43,6 +43,8 @@ public:
     Sequence<Answer> Answered();
     /// Opens, waits for the answer, and closes.
     Sequence<Answer> Ask(Answer first = Answer::Yes);
+    /// The same, where Cancel is no answer: Yes or No.
+    Sequence<Answer> AskYesOrNo();
 
     Answer Cursor() const { return onYes ? Answer::Yes : Answer::No; }
     const ui::Ref<ui::Button>& YesButton() const { return yesButton; }

@@ -144,10 +144,7 @@ Sequence<bool> ForgeManager::Preview(const ForgedItem& item, Order order) {
     resultPanel->Show();
 
     postConfirmRow.NoButton()->SetInteractable(CanPay(order));
-    postConfirmRow.Open();
-    Answer answer = Answer::Cancelled;
-    while (answer == Answer::Cancelled) answer = co_await postConfirmRow.Answered();
-    postConfirmRow.Close();
+    const Answer answer = co_await postConfirmRow.AskYesOrNo();
     reels.Hide();
     co_return CanPay(order) && answer == Answer::No;
 }
