@@ -41,7 +41,7 @@ std::string BattlePresenter::NameOf(const AllyStatus& ally) const {
 }
 
 std::string BattlePresenter::NameOf(const SkillData& skill) const {
-    return game.localization.Pick(skill.skill_name, skill.skill_name_en);
+    return SkillName(game, skill);
 }
 
 void BattlePresenter::AnnounceIfDefeated(Unit unit) {

@@ -1,6 +1,7 @@
 #include "battle/display/battle_log.h"
 
 #include "platform/ui/markup.h"
+#include "services/widgets/names.h"
 
 namespace gorvane {
 namespace {
@@ -19,7 +20,7 @@ void BattleLog::ShowSkillNoteInLog(const SkillData* skill) {
     if (!skill) return ClearBattleLogIfSkillNote();
     skillNoteMode = true;
     const Localization& texts = game.localization;
-    LogBattle(texts.Pick(skill->skill_name, skill->skill_name_en), texts.Pick(skill->note, skill->note_en));
+    LogBattle(SkillName(game, *skill), texts.Pick(skill->note, skill->note_en));
 }
 
 void BattleLog::ClearBattleLogIfSkillNote() {

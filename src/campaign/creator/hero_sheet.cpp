@@ -2,6 +2,7 @@
 
 #include "platform/base/text.h"
 #include "platform/ui/label.h"
+#include "services/widgets/names.h"
 
 namespace gorvane {
 
@@ -20,7 +21,7 @@ void HeroSheet::ShowStats() {
 void HeroSheet::ShowSkills(WeaponType weapon) {
     Write("heroWeapon", Tr(fmt::format("NewBusho_Weapon_{}", WeaponTypeToKey(weapon))));
     const SkillData* skill = game.masterData.GetSkillById(data.newBushoSkill6Id);
-    Write("heroSkill", skill ? game.localization.Pick(skill->skill_name, skill->skill_name_en) : "-");
+    Write("heroSkill", skill ? SkillName(game, *skill) : "-");
 }
 
 void HeroSheet::ShowPicture(std::string_view picture) {

@@ -5,6 +5,7 @@
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/ui/label.h"
+#include "services/widgets/names.h"
 
 namespace gorvane {
 namespace {
@@ -70,7 +71,7 @@ void WeaponPage::Spin(const std::vector<int>& candidates) {
     const SkillData* skill = game.masterData.GetSkillById(game.random.Pick(candidates));
     if (!skill) return;
     currentSkill = skill;
-    skillName->SetText(game.localization.Pick(skill->skill_name, skill->skill_name_en));
+    skillName->SetText(SkillName(game, *skill));
 }
 
 void WeaponPage::ShowDescription(WeaponType weapon) {

@@ -67,7 +67,7 @@ void AllyMenuDisplay::UpdateSkillLines() {
         const SkillData* skill = game.masterData.GetSkillByName(stored);
         const std::string unknown = ParseInt(stored) ? "" : Literal(stored);
         const auto line = skillLineTexts[i].As<ui::Label>();
-        line->SetText(skill ? game.localization.Pick(skill->skill_name, skill->skill_name_en) : unknown);
+        line->SetText(skill ? SkillName(game, *skill) : unknown);
         line->SetLit(false);
     }
 }

@@ -139,7 +139,7 @@ void FieldSkills::UpdateSkillHighlight() {
 
 std::string FieldSkills::Describe(const SkillData& skill) const {
     const Localization& texts = game.localization;
-    return fmt::format("<color=#FFA500>『{}』</color>\n{}{}{}", texts.Pick(skill.skill_name, skill.skill_name_en),
+    return fmt::format("<color=#FFA500>『{}』</color>\n{}{}{}", SkillName(game, skill),
                        WithLineBreaks(texts.Pick(skill.note, skill.note_en)),
                        Format(Tr("Label_MP_Cost"), skill.skill_mp),
                        IsUsableInField(skill) ? fmt::format("\n<color=#7FFF00>{}</color>", Tr("Label_Usable")) : "");

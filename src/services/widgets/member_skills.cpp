@@ -4,6 +4,7 @@
 #include "platform/base/text.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "services/widgets/names.h"
 
 namespace gorvane {
 namespace {
@@ -42,7 +43,7 @@ std::vector<MemberSkill> SkillsOf(const AllyStatus& member, const AllyStatusMana
 
 std::string SkillRowText(const Core& core, const MemberSkill& entry, SkillCost cost) {
     const SkillData& skill = *entry.skill;
-    std::string name = (entry.lent ? "+" : "") + core.localization.Pick(skill.skill_name, skill.skill_name_en);
+    std::string name = (entry.lent ? "+" : "") + SkillName(core, skill);
     if (cost == SkillCost::Hidden) return name;
     return Format(core.localization.Tr("Skill_NameAndCost"), name, skill.skill_mp);
 }

@@ -28,6 +28,10 @@ std::string LocalizeSkillName(const Core& core, std::string_view ja) {
     return EnglishFor(ja, core.masterData.skillDataList, &SkillData::skill_name, &SkillData::skill_name_en);
 }
 
+std::string SkillName(const Core& core, const SkillData& skill) {
+    return core.localization.Pick(skill.skill_name, skill.skill_name_en);
+}
+
 std::string OfficerName(const Core& core, const AllyStatus& ally) {
     return Literal(LocalizeCharaName(core, ally.chara_id, ally.chara_name));
 }

@@ -10,6 +10,8 @@ namespace gorvane {
 std::string LocalizeCharaName(const Core& core, int charaId, std::string_view fallbackJa);
 /// Characters know their skills by the Japanese names; one that has no English name comes back as it is.
 std::string LocalizeSkillName(const Core& core, std::string_view ja);
+/// In the current language.
+std::string SkillName(const Core& core, const SkillData& skill);
 
 /// A character's name in the current language, safe to put into a label whatever the player called him.
 std::string OfficerName(const Core& core, const AllyStatus& ally);
