@@ -86,7 +86,7 @@ Sequence<bool> BarManager::SwapOrSet(AllyStatus& member, AllyStatus& officer) {
     // Swap and Set stand side by side and nothing sorts behind them, so the hint names only the keys of the question;
     // the hero cannot be swapped out, so his question has no choice for the arrows to move.
     const char* const questionHint = member.chara_id == data.mainCharaId ? "Confirm_Hint" : "Question_Hint";
-    const SwapChoice choice = co_await WithHint(Find<ui::Label>("hint"), questionHint, swapPanel.Ask(member, officer));
+    const SwapChoice choice = co_await WithHint(hint, questionHint, swapPanel.Ask(member, officer));
     if (choice == SwapChoice::Cancelled) co_return false;
 
     music.PlayEnterSE();
@@ -102,7 +102,6 @@ Sequence<BarManager::Next> BarManager::ShowHeroRemoveMessage(AllyStatus& hero) {
     DismissHerosSubCommander(game, hero);
     LoadAllyDataAndSetupUI();
     // Any press only dismisses it, which its mark says; the roster's keys are not for now.
-    const ui::Ref<> hint = Find("hint");
     heroRemovePanel->Show();
     hint->Hide();
     co_await NextFrame();
@@ -123,10 +122,11 @@ BarManager::Next BarManager::CancelToPartyRow() {
 
 void BarManager::SetRosterActive(bool active) {
     // The party row is one row and has nothing to sort, so its hint names left and right alone.
-    Find<ui::Label>("hint")->SetKey(active ? "Bar_Hint" : "Question_Hint");
+    hint->SetKey(active ? "Bar_Hint" : "Question_Hint");
     partyCursor.SetParked(active);
     rosterCursor.SetShown(active);
-    for (const ui::Ref<>& part : {cells, Find("sortBar")}) part->SetPointerEnabled(active);
+    cells->SetPointerEnabled(active);
+    sortBar.SetClickable(active);
 }
 
 void BarManager::LoadAllyDataAndSetupUI() {

@@ -46,6 +46,7 @@ private:
     ui::Ref<> slots = Find("BarAllyPanel");
     ui::Ref<> cells = Find("AllAllyPanel");
     ui::Ref<> heroRemovePanel = Find("HeroRemovePanel");
+    ui::Ref<ui::Label> hint = Find<ui::Label>("hint");
     GridCursor partyCursor{game, slots, {.columns = CursorOptions::kOneRow, .submitsOnFirstClick = true}};
     GridCursor rosterCursor{game, cells, {.rowEnd = RowEnd::FlowAround, .columnEnd = ColumnEnd::Stop}};
     SortBar sortBar{game, Find("sortBar"), RosterOrders()};

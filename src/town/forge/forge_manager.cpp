@@ -104,10 +104,10 @@ Sequence<> ForgeManager::Fulfil(Order order) {
 Sequence<bool> ForgeManager::Confirm(Order order) {
     const auto write = [&] {
         const InventoryRecord* subject = game.inventory.Find(order.rerolledInvId);
-        Find<ui::Label>("orderText")->SetKey(order.IsReroll() ? "Forge_Reroll" : "Forge_Generate");
-        Find<ui::Label>("subjectText")->SetText(subject ? Literal(subject->displayName) : "");
-        Find("subjectText")->SetShown(subject != nullptr);
-        Find<ui::Label>("priceText")->SetText(Format(Tr("forge.price.need"), WithThousands(order.cost)));
+        orderText->SetKey(order.IsReroll() ? "Forge_Reroll" : "Forge_Generate");
+        subjectText->SetText(subject ? Literal(subject->displayName) : "");
+        subjectText->SetShown(subject != nullptr);
+        priceText->SetText(Format(Tr("forge.price.need"), WithThousands(order.cost)));
     };
     write();
     const Subscription rewriting = game.localization.OnLanguageChanged.Subscribe(write);
@@ -136,11 +136,10 @@ std::optional<ForgedItem> ForgeManager::Roll(Order order) {
 }
 
 Sequence<bool> ForgeManager::Preview(const ForgedItem& item, Order order) {
-    Find<ui::Label>("resultText")->SetText(NameOf(item));
-    Find<ui::Label>("ResultItemStatus")
-        ->SetText(WithEntriesUnbroken(BuildItemStatusTextPreview(game.masterData, item.baseItemId, item.qualityLevel,
-                                                                 item.prefixId, game.localization.Current())));
-    Find("resultKind")->SetState(ItemTypeName(GetItemType(item.baseItemId)));
+    resultText->SetText(NameOf(item));
+    resultStatusText->SetText(WithEntriesUnbroken(BuildItemStatusTextPreview(
+        game.masterData, item.baseItemId, item.qualityLevel, item.prefixId, game.localization.Current())));
+    resultKind->SetState(ItemTypeName(GetItemType(item.baseItemId)));
     resultPanel->Show();
 
     postConfirmRow.NoButton()->SetInteractable(CanPay(order));
@@ -196,12 +195,12 @@ std::string ForgeManager::NameOf(const ForgedItem& item) const {
 }
 
 void ForgeManager::UpdateGoldText() {
-    Find<ui::Label>("goldText")->SetText(Format(Tr("misc.gold_amount"), WithThousands(game.roster.gold)));
+    goldText->SetText(Format(Tr("misc.gold_amount"), WithThousands(game.roster.gold)));
 }
 
 void ForgeManager::SetMessage(const std::string& text) {
-    Find<ui::Label>("messageText")->SetText(text);
-    Find("messagePanel")->SetShown(!text.empty());
+    messageText->SetText(text);
+    messagePanel->SetShown(!text.empty());
 }
 
 }  // namespace gorvane

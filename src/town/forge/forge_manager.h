@@ -61,7 +61,16 @@ private:
     YesNoButtons confirmRow{game, Find("confirmPanel"), Row("confirmYesButton", "confirmNoButton")};
     YesNoButtons postConfirmRow{game, Find("postConfirmPanel"), Row("btnAcquire", "btnRedo")};
     ForgeReels reels{game, Find("reelPanel")};
+    ui::Ref<ui::Label> orderText = Find<ui::Label>("orderText");
+    ui::Ref<ui::Label> subjectText = Find<ui::Label>("subjectText");
+    ui::Ref<ui::Label> priceText = Find<ui::Label>("priceText");
     ui::Ref<> resultPanel = Find("resultPanel");
+    ui::Ref<ui::Label> resultText = Find<ui::Label>("resultText");
+    ui::Ref<ui::Label> resultStatusText = Find<ui::Label>("ResultItemStatus");
+    ui::Ref<> resultKind = Find("resultKind");
+    ui::Ref<ui::Label> goldText = Find<ui::Label>("goldText");
+    ui::Ref<> messagePanel = Find("messagePanel");
+    ui::Ref<ui::Label> messageText = Find<ui::Label>("messageText");
     ui::Ref<> smith = Find("smith");
     std::optional<Answer> pressedAnswer;
     double blockSubmitUntil = 0;
