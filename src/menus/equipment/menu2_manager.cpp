@@ -125,8 +125,8 @@ void Menu2Manager::ReturnToForge(int pickedInvId) {
 void Menu2Manager::Redraw() {
     memberArrows.SetShown(inEquipTypeSelection && switchesMembers);
     orderArrows.SetShown(!inEquipTypeSelection);
-    Find<ui::Label>("OrderText")->SetKey(kItemOrders[sortIndex].labelKey);
-    Find<ui::Label>("goldText")->SetText(WithThousands(game.roster.gold));
+    orderText->SetKey(kItemOrders[sortIndex].labelKey);
+    goldText->SetText(WithThousands(game.roster.gold));
     SetupEquipCharaPanel();
     items.UpdateInventoryPanel(slots.Selected(), kItemOrders[sortIndex]);
     if (!inEquipTypeSelection) HighlightInventoryItem();

@@ -53,6 +53,8 @@ private:
     const bool switchesMembers = Tuning("switchesMembers", true);
     ui::Ref<> slotPanel = Find("slots");
     ui::Ref<> inventoryPanel = Find("inventoryPanel");
+    ui::Ref<ui::Label> orderText = Find<ui::Label>("OrderText");
+    ui::Ref<ui::Label> goldText = Find<ui::Label>("goldText");
     SlotGrid slots{game, slotPanel, pushes};
     ItemList items{game, inventoryPanel, pushes};
     AllyEquipDisplay status{game, Find("equipCharaPanel")};

@@ -70,9 +70,9 @@ void NaiseiManager::ShowBoard() {
 
 void NaiseiManager::UpdateBonusDisplays() {
     game.roster.RecountDomesticBonuses();
-    Find<ui::Label>("agriBonusText")->SetText(std::to_string(data.agriBonus));
-    Find<ui::Label>("busiBonusText")->SetText(std::to_string(data.busiBonus));
-    Find<ui::Label>("poliBonusText")->SetText(std::to_string(data.poliBonus));
+    agriBonusText->SetText(std::to_string(data.agriBonus));
+    busiBonusText->SetText(std::to_string(data.busiBonus));
+    poliBonusText->SetText(std::to_string(data.poliBonus));
 }
 
 }  // namespace gorvane

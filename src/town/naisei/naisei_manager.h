@@ -26,6 +26,9 @@ private:
 
     JobSlots slotBusho{};
     ui::Ref<> buttons = Find("buttons");
+    ui::Ref<ui::Label> agriBonusText = Find<ui::Label>("agriBonusText");
+    ui::Ref<ui::Label> busiBonusText = Find<ui::Label>("busiBonusText");
+    ui::Ref<ui::Label> poliBonusText = Find<ui::Label>("poliBonusText");
     GridCursor cursor{
         game, buttons, {.rowEnd = RowEnd::Stop, .columnEnd = ColumnEnd::Stop, .submitsOnFirstClick = true}};
     CandidateStrip strip{game, Find("strip")};
