@@ -112,20 +112,11 @@ InputState EventPump::Poll() {
         sound.Notice(event);
         OnPointer(event);
         OnGamepad(event);
+        OnText(event);
         switch (event.type) {
             case SDL_QUIT: recorder.RequestQuit(); break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: OnKey(event.key); break;
-            case SDL_TEXTEDITING: recorder.Compose(event.edit.text); break;
-            case SDL_TEXTEDITING_EXT: {
-                const Handle<char, SDL_free> text(event.editExt.text);
-                recorder.Compose(text.get());
-                break;
-            }
-            case SDL_TEXTINPUT:
-                recorder.Compose({});
-                recorder.Edit({Edit::Insert, event.text.text});
-                break;
             case SDL_APP_DIDENTERFOREGROUND: recorder.Resume(); break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) recorder.Resume();
@@ -136,12 +127,16 @@ InputState EventPump::Poll() {
         }
     }
     sound.Tend();
+    recorder.MoveStick(StickOfTheFrame());
+    return recorder.TakeFrame();
+}
+
+Vec2 EventPump::StickOfTheFrame() {
     const Vec2 stick = StrongestStick();
     const bool flicked = lastStick == Vec2() && stick == Vec2() && farthestPush.Length() >= kLeastFlick;
     lastStick = flicked ? farthestPush : stick;
     farthestPush = {};
-    recorder.MoveStick(lastStick);
-    return recorder.TakeFrame();
+    return lastStick;
 }
 
 void EventPump::OnKey(const SDL_KeyboardEvent& event) {
@@ -166,6 +161,22 @@ void EventPump::OnKey(const SDL_KeyboardEvent& event) {
     if (key == Key::OtherKey && down) otherKeys.insert(code);
     if (!down) otherKeys.erase(code);
     if (down || key != Key::OtherKey || otherKeys.empty()) SetKey(key, down);
+}
+
+void EventPump::OnText(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_TEXTEDITING: recorder.Compose(event.edit.text); break;
+        case SDL_TEXTEDITING_EXT: {
+            const Handle<char, SDL_free> text(event.editExt.text);
+            recorder.Compose(text.get());
+            break;
+        }
+        case SDL_TEXTINPUT:
+            recorder.Compose({});
+            recorder.Edit({Edit::Insert, event.text.text});
+            break;
+        default: break;
+    }
 }
 
 void EventPump::OnPointer(const SDL_Event& event) {

@@ -20,11 +20,15 @@ public:
 
 private:
     void OnKey(const SDL_KeyboardEvent& event);
+    /// What an input method composes, and what it commits.
+    void OnText(const SDL_Event& event);
     void OnPointer(const SDL_Event& event);
     void OnGamepad(const SDL_Event& event);
     void SetKey(Key key, bool down) { down ? recorder.KeyDown(key) : recorder.KeyUp(key); }
     void SetPadButton(SDL_JoystickID pad, int button, bool down);
     Vec2 StrongestStick() const;
+    /// The strongest stick, or the farthest push of a flick that came and went between two frames.
+    Vec2 StickOfTheFrame();
     void NoteStick(SDL_JoystickID pad, Uint8 axis, Sint16 value);
     void NoteTrigger(SDL_JoystickID pad, Uint8 axis, Sint16 value);
 
