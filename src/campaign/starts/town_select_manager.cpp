@@ -31,10 +31,10 @@ Sequence<> TownSelectManager::Run() {
         // Yes takes the cursor, and is heard doing so, as the town does when the cursor comes back to it.
         music.PlaySelectSE();
         log::Info("[TownSelect] 町{} を確認中… (Yes/No)", TownId());
-        Find<ui::Label>("TownKakuninPanel/question")->SetText(Format(Tr("TownSelect_Confirm"), TownName(TownId())));
+        questionText->SetText(Format(Tr("TownSelect_Confirm"), TownName(TownId())));
         game.engine.scenes.Foresee(SceneAfterStartTown(game));
         // Yes and No stand side by side, and Cancel leads back as No does, so the hint says so while they are asked.
-        const Answer answer = co_await WithHint(Find<ui::Label>("hint"), "Question_Hint", question.Ask());
+        const Answer answer = co_await WithHint(hint, "Question_Hint", question.Ask());
         if (answer == Answer::Yes && CommitStartTown(data, TownId())) break;
         // No is pressed like Yes, where Cancel presses nothing.
         if (answer == Answer::No) music.OnButtonConfirm();
@@ -55,7 +55,7 @@ std::string TownSelectManager::TownName(int townId) const {
 
 void TownSelectManager::ShowTownUnderCursor() {
     map.MarkTown(TownId());
-    Find<ui::Label>("townNote")->SetKey(fmt::format("TownSelect_Note_{}", TownId()));
+    townNote->SetKey(fmt::format("TownSelect_Note_{}", TownId()));
 }
 
 }  // namespace gorvane

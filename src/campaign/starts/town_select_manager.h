@@ -21,6 +21,9 @@ private:
     int TownId() const { return cursor.Index() + 1; }
 
     ui::Ref<> townButtons = Find("TownButtons");
+    ui::Ref<ui::Label> townNote = Find<ui::Label>("townNote");
+    ui::Ref<ui::Label> questionText = Find<ui::Label>("TownKakuninPanel/question");
+    ui::Ref<ui::Label> hint = Find<ui::Label>("hint");
     GridCursor cursor{game, townButtons, {.submitsOnFirstClick = true}};
     CountryMap map{game, Find("mapPanel")};
     YesNoButtons question{
