@@ -96,5 +96,30 @@ TEST(SettingsPanel, ChangesEachSettingAtOnce) {
     EXPECT_THAT(rig.Heard(), ElementsAre("cancel"));
 }
 
+TEST(SettingsPanel, AHandleAtEitherEndIsGrippedOverItsWholeFace) {
+    Rig rig("Shared/Settings");
+    GlobalBGMManager& music = rig.TheGame().music;
+    music.SetBgmVolume(1);
+    music.SetSeVolume(0);
+    SettingsPanel panel(rig.TheGame(), rig.Add("SettingsPanel"), {});
+    rig.EveryFrame([&] { panel.Update(); });
+    panel.Open();
+    rig.Paint();
+
+    // The outer half of an end handle overhangs its track.
+    const Rect full = rig.Node("bgmSlider")->ScreenRect();
+    const Rect fullHandle = rig.Node("bgmSlider/handle")->ScreenRect();
+    ASSERT_GT(fullHandle.x + fullHandle.width, full.x + full.width);
+    rig.Drag({fullHandle.x + fullHandle.width - 4, fullHandle.Centre().y},
+             {full.x + full.width * 0.3f, full.Centre().y});
+    EXPECT_EQ(music.BgmVolume(), 0.25f);
+
+    const Rect empty = rig.Node("seSlider")->ScreenRect();
+    const Rect emptyHandle = rig.Node("seSlider/handle")->ScreenRect();
+    ASSERT_LT(emptyHandle.x, empty.x);
+    rig.Drag({emptyHandle.x + 4, emptyHandle.Centre().y}, {empty.x + empty.width * 0.8f, empty.Centre().y});
+    EXPECT_EQ(music.SeVolume(), 0.75f);
+}
+
 }  // namespace
 }  // namespace gorvane::testing
