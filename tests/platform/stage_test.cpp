@@ -225,6 +225,22 @@ TEST_F(Staging, ThePointerClicksDragsAndIsBlocked) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(Staging, TheBarOfAListMovesWithTheHandThatDragsIt) {
+    Load(R"(<ScrollView name="down" w="100" h="100"><Node h="300"/></ScrollView>
+            <ScrollView name="across" x="200" w="100" h="100" axis="horizontal"><Node w="300"/></ScrollView>)");
+    const auto gesture = [&](Vec2 from, Vec2 to) { Mouse(from, true), Mouse(to, true), Mouse(to, false); };
+    const auto down = root->Find<ScrollView>("down");
+    const auto across = root->Find<ScrollView>("across");
+
+    // Each thumb is 40 long on a track of 100, so it has 60 to travel over the 200 hidden.
+    gesture({95, 10}, {95, 40});
+    EXPECT_EQ(down->Scroll(), 100);
+    gesture({210, 95}, {240, 95});
+    EXPECT_EQ(across->Scroll(), 100);
+    gesture({50, 60}, {50, 30});
+    EXPECT_EQ(down->Scroll(), 130) << "away from the bar, the list follows the hand";
+}
+
 TEST_F(Staging, AButtonShowsWhatItIsAndAPressSelectsOnlyOneThatTakesIt) {
     Load(R"(<Button name="off" w="100" h="100"/><Button name="chosen" x="200" w="100" h="100"/>
             <Button name="plain" x="400" w="100" h="100" selectable="false"/>)");

@@ -6,6 +6,8 @@ namespace gorvane::ui {
 namespace {
 
 constexpr float kBarThickness = 6;
+/// How far from its edge a press takes hold of the bar, which is too thin to be hit on its own.
+constexpr float kBarGrip = 20;
 constexpr float kMinThumbLength = 40;
 constexpr float kTrackOpacity = 0.2f;
 
@@ -44,13 +46,37 @@ void ScrollView::DrawOverChildren(const Brush& brush) {
                                       : Rect{start, area.height - kBarThickness, length, kBarThickness};
     };
     const float view = ViewLength();
-    const float thumb = std::max(view * view / (view + hidden), kMinThumbLength);
+    const float thumb = ThumbLength();
     brush.Fill(bar(0, view), barColor.WithAlpha(barColor.a * kTrackOpacity));
     brush.Fill(bar((view - thumb) * Scroll() / hidden, thumb), barColor);
 }
 
+float ScrollView::ThumbLength() {
+    const float view = ViewLength();
+    return std::max(view * view / (view + MaxScroll()), kMinThumbLength);
+}
+
 void ScrollView::HandlePointer(const PointerEvent& event) {
-    if (event.kind == PointerEvent::Kind::Drag) SetScroll(Scroll() - Along(axis, event.movement));
+    switch (event.kind) {
+        case PointerEvent::Kind::Down: {
+            const Axis across = axis == Axis::Vertical ? Axis::Horizontal : Axis::Vertical;
+            barHeld = MaxScroll() >= 1 && Along(across, event.position) >= Along(across, Size()) - kBarGrip;
+            break;
+        }
+        case PointerEvent::Kind::Drag: {
+            const float along = Along(axis, event.movement);
+            const float track = ViewLength() - ThumbLength();
+            if (!barHeld) {
+                SetScroll(Scroll() - along);
+            } else if (track > 0) {
+                // On the bar the thumb follows the hand, and the list goes the other way.
+                SetScroll(Scroll() + along * MaxScroll() / track);
+            }
+            break;
+        }
+        case PointerEvent::Kind::Up: barHeld = false; break;
+        default: break;
+    }
 }
 
 }  // namespace gorvane::ui

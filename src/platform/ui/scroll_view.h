@@ -26,8 +26,12 @@ protected:
     void HandlePointer(const PointerEvent& event) override;
 
 private:
+    float ThumbLength();
+
     Axis axis = Axis::Vertical;
     float scroll = 0;
+    /// The press that is dragging went down on the bar.
+    bool barHeld = false;
     Color barColor = kClear;
 };
 
