@@ -31,6 +31,7 @@ using ::testing::AllOf;
 using ::testing::ContainsRegex;
 using ::testing::ElementsAre;
 using ::testing::Ge;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::IsSupersetOf;
 using ::testing::Le;
@@ -158,6 +159,17 @@ TEST_F(ShippedWorld, EveryTableIsFullEnoughAndSpeaksBothLanguages) {
     EXPECT_TRUE(std::ranges::is_sorted(tables.levelUpDataList, {}, &LevelUpData::sum_exp));
     ASSERT_THAT(tables.levelUpDataList, Not(IsEmpty()));
     EXPECT_EQ(tables.levelUpDataList.back().level, 99);
+}
+
+TEST_F(ShippedWorld, NoEnglishTextTrailsOffInTheEllipsisThatTheTextFaceDrawsAtMidHeight) {
+    const std::vector<std::string> tables = game.dataFiles.GetDataFolderFiles("Localization", ".csv");
+    ASSERT_THAT(tables, Not(IsEmpty()));
+    for (const std::string& path : tables) {
+        for (const std::string& line : game.dataFiles.SafeReadAllLines(path)) {
+            const std::vector<std::string> cells = SplitCsv(line);
+            if (cells.size() >= 3) EXPECT_THAT(cells[2], Not(HasSubstr("…"))) << path << ": " << cells[0];
+        }
+    }
 }
 
 TEST_F(ShippedWorld, NoRowIsTooShortToBeRead) {
