@@ -95,6 +95,18 @@ TEST(Title, ContinueRestoresACampaignUnderTheSettingsChosenOnTheTitle) {
     EXPECT_FALSE(player.Data().typewriterEnabled);
 }
 
+TEST(Title, VolumesLastChosenInTheFieldMenuOfAnOlderBuildHold) {
+    Player player;
+    // That field menu stored the sound's keys alone, and left the title's copies as the title had last chosen them.
+    player.UserFolder().Write("settings.json", R"({"BGMVolume": 1.0, "SEVolume": 0.25, "UserSetting_BattleSpeedMode": 1,
+        "UserSetting_BgmVolume": 0.5, "UserSetting_SeVolume": 0.75, "UserSetting_TypewriterEnabled": 0, "lang": 1})");
+    player.Restart().Open("Title");
+    EXPECT_EQ(player.TheGame().music.BgmVolume(), 1);
+    EXPECT_EQ(player.TheGame().music.SeVolume(), 0.25f);
+    EXPECT_EQ(player.Data().battleSpeedMode, 1) << "the battle speed is still the title's";
+    EXPECT_FALSE(player.Data().typewriterEnabled);
+}
+
 TEST(Title, EachSettingIsWrittenAsItIsChosenNotOnlyAtTheQuit) {
     Player player;
     const auto stored = [&] { return nlohmann::json::parse(player.UserFolder().Read("settings.json")); };

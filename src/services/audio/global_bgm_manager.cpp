@@ -5,8 +5,6 @@
 namespace gorvane {
 namespace {
 
-constexpr std::string_view kPrefKeyBgm = "BGMVolume";
-constexpr std::string_view kPrefKeySe = "SEVolume";
 /// 0.15 s, less a hair so that nine frames are enough.
 constexpr double kGlobalSeInterval = 0.1499;
 

@@ -42,6 +42,9 @@ public:
 
     float BgmVolume() const { return bgmVolume; }
     float SeVolume() const { return seVolume; }
+    /// Where the two volumes are stored.
+    static constexpr std::string_view kPrefKeyBgm = "BGMVolume";
+    static constexpr std::string_view kPrefKeySe = "SEVolume";
     /// Clamp, apply and store.
     void SetBgmVolume(float volume);
     void SetSeVolume(float volume);

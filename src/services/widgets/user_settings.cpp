@@ -10,13 +10,21 @@ constexpr std::string_view kPrefKeySe = "UserSetting_SeVolume";
 constexpr std::string_view kPrefKeyBattleSpeed = "UserSetting_BattleSpeedMode";
 constexpr std::string_view kPrefKeyTypewriter = "UserSetting_TypewriterEnabled";
 
+/// Both settings panels store a volume under the sound's own key and under the title's. The field menu of older builds
+/// stored the sound's key alone, so where the two differ the sound's key holds the volume chosen last.
+float LastChosenVolume(const SettingsStore& settings, std::string_view soundKey, std::string_view titleKey,
+                       float current) {
+    return settings.HasKey(soundKey) ? current : settings.GetFloat(titleKey, current);
+}
+
 }  // namespace
 
 void LoadUserSettingsFromPrefsAndApply(Game& game) {
     const SettingsStore& settings = game.settings;
     GameData& data = game.gameData;
-    game.music.SetBgmVolume(settings.GetFloat(kPrefKeyBgm, game.music.BgmVolume()));
-    game.music.SetSeVolume(settings.GetFloat(kPrefKeySe, game.music.SeVolume()));
+    GlobalBGMManager& music = game.music;
+    music.SetBgmVolume(LastChosenVolume(settings, GlobalBGMManager::kPrefKeyBgm, kPrefKeyBgm, music.BgmVolume()));
+    music.SetSeVolume(LastChosenVolume(settings, GlobalBGMManager::kPrefKeySe, kPrefKeySe, music.SeVolume()));
     data.SetBattleSpeedMode(settings.GetInt(kPrefKeyBattleSpeed, data.battleSpeedMode));
     data.SetTypewriterEnabled(settings.GetInt(kPrefKeyTypewriter, data.typewriterEnabled ? 1 : 0) != 0);
 }
