@@ -252,6 +252,20 @@ TEST_F(SaveSlots, ThePartyIsCutToFour) {
     EXPECT_EQ(Ally(kOkuni).party_flag, AllyJob::None);
 }
 
+TEST_F(SaveSlots, WhatOneWhoHasLeftStillWoreComesBackToTheStores) {
+    // As earlier builds saved a retainer who had left with his fallen house.
+    AllyStatus& leaver = world.Recruit(kKeiji, AllyJob::Party);
+    const int sword = world.Equip(leaver, "w_001");
+    leaver.nakama_flag = 0;
+    leaver.party_flag = AllyJob::None;
+    const int heroSword = world.Equip(Ally(kNobunaga), "w_001");
+    Continue();
+    EXPECT_EQ(world->inventory.Find(sword)->owner, 0);
+    EXPECT_EQ(Ally(kKeiji).Equip_weapon, 0);
+    EXPECT_EQ(world->inventory.Find(heroSword)->owner, kNobunaga) << "a companion keeps his";
+    EXPECT_EQ(Ally(kNobunaga).Equip_weapon, heroSword);
+}
+
 TEST_F(SaveSlots, AHeroLastInTheRosterStaysInTheCutParty) {
     world.Recruit(kKeiji, AllyJob::Party);
     world.Recruit(kMagoichi, AllyJob::Party);

@@ -117,6 +117,14 @@ void EnsureKonoeLoaded(const Campaign& campaign, const SaveData& save) {
     CopyAllegiance(*saved, *campaign.tables.FindAlly(KONOE_ALLY_ID));
 }
 
+/// Earlier builds let a retainer who left with his fallen house keep what he wore, and saved it as his: nobody could
+/// wear or sell it again. It goes back to the stores.
+void FreeItemsOfThoseWhoLeft(const Campaign& campaign) {
+    for (const AllyStatus& ally : campaign.roster.allyStatusList) {
+        if (!ally.IsCompanion()) campaign.inventory.UnequipAll(ally.chara_id);
+    }
+}
+
 void RestoreConquests(const Campaign& campaign) {
     const GameData& gameData = campaign.gameData;
     for (const int daimyoId : gameData.defeatedDaimyoIds) campaign.roster.ReleaseBushoFromDaimyo(daimyoId);
@@ -200,6 +208,7 @@ void RestoreCampaign(const Campaign& campaign, const SaveData& save) {
     ForgetMissingSubCommanders(campaign.roster);
     RestoreConquests(campaign);
     EnsureKonoeLoaded(campaign, save);
+    FreeItemsOfThoseWhoLeft(campaign);
     campaign.roster.RecalculateWeaponTypeCollectionBonuses();
     RestorePools(campaign.roster, origins);
 
