@@ -419,6 +419,12 @@ TEST_F(ShippedWorld, SkillsCoverEveryKindAndEveryPrefixActsAndIsDescribed) {
     for (const PrefixData& prefix : tables.prefixDataList) {
         EXPECT_NE(wear(prefix.prefix_id), plainText) << prefix.prefix_bonus;
         EXPECT_FALSE(hero == plainHero) << prefix.prefix_bonus;
+        // The wearer gains a ratio of atk, def, spell and spd and an amount of maxHP and maxMP, and nothing else: a
+        // resistance or a base stat is shown on the item but never gained, and an amount without its sign, or a ratio
+        // in percent, is gained but never shown.
+        for (const std::string& piece : Entries(prefix.prefix_bonus, ","))
+            EXPECT_THAT(piece, ContainsRegex("^((atk|def|spell|spd):-?[0-9]+(\\.[0-9]+)?|(maxHP|maxMP):\\+[0-9]+)$"))
+                << "prefix_master.csv: the prefix_bonus of prefix " << prefix.prefix_id;
     }
 }
 
@@ -557,7 +563,8 @@ TEST_F(ShippedWorld, EveryCampaignEventCanBeDecidedAndPlaysOut) {
     }
     for (const EventData& event : events.eventList) {
         SCOPED_TRACE(event.id);
-        EXPECT_EQ(decided.erase(event.id), 1u);
+        EXPECT_EQ(decided.erase(event.id), 1u)
+            << "never drawn: an event that no turn calls for must name one of the kinds above in its name";
         ExpectPicture("Others", event.image);
         if (event.eventType == "item") ExpectItems(GiftPool(event.effectExpr));
         // Any word but castles gives nothing, and the sum ends at its first letter.
