@@ -346,6 +346,9 @@ TEST_F(ShippedWorld, EveryOfficerIsWholeAndCanBeMet) {
     for (const AllyData& row : tables.allyDataList) {
         SCOPED_TRACE(fmt::format("ally_master.csv, {} ({})", row.chara_name_en, row.chara_id));
         const bool eventOnly = row.chara_id > kLastCustomCharaId;
+        EXPECT_FALSE(IsCustomCharaId(row.chara_id))
+            << "the ids from " << kFirstCustomCharaId << " to " << kLastCustomCharaId
+            << " are the created heroes', whose campaign leaves out any other row of them";
         if (!eventOnly || row.chara_id == KONOE_ALLY_ID) ++byWeapon[row.weapon_type];
         EXPECT_TRUE(eventOnly ? row.shikanID == 999 : row.shikanID == 0 || strategy.FindDaimyo(row.shikanID))
             << (eventOnly ? "an officer who joins by an event serves 999" : "his shikanID names no house");
