@@ -28,6 +28,7 @@ namespace gorvane::testing {
 namespace {
 
 using ::testing::AllOf;
+using ::testing::AnyOf;
 using ::testing::ContainsRegex;
 using ::testing::ElementsAre;
 using ::testing::Ge;
@@ -569,6 +570,8 @@ TEST_F(ShippedWorld, EveryCampaignEventCanBeDecidedAndPlaysOut) {
         EXPECT_EQ(decided.erase(event.id), 1u)
             << "never drawn: an event that no turn calls for must name one of the kinds above in its name";
         ExpectPicture("Others", event.image);
+        EXPECT_THAT(event.eventType, AnyOf("text", "gold", "ally", "konoe", "item", "battle"))
+            << "an event of another type shows its text and does nothing";
         if (event.eventType == "item") ExpectItems(GiftPool(event.effectExpr));
         // Any word but castles gives nothing, and the sum ends at its first letter.
         if (event.eventType == "gold")
