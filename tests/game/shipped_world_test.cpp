@@ -255,8 +255,12 @@ TEST_F(ShippedWorld, EveryNumberIsWithinWhatTheRulesCanUse) {
         ExpectWithin("skill_master.csv", row.skill_id, "skill_rate", row.skill_rate, 0.0f, kFloatMax);
         ExpectWithin("skill_master.csv", row.skill_id, "skill_mp", row.skill_mp, 0, kIntMax);
     }
-    for (const ItemData& row : tables.itemDataList)
+    for (const ItemData& row : tables.itemDataList) {
         ExpectWithin("item_master.csv", row.item_id, "item_rarity", row.item_rarity, 1, kIntMax);
+        EXPECT_NE(ItemTypeName(GetItemType(row.item_id)), std::string_view("Unknown"))
+            << "item_master.csv, " << row.item_id << ": the first letter of an id, w, a, s, r or c, is the kind of "
+            << "item, and an item of no kind fits no slot";
+    }
     for (const QualityData& row : tables.qualityDataList)
         ExpectWithin("quarity_master.csv", row.quality_level, "drop_rate", row.drop_rate, 0.0f, 1.0f);
     for (const PrefixData& row : tables.prefixDataList)
