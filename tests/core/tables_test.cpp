@@ -294,6 +294,10 @@ TEST(BadTables, AreReportedWhereAnIdIsThereTwice) {
          "h\n1,清洲城,Kiyosu Castle,castle_plain,尾張の要。,The key.,1,本丸,Keep,3_3\n"
          "1,躑躅ヶ崎館,Tsutsujigasaki,castle_plain,甲斐の館。,The seat.,1,本丸,Keep,1_2\n",
          "line 3: the dungeon_id 1 is there twice, first on line 2"},
+        {"quarity_master.csv", "h\n1,0.2,【良】,1.1,Fine\n1,0.1,【上】,1.2,Choice\n",
+         "line 3: the quality_level 1 is there twice, first on line 2"},
+        {"prefix_master.csv", "h\n1,0.04,鋭き,atk:0.05,Keen\n1,0.04,堅き,def:0.08,Sturdy\n",
+         "line 3: the prefix_id 1 is there twice, first on line 2"},
     });
 }
 

@@ -63,10 +63,12 @@ std::vector<ItemData> LoadItemData(const DataFiles& files) {
 
 std::vector<QualityData> LoadQualityData(const DataFiles& files) {
     std::vector<QualityData> qualities;
+    IdWatch ids("quality_level");
     for (const TableRow& row : ReadRequiredTable(files, "quarity_master.csv", PlainTableOfWidth(kQualityCells + 1))) {
         if (row.CellCount() < kQualityCells) continue;
         QualityData& quality = qualities.emplace_back();
         quality.quality_level = row.StrictInt(0);
+        ids.Note(row, std::to_string(quality.quality_level));
         quality.drop_rate = row.StrictFloat(1);
         quality.quarity_name = row.At(2);
         quality.quarity_bonus = row.StrictFloat(3);
@@ -78,8 +80,10 @@ std::vector<QualityData> LoadQualityData(const DataFiles& files) {
 
 std::vector<PrefixData> LoadPrefixData(const DataFiles& files) {
     std::vector<PrefixData> prefixes;
+    IdWatch ids("prefix_id");
     for (const TableRow& row : ReadRequiredTable(files, "prefix_master.csv", kPlainTable)) {
-        if (row.CellCount() >= kPrefixCells) prefixes.push_back(Prefix(row));
+        if (row.CellCount() >= kPrefixCells)
+            ids.Note(row, std::to_string(prefixes.emplace_back(Prefix(row)).prefix_id));
     }
     log::Info("[MasterDataManager] ReloadPrefixData: {} records reloaded.", prefixes.size());
     return prefixes;
