@@ -1,6 +1,7 @@
 #include <deque>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
@@ -716,6 +717,22 @@ TEST_F(ShippedWorld, EveryKeyPictureAndSoundThatTheScreensNameExists) {
             EXPECT_TRUE(pictures.Exists(word) || pictures.Exists(word + "_0")) << "there is no such picture";
         } else if (areas.contains(areaOf(word))) {
             EXPECT_TRUE(keys.contains(word)) << "no text table defines it";
+        }
+    }
+}
+
+TEST_F(ShippedWorld, NoEnglishTextOpensAQuotationWithAnApostrophe) {
+    // The text face draws the apostrophe as a closing quote, so a quotation opened with one reads ’Like this.’
+    const std::regex opening(R"re((?:^|[\s,"(\[\]]|\\n)('\w+))re");
+    for (const auto& file : std::filesystem::recursive_directory_iterator(SourceFolder() / "data")) {
+        if (!file.is_regular_file() || file.path().extension() != ".csv") continue;
+        std::istringstream lines(FileSystem().Read(file.path()));
+        int number = 0;
+        for (std::string line; std::getline(lines, line);) {
+            ++number;
+            for (const std::string& word : Matches(line, opening)) {
+                ADD_FAILURE() << file.path().filename() << ", line " << number << ": " << word;
+            }
         }
     }
 }
