@@ -297,6 +297,26 @@ TEST_F(Staging, TheListScrolledUnderAStillMouseHoversTheRowBroughtUnderIt) {
     EXPECT_EQ(row(3)->State(), "hover");
 }
 
+TEST_F(Staging, WhatOpensOrMovesUnderAStillMouseTakesItsHover) {
+    Load(R"(<Button name="behind" w="300" h="300"/>
+            <Node name="dialog" shown="false" layout="column" h="auto"><Button name="first" w="100" h="100"/>
+              <Button name="second" w="100" h="100"/></Node>)");
+    Mouse({50, 150}, false);
+    ASSERT_EQ(root->Find("behind")->State(), "hover");
+
+    // A panel opens over the mouse, as the list of saves does over the title.
+    root->Find("dialog")->Show();
+    engine.Step();
+    EXPECT_EQ(root->Find("behind")->State(), "");
+    EXPECT_EQ(root->Find("second")->State(), "hover");
+
+    // Its rows close up above the mouse.
+    root->Find("first")->Hide();
+    engine.Step();
+    EXPECT_EQ(root->Find("second")->State(), "");
+    EXPECT_EQ(root->Find("behind")->State(), "hover");
+}
+
 TEST_F(Staging, ANewSizeOfTheWindowHoversTheButtonNowUnderTheStillMouse) {
     Load(R"(<Button name="near" w="100" h="100"/><Button name="far" x="200" w="100" h="100"/>)");
     const auto resize = [&](Vec2 size) {

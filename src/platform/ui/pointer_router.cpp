@@ -25,8 +25,9 @@ void PointerRouter::Route(const InputState& input) {
     }
     const bool mouseMoved = input.mouse.movement != Vec2() || input.mouse.began;
     mouseSeen = mouseSeen || mouseMoved;
-    // A scroll, or a new size of the window, moves what lies under a mouse that stays where it is.
-    if (mouseMoved || (std::exchange(nodesMoved, false) && mouseSeen)) Hover(input.mouse);
+    // What lies under a mouse that stays where it is changes too: a list scrolls, a panel opens or its rows close up,
+    // the window takes a new size.
+    if (mouseSeen) Hover(input.mouse);
     Follow(input.mouse);
     for (const Pointer& touch : input.touches) Follow(touch);
 }

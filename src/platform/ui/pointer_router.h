@@ -13,8 +13,6 @@ public:
     explicit PointerRouter(Stage& owner) : stage(owner) {}
 
     void Route(const InputState& input);
-    /// The nodes have moved on the screen: the window has a new size, or a list has scrolled.
-    void NodesMoved() { nodesMoved = true; }
 
 private:
     /// A pointer that is down belongs to the node it went down on, until a scroll view takes over its drag.
@@ -36,7 +34,6 @@ private:
     Ref<> hovered;
     /// A phone has no mouse, whose position then means nothing.
     bool mouseSeen = false;
-    bool nodesMoved = false;
 };
 
 }  // namespace gorvane::ui

@@ -1,7 +1,5 @@
 #include "platform/ui/scroll_view.h"
 
-#include "platform/ui/stage.h"
-
 namespace gorvane::ui {
 namespace {
 
@@ -18,9 +16,7 @@ float ScrollView::MaxScroll() {
 }
 
 void ScrollView::SetScroll(float units) {
-    const float before = Scroll();
     scroll = std::clamp(units, 0.0f, MaxScroll());
-    if (Scroll() != before && OwnStage()) OwnStage()->NodesMoved();
 }
 
 bool ScrollView::Apply(const Attribute& a) {

@@ -106,7 +106,6 @@ void Stage::SetAreas(const Areas& newAreas) {
     if (newAreas.game.Empty()) return;
     areas = newAreas;
     for (const Layer& layer : layers) Fit(layer);
-    pointers.NodesMoved();
 }
 
 void Stage::Fit(const Layer& layer) const {

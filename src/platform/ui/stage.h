@@ -44,8 +44,6 @@ public:
     /// A number written on a node of a layout, as it is written, read without making the layer.
     std::optional<float> NumberIn(std::string_view layoutName, std::string_view nodeName, std::string_view attribute);
     void SetAreas(const Areas& newAreas);
-    /// Nodes have moved on the screen, under a pointer that may stay where it is.
-    void NodesMoved() { pointers.NodesMoved(); }
     const Areas& ScreenAreas() const { return areas; }
 
     /// Rewrites every label that shows a key, and applies the attributes written for the language: `en.size`.
