@@ -301,6 +301,39 @@ TEST(Fonts, SayWhichFaceIsMissingOrEmptyAndOutliveTheirFiles) {
     }
 }
 
+TEST(Fonts, SetEnglishSingleQuotesInTheApostrophesCellWithTheirInkBesideTheWordTheyQuote) {
+    sdl::Fonts fonts{sdl::ProgramFolder() / "fonts"};
+    constexpr int kSize = 64;
+    // Where the ink lies from the pen, in pixels.
+    const auto ink = [&](ui::Face face, char32_t quote) {
+        const sdl::Fonts::Bitmap glyph = fonts.Rasterise(face, quote, kSize);
+        int first = INT_MAX;
+        int last = INT_MIN;
+        for (int y = 0; y < glyph.surface->h; ++y) {
+            for (int x = 0; x < glyph.surface->w; ++x) {
+                if (sdl::PixelRow(*glyph.surface, y)[x] >> 24 < 128) continue;
+                first = std::min(first, x + glyph.offset.x);
+                last = std::max(last, x + 1 + glyph.offset.x);
+            }
+        }
+        return std::pair{first, last};
+    };
+    for (const ui::Face face : {ui::Face::Text, ui::Face::Heading}) {
+        const float cell = fonts.Advance(face, U'\'') * kSize;
+        const int first = ink(face, U'\'').first;
+        for (const char32_t quote : {U'‘', U'’'}) {
+            EXPECT_EQ(fonts.Advance(face, quote), fonts.Advance(face, U'\''));
+            const auto [quoteFirst, quoteLast] = ink(face, quote);
+            EXPECT_GE(quoteFirst, 0);
+            EXPECT_LE(quoteLast, cell + 1);
+            // The closing quote sits as the apostrophe does, and the opening one mirrors it: as near the word after
+            // it as the apostrophe is to the letter before. The heading face's extra stroke widens it a little.
+            const float gapToItsWord = quote == U'’' ? quoteFirst : cell - quoteLast;
+            EXPECT_NEAR(gapToItsWord, first, 2.5) << (quote == U'’' ? "closing" : "opening");
+        }
+    }
+}
+
 TEST(Painter, StretchesMoreCopiesOfOnePictureInAFrameThanItKeeps) {
     // As the map's name plates do, each its own width; no two sizes are within a pixel of each other, which would
     // share a copy.

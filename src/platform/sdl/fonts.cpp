@@ -1,5 +1,6 @@
 #include "platform/sdl/fonts.h"
 
+#include <optional>
 #include <utility>
 
 #include "platform/base/numbers.h"
@@ -12,6 +13,37 @@ constexpr int kMeasuringSize = 2048;
 constexpr char32_t kMissingCharacter = U'□';
 /// The heading face has no bold weight, and its hairlines fade on a dark panel; they get this much of an em more.
 constexpr float kHeadingExtraStroke = 0.028f;
+
+struct Metrics {
+    int left = 0;
+    int right = 0;
+    int advance = 0;
+};
+
+Metrics MetricsOf(TTF_Font* font, char32_t character) {
+    Metrics metrics;
+    TTF_GlyphMetrics32(font, character, &metrics.left, &metrics.right, nullptr, nullptr, &metrics.advance);
+    return metrics;
+}
+
+/// A Japanese face sets the single quotes in a cell as wide as a kana, with the ink to one side, which leaves a wide
+/// gap beside each quotation in English. They are set in the apostrophe's cell instead: the closing quote as the
+/// apostrophe sits, the opening one as its mirror.
+struct QuoteCell {
+    int advance = 0;
+    /// How far its ink moves.
+    int shift = 0;
+};
+
+std::optional<QuoteCell> SetAsApostrophe(TTF_Font* font, char32_t character) {
+    if (character != U'‘' && character != U'’') return std::nullopt;
+    const Metrics apostrophe = MetricsOf(font, U'\'');
+    const Metrics quote = MetricsOf(font, character);
+    if (quote.advance <= apostrophe.advance) return std::nullopt;
+    const int left =
+        character == U'’' ? apostrophe.left : apostrophe.advance - apostrophe.left - (quote.right - quote.left);
+    return QuoteCell{apostrophe.advance, left - quote.left};
+}
 
 /// Smears the coverage to the right and, half as far, downward.
 Surface Thickened(const SDL_Surface& thin, float pixels) {
@@ -67,8 +99,8 @@ float Fonts::Advance(ui::Face face, char32_t character) {
     const auto [entry, added] = fonts[static_cast<std::size_t>(face)].advances.try_emplace(character);
     if (added) {
         TTF_Font* font = Choose(face, character, kMeasuringSize);
-        int advance = 0;
-        TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, nullptr, &advance);
+        const std::optional<QuoteCell> quote = SetAsApostrophe(font, character);
+        const int advance = quote ? quote->advance : MetricsOf(font, character).advance;
         entry->second = static_cast<float>(advance) / kMeasuringSize;
     }
     return entry->second;
@@ -83,7 +115,8 @@ Fonts::Bitmap Fonts::Rasterise(ui::Face face, char32_t character, int pixelSize)
     if (surface && face == ui::Face::Heading) {
         surface = Thickened(*surface, kHeadingExtraStroke * static_cast<float>(pixelSize));
     }
-    return {std::move(surface), {std::min(left, 0), -std::max(top, TTF_FontAscent(font))}};
+    const int shift = SetAsApostrophe(font, character).value_or(QuoteCell{}).shift;
+    return {std::move(surface), {std::min(left, 0) + shift, -std::max(top, TTF_FontAscent(font))}};
 }
 
 }  // namespace gorvane::sdl
