@@ -47,12 +47,19 @@ TEST(Dungeon, EachRollTakesOnePressEvenWhileItsTextIsBeingTyped) {
     EXPECT_TRUE(player.TheGame().engine.scenes.IsLoaded("Dungeon"));
 }
 
-TEST(Dungeon, ACastleOfOneFloorIsClimbed) {
+TEST(Dungeon, ACastleOfOneFloorIsClimbedAndLeftAMomentAfterItsBattleIsWon) {
     Traveller player;
     player.Data().currentDungeonID = 999;
     player.Open("Dungeon");
     EXPECT_EQ(player.Node("floorPanel")->ChildCount(), 1);
     EXPECT_FALSE(player.Sees("There is no way onward."));
+
+    player.PressUntil(Key::Enter, [&] { return player.Scene() == "Battle"; });
+    player.TheGame().engine.scenes.Controller<DungeonManager>()->BattleEnd_AdvanceFloor();
+    EXPECT_EQ(player.Node<ui::Label>("eventText")->VisibleText(), "Victory!");
+    EXPECT_NE(player.Step(15).Scene(), "MainMap") << "a pause first";
+    // And no press: the one that began the battle still counts.
+    player.WaitForScene("MainMap", 1);
 }
 
 TEST(Dungeon, ACastlesPictureIsFoundInEachOfItsPlaces) {
@@ -102,8 +109,11 @@ TEST(Dungeon, ARollShowsTwentyColoursAndItsTextIsTypedALetterATwentiethOfASecond
 
 TEST(Dungeon, MissingRowsNeverTrapThePlayer) {
     Traveller player({{"dungeon_event_master.csv", std::string(kEventHeader)}});
-    player.Open("Dungeon").Submit().WaitFor("nextMark");
+    player.Open("Dungeon").Heard();
+    // The press that read the intro is heard, and is not taken for a reading of the first roll too.
+    player.Submit().WaitFor("nextMark", 3);
     EXPECT_EQ(player.Text("eventText"), "Nothing happens.");
+    EXPECT_THAT(player.Heard(), ElementsAre("enter"));
     player.PressUntil(Key::Enter, [&] { return player.Scene() == "Battle"; });
 
     player.Data().currentDungeonID = 77;

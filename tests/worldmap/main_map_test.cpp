@@ -525,6 +525,8 @@ TEST(Conquest, TheEventComesOnTheThirdStepEvenAcrossASaveAndARestart) {
         player.Walk(Key::Right, 4).Submit().WaitForScene("Dungeon");
         player.PressUntil(Key::Enter, [&] { return player.Music() == "boss"; });
         EXPECT_EQ(player.Text("floorPanel"), "1: Gate\n2: Keep");
+        EXPECT_EQ(player.Data().fixedEnemyString, "busho201_busho202_101_101")
+            << "the lord's own officers hold the keep";
         player.PressUntil(Key::Enter, [&] { return player.Scene() == "MainMap"; });
 
         EXPECT_EQ(player.Text("statusPanel/season"), "Autumn");
