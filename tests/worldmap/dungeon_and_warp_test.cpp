@@ -114,6 +114,10 @@ TEST(Dungeon, MissingRowsNeverTrapThePlayer) {
     player.Submit().WaitFor("nextMark", 3);
     EXPECT_EQ(player.Text("eventText"), "Nothing happens.");
     EXPECT_THAT(player.Heard(), ElementsAre("enter"));
+    // A push held from the last reading on does not read the next roll as well.
+    player.Submit().Hold(Key::Right).Wait(3);
+    EXPECT_THAT(player.Heard(), ElementsAre("enter"));
+    player.Release(Key::Right);
     player.PressUntil(Key::Enter, [&] { return player.Scene() == "Battle"; });
 
     player.Data().currentDungeonID = 77;
@@ -174,6 +178,7 @@ TEST(Warp, TheHintNamesTheKeysOfTheQuestionWhileItIsAsked) {
     Traveller player;
     player.Data().playerCastleIds = {3, 1};
     const std::string castles = player.Open("Warp").Text("hint");
+    EXPECT_EQ(castles, "↑↓←→ Choose    Enter / Z Confirm    Esc / X Back");
     player.Submit();
     EXPECT_EQ(player.Text("hint"), "←→ Choose    Enter / Z Confirm    Esc / X Back") << "Yes and No lie side by side";
     player.Cancel();

@@ -343,7 +343,8 @@ TEST(MainMap, AnOfficerOnOfferIsHiredOrLetGoOrCannotBePaid) {
     player.Dismiss("joinAllyPanel");
     EXPECT_EQ(player.Text("GoldText"), "100");
 
-    offer();
+    player.Data().pendingBushoCharaId = kKeiji;
+    EXPECT_THAT(player.Step().Heard(), Contains("recruit"));
     player.Submit();
     EXPECT_THAT(player.Text("joinAllyText"), HasSubstr("Maeda Keiji joins the party"));
     player.Dismiss("joinAllyPanel").Wait(1);
