@@ -379,6 +379,18 @@ TEST(MainMap, AFieldEventTakesThePlaceOfTheEncounterAndIsReadPageByPage) {
     EXPECT_FALSE(player.log.Has("[MoveToCell]"));
 }
 
+TEST(MainMap, ATypedFieldEventIsReadInSilenceAndTheMusicReturnsAsItCloses) {
+    Traveller player({{"fieldevent_master.csv", "header\n1,1,1,,GOLD_GAIN,amount=5,field_village,ja,One[pg]Two\n"}});
+    player.Data().typewriterEnabled = true;
+    player.StandAt({2, -8});
+    for (int step = 0; step < 100 && !player.IsVisible("fieldEventPanel"); ++step) {
+        player.Walk(step % 2 ? Key::Left : Key::Right);
+    }
+    EXPECT_EQ(player.Wait(5).Music(), "") << "long after the jingle";
+    player.PressUntil(Key::Enter, [&] { return !player.IsVisible("fieldEventPanel"); });
+    EXPECT_EQ(player.Music(), "map");
+}
+
 TEST(MainMap, AnAmbushIsAnOrdinaryBattleThatLeavesTheStepCountAlone) {
     Traveller player({{"fieldevent_master.csv", "header\n7,1,1,,busho_encounter,,,ja,An ambush!\n"}});
     GameData& data = player.StandAt({2, -8}).Data();
@@ -404,6 +416,7 @@ TEST(MainMap, ARebellionComesBeforeTheTownAndItsAftermathFollowsTheBattle) {
     player.StandAt({1, -1}).Walk(Key::Down);
     EXPECT_EQ(player.Scene(), "Town") << "with nobody to rebel, the step is like any other";
     EXPECT_EQ(player.Data().specialBattleType, "");
+    EXPECT_EQ(player.Data().pendingEventId, kNoEvent);
 
     AllyData& rebel = *player.TheGame().masterData.FindAlly(kOkuni);
     rebel.nakama_flag = 1;
@@ -429,13 +442,19 @@ TEST(MainMap, ARebellionComesBeforeTheTownAndItsAftermathFollowsTheBattle) {
         << "those set aside take up their places again";
 }
 
-TEST(MainMap, AnEventsWholeTextTakesNoPressForAQuarterOfASecond) {
-    Traveller player({kEvents});
-    MakeEventDue(player.Data(), 11);
-    player.StandAt({9, -1}).Walk(Key::Down);
-    player.WaitUntil([&] { return !player.Node<ui::Label>("EventText")->VisibleText().empty(); });
-    EXPECT_TRUE(player.Step(4).Submit().IsVisible("EventPanel")) << "a press made too soon is not kept";
-    EXPECT_FALSE(player.Dismiss("EventPanel").IsVisible("EventPanel"));
+TEST(MainMap, AnEventsWholeTextTakesNoPressForAQuarterOfASecondOnceTheKeysAreUpAndClosesAsTheyComeUp) {
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "a key held from the step on" : "no key held");
+        Traveller player({kEvents});
+        MakeEventDue(player.Data(), 11);
+        player.StandAt({9, -1}).Press(Key::Down);
+        if (held) player.Hold(Key::Enter).Wait(1).Release(Key::Enter);
+        player.WaitUntil([&] { return !player.Node<ui::Label>("EventText")->VisibleText().empty(); });
+        EXPECT_TRUE(player.Step(4).Submit().IsVisible("EventPanel")) << "a press made too soon is not kept";
+        player.WaitFor("EventPanel/nextMark").Hold(Key::Enter).Step(5);
+        EXPECT_TRUE(player.IsVisible("EventPanel"));
+        EXPECT_FALSE(player.Release(Key::Enter).Step().IsVisible("EventPanel"));
+    }
 }
 
 TEST(MainMap, AnEventOpensOnItsJingleWithTheMusicStoppedButTheFinalCastlesRevealOpensSilently) {
@@ -475,8 +494,15 @@ TEST(MainMap, TheFinalOpponentClosesTheOtherCastlesAndOpensHisOwn) {
     EXPECT_FALSE(player.IsVisible("FinalCastle999"));
 
     MakeEventDue(data, 1401);
-    EXPECT_EQ(player.Walk(Key::Up).Text("EventText"), "Uesugi Kenshin marches.");
-    player.Dismiss("EventPanel").StandAt({9, 1});
+    data.isClearedData = true;
+    EXPECT_FALSE(player.StandAt({9, -1}).Walk(Key::Up).Wait(1).IsVisible("EventPanel")) << "nobody is left to summon";
+    data.isClearedData = false;
+
+    MakeEventDue(data, 1401);
+    EXPECT_EQ(player.StandAt({9, -1}).Walk(Key::Down).Text("EventText"), "Uesugi Kenshin marches.");
+    player.Dismiss("EventPanel");
+    EXPECT_EQ(data.specialDungeonSequencePhase, 1) << "while the reveal is read";
+    player.StandAt({9, 1});
     EXPECT_EQ(player.Text("EventText"), "Meet Uesugi Kenshin.") << "shown again, for it was never closed";
     EXPECT_TRUE(player.Dismiss("EventPanel").IsVisible("FinalCastle999"));
     EXPECT_EQ(data.specialDungeonSequencePhase, 2);
