@@ -283,6 +283,8 @@ TEST(MainMap, TheHotkeysWaitForAReleaseAndTheOverlayClosesOnAnyPress) {
     })) << "the sharp country must not hold up the frame that opens the overlay";
     EXPECT_EQ(player.Node("CastleSmall1")->State(), "own");
     EXPECT_FALSE(player.IsVisible("FinalCastleSmall999"));
+    EXPECT_FALSE(player.IsVisible("finalLegend"));
+    EXPECT_EQ(player.Node<ui::Camera>("allMapCamera")->Target(), (Cell{3, 3}.Centre())) << "it opens on the hero";
     player.Step().Hold(Key::Enter).Step().Release(Key::Enter).Step(2).Cancel();
     EXPECT_FALSE(player.IsVisible("allMapPanel")) << "a second Cancel so soon is ignored";
 
@@ -542,6 +544,7 @@ TEST(Conquest, AFlickOfTheStickClosesTheCastlesPanelWithoutWalkingTheHero) {
     player.Flick({0, -1}).Step(30);
     EXPECT_FALSE(player.IsVisible("castleClearPanel"));
     EXPECT_EQ(player.Position(), (Cell{9, 2}));
+    EXPECT_FALSE(player.Open("MainMap").Step(30).IsVisible("castleClearPanel")) << "a castle is taken once";
 }
 
 TEST(Conquest, TheEventComesOnTheThirdStepEvenAcrossASaveAndARestart) {
@@ -582,15 +585,18 @@ TEST(Conquest, TheEventComesOnTheThirdStepEvenAcrossASaveAndARestart) {
 }
 
 TEST(MainMap, TheHotkeysWaitAFifthOfASecondAfterTheMapOpens) {
-    Traveller player;
-    player.Data().encounterPosition = MapPosition::At(Cell{3, 3}.Centre());
-    player.TheGame().engine.scenes.Load("MainMap");
-    player.Step().Heard();
-    player.Submit();
-    EXPECT_EQ(player.Scene(), "MainMap") << "a press as the map appears is still the last screen's";
-    player.Submit();
-    EXPECT_EQ(player.Scene(), "Menu1");
-    EXPECT_THAT(player.Heard(), ElementsAre("enter"));
+    for (const Key key : {Key::Enter, Key::Escape}) {
+        Traveller player;
+        player.Data().encounterPosition = MapPosition::At(Cell{3, 3}.Centre());
+        player.TheGame().engine.scenes.Load("MainMap");
+        player.Step().Heard();
+        player.Press(key);
+        EXPECT_EQ(player.Scene(), "MainMap") << "a press as the map appears is still the last screen's";
+        EXPECT_FALSE(player.IsVisible("allMapPanel"));
+        player.Press(key);
+        EXPECT_TRUE(key == Key::Enter ? player.Scene() == "Menu1" : player.IsVisible("allMapPanel"));
+        EXPECT_THAT(player.Heard(), ElementsAre("enter"));
+    }
 }
 
 TEST(MainMap, AfterTheOverlayClosesTheHotkeysWaitOneFrameMoreThanTheRelease) {
