@@ -157,6 +157,8 @@ TEST(Starts, TheTownQuestionIsHeardTakingTheCursor) {
     player.Submit().Right().Heard();
     player.Submit();
     EXPECT_THAT(player.Heard(), ElementsAre("confirm", "select")) << "No is a button pressed, as Yes is";
+    player.Wait(0.3f).Click("TownButtons/" + player.Node("TownButtons")->Child(1)->Name());
+    EXPECT_THAT(player.Heard(), ElementsAre("select", "confirm")) << "the pointer reaches it and clicks once";
 }
 
 TEST(Starts, SubmitAndCancelTogetherOnTheTownQuestionCancel) {
@@ -193,6 +195,8 @@ TEST(Starts, EveryTownOfTheChoiceIsNamedFromTheTable) {
     player.Open("TownSelect");
     EXPECT_THAT(player.Text("TownButtons/TownButton_1"), HasSubstr("Kyoto"));
     EXPECT_THAT(player.Text("TownButtons/TownButton_8"), HasSubstr("Hakata"));
+    EXPECT_THAT(player.Text("townNote"), HasSubstr("famed for its horses")) << "the note of the town under the cursor";
+    EXPECT_THAT(player.Down().Text("townNote"), HasSubstr("full of pilgrims"));
 }
 
 /// In the fixture world the row of the ordinary officer comes last.
@@ -276,6 +280,8 @@ TEST(Starts, TheOfficerScreenStepsBackOneChoiceAtATime) {
     player.Submit().Right().Submit();
     EXPECT_TRUE(player.Node("AllAllyPanel")->Child(1)->IsLit()) << "No keeps the cursor";
     EXPECT_THAT(player.Heard(), ElementsAre("enter", "select", "enter")) << "No is answered as Yes is";
+    player.Submit().Heard();
+    EXPECT_THAT(player.Cancel().Heard(), Not(Contains("enter"))) << "Cancel answers nothing";
 
     player.Submit(3);
     EXPECT_EQ(player.Node("BarAllyPanel")->ChildCount(), 2);
@@ -380,6 +386,7 @@ TEST(Starts, ARowWithoutAHouseOffersOneStartUnderItsOwnName) {
     Player player;
     NewGame(player).Down().Right().Submit();
     EXPECT_THAT(player.Text("daimyoKakuninPanel"), HasSubstr("\nChoose an Officer\nBack"));
+    EXPECT_FALSE(player.IsVisible("buttonDescriptionText")) << "it tells of the two starts of a house";
     EXPECT_TRUE(player.Right().Node("ReturnButton")->IsLit());
     EXPECT_TRUE(player.Left().Node("NormalStartButton")->IsLit()) << "Left from Back passes the hidden start";
 
@@ -389,6 +396,7 @@ TEST(Starts, ARowWithoutAHouseOffersOneStartUnderItsOwnName) {
 
     player.Cancel().Up().Submit();
     EXPECT_THAT(player.Text("daimyoKakuninPanel"), HasSubstr("Normal Start\nHell Start\nBack"));
+    EXPECT_TRUE(player.IsVisible("buttonDescriptionText"));
     EXPECT_TRUE(player.Right(2).Left().Node("hellStartButton")->IsLit());
 }
 

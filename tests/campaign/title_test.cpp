@@ -71,7 +71,8 @@ TEST(Title, EveryNewGameGetsItsDifficultyTheLapAndTheStartingItems) {
     EXPECT_TRUE(player.Node("normalModeButton")->IsLit()) << "the pointer does not reach the difficulty";
     EXPECT_THAT(player.Foreseen(), Contains("select")) << "the daimyo list's picture, decoded while this is asked";
 
-    player.Cancel().Submit().Right(2).Submit().WaitForScene("DaimyoSelect2");
+    EXPECT_EQ(player.Cancel().Wait(1).Scene(), "Title") << "Cancel starts nothing";
+    player.Submit().Right(2).Submit().WaitForScene("DaimyoSelect2");
     EXPECT_EQ(player.Data().difficulty, GameDifficulty::Hard);
     EXPECT_EQ(player.Data().lap, 2);
 
