@@ -67,7 +67,9 @@ TEST(Title, EveryNewGameGetsItsDifficultyTheLapAndTheStartingItems) {
     Player player;
     Game& game = player.TheGame();
     game.saves.progress.TryUpdateMasterLap(2);
-    player.Open("Title").Click("newGameButton").Click("hardModeButton");
+    player.Open("Title").Heard();
+    EXPECT_THAT(player.Click("newGameButton").Heard(), Contains("confirm").Times(1)) << "a click is heard once";
+    player.Click("hardModeButton");
     EXPECT_TRUE(player.Node("normalModeButton")->IsLit()) << "the pointer does not reach the difficulty";
     EXPECT_THAT(player.Foreseen(), Contains("select")) << "the daimyo list's picture, decoded while this is asked";
 
