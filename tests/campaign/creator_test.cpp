@@ -80,20 +80,24 @@ TEST(Creator, TheHintOffersCancelWhileAReelSpinsAndNotBefore) {
     EXPECT_EQ(player.Text("weaponPage/hint"), "↑↓←→ Choose    Enter / Z Spin");
 }
 
-TEST(Creator, WhileAQuestionIsAskedTheHintNamesItsKeys) {
+TEST(Creator, WhileAQuestionIsAskedTheHintNamesItsKeysAndItTakesThePlaceOfTheHelp) {
     Player player;
     const std::string stats = player.Open("NewBusho").Text("statPage/hint");
     player.Submit(4);
     ASSERT_TRUE(player.IsVisible("statusKakuninPanel"));
     EXPECT_EQ(player.Text("statPage/hint"), "←→ Choose    Enter / Z Confirm") << "nothing spins, and Esc does nothing";
+    EXPECT_FALSE(player.IsVisible("typeHelp"));
     player.Right().Submit();
     EXPECT_EQ(player.Text("statPage/hint"), stats);
+    EXPECT_TRUE(player.IsVisible("typeHelp")) << "the help is back for another roll";
 
     player.Submit(7);
     ASSERT_TRUE(player.IsVisible("skillKakuninPanel"));
     EXPECT_EQ(player.Text("weaponPage/hint"), "←→ Choose    Enter / Z Confirm");
+    EXPECT_FALSE(player.IsVisible("weaponHelp"));
     player.Right().Submit();
     EXPECT_EQ(player.Text("weaponPage/hint"), "Enter / Z Stop    Esc / X Choose again") << "No spins again";
+    EXPECT_TRUE(player.IsVisible("weaponHelp"));
 }
 
 TEST(Creator, EveryMoveOfTheCursorIsHeardAsTheSelectionMoving) {

@@ -192,6 +192,25 @@ TEST(GridCursor, ThePressThatOpensItAnswersNothingAndAnEmptyListIsLeftWithCancel
     }
 }
 
+Sequence<> ChooseWhile(GridCursor& cursor, std::function<bool()> takesFrame) {
+    co_await cursor.Choose({}, std::move(takesFrame));
+}
+
+TEST(GridCursor, APushThatBeginsInAFrameSomethingElseTookIsTheListsInTheNext) {
+    Rig rig("Shared/Roster");
+    const ui::Ref<> cells = rig.Add("RosterGrid")->Find("AllAllyPanel");
+    cells->Resize(10, "AllAllySub");
+    GridCursor cursor(rig.TheGame(), cells);
+    bool taken = false;
+    const SequenceHandle choosing = rig.Start(ChooseWhile(cursor, [&] { return std::exchange(taken, false); }));
+    rig.Step(2);
+    taken = true;
+    rig.Hold(Key::Right).Step(3);
+    EXPECT_EQ(cursor.Index(), 1) << "a shoulder pressed with it sorted the list, and the push moves it after";
+    rig.Release(Key::Right).Step().Right();
+    EXPECT_EQ(cursor.Index(), 2);
+}
+
 TEST(GridCursor, AClickedCellStaysUnderThePointerSoThatASecondClickSubmitsIt) {
     using enum CursorEvent;
     Rig rig("Shared/Roster");
