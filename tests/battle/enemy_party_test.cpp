@@ -167,6 +167,22 @@ TEST_F(EnemyParty, AListSkipsWhatItCannotUseAndACastleFieldsItsOfficers) {
     data.fixedEnemyString.clear();
     data.currentDungeonID = kUesugi;
     EXPECT_THAT(Ids(), ElementsAre(kKenshin, kKanetsugu));
+    // Against a party that has outgrown the map, officers rise further with the turns than other foes, whether they
+    // guard the keep or a list names them.
+    for (AllyStatus& ally : world->roster.allyStatusList) ally.current_level = 40;
+    data.forcedEnemyLevel = 1;
+    data.turn = 30;
+    const auto levels = [&] {
+        std::vector<int> found;
+        for (const BattleEnemy& enemy : Build()) found.push_back(enemy.level);
+        return found;
+    };
+    EXPECT_THAT(levels(), ElementsAre(14, 14)) << "the keep's guard";
+    data.fixedEnemyString = "busho201_3";
+    EXPECT_THAT(levels(), ElementsAre(14, 4));
+    data.fixedEnemyString.clear();
+    data.turn = 0;
+    data.forcedEnemyLevel = 0;
     world->masterData.allyDataList.back().shikanID = kUesugi;
     EXPECT_THAT(Ids(), ElementsAre(kKenshin, kKanetsugu, 50004)) << "the officer table's last row guards as well";
     for (AllyData& row : world->masterData.allyDataList) row.shikanID = kUesugi;
