@@ -161,6 +161,18 @@ TEST(Starts, TheTownQuestionIsHeardTakingTheCursor) {
     EXPECT_THAT(player.Heard(), ElementsAre("select", "confirm")) << "the pointer reaches it and clicks once";
 }
 
+TEST(Starts, TheNoteAndTheQuestionTellOfTheTownUnderTheCursor) {
+    Player player(
+        {.dataFiles = {{"town_master.csv", "town_id,town_name,town_name_en,town_image\n3,鎌倉,Kamakura,town\n"}}});
+    EXPECT_THAT(player.Open("TownSelect").Text("townNote"), HasSubstr("A northern port"));
+    player.Down(2);
+    EXPECT_THAT(player.Text("townNote"), HasSubstr("The old capital"));
+    player.Submit();
+    EXPECT_EQ(player.Text("TownKakuninPanel/question"), "Set out from Kamakura?");
+    player.Cancel().Up();
+    EXPECT_THAT(player.Text("townNote"), HasSubstr("A temple town"));
+}
+
 TEST(Starts, SubmitAndCancelTogetherOnTheTownQuestionCancel) {
     Player player;
     player.Open("TownSelect").Submit();
