@@ -29,6 +29,7 @@ TEST(TextLayout, BreaksLinesWhereEachLanguageAllows) {
     EXPECT_EQ(Set("Superb Great-Bladed Spear", {180, 99}), "Superb|Great-Bladed Spear") << "a hyphened word kept whole";
     EXPECT_EQ(Set("well-known", {60, 99}), "well-|known") << "but broken at its hyphen when it is alone";
     EXPECT_EQ(Set("a bbb-ccc-ddd", {80, 99}), "a bbb-|ccc-ddd") << "or when no line would hold it whole";
+    EXPECT_EQ(Set("a bbb-ccc d", {70, 99}), "a|bbb-ccc|d") << "whole on a line it fills, the space after it aside";
     EXPECT_EQ(Set("aa あいうえ-かきく", {80, 99}), "aa あいうえ-|かきく") << "and Japanese is no such word";
 }
 
