@@ -32,6 +32,13 @@ TEST_F(Naisei, FillsAndRefillsASlotAndStoresTheBonus) {
     EXPECT_THAT((std::array{data.agriBonus, data.busiBonus, data.poliBonus}), ElementsAre(10, 0, 25));
 }
 
+TEST_F(Naisei, EachJobShowsItsOwnBonus) {
+    Enter("naiseiButton", "Naisei").Right(2).Submit().Right().Submit();
+    ASSERT_GT(data.busiBonus, 0);
+    EXPECT_EQ(player.Text("busiBonusText"), std::to_string(data.busiBonus));
+    EXPECT_EQ(player.Text("agriBonusText"), "0");
+}
+
 TEST_F(Naisei, TheBoardShowsWhoHoldsItsLastSlot) {
     Ally(kKeiji).party_flag = Ally(kMagoichi).party_flag = AllyJob::Training;
     Enter("naiseiButton", "Naisei");
