@@ -11,7 +11,8 @@
 namespace gorvane::testing {
 namespace {
 
-/// Logic and draw list of every frame while the cursor roams a screen, with every officer recruited.
+/// Logic and draw list of every frame while the cursor roams a screen, with every officer recruited, and a mouse
+/// resting in the middle of the screen, as on a desktop, so that what lies under it is sought in every frame.
 void FrameOf(benchmark::State& state, const char* scene) {
     constexpr std::array kKeys{Key::Down, Key::Right, Key::Down, Key::Left, Key::Up, Key::Right};
     constexpr std::size_t kFramesPerPress = 12;
@@ -20,6 +21,7 @@ void FrameOf(benchmark::State& state, const char* scene) {
     player.Data().currentDungeonID = 1;
     player.TheGame().handOver.endingContext.EndingId = "End_1";
     player.Open(scene).Device().display.watched = true;
+    player.Device().input.MoveMouse(player.Device().display.size / 2);
 
     std::vector<double> milliseconds;
     for (std::size_t frame = 0; state.KeepRunning(); ++frame) {
