@@ -226,7 +226,8 @@ TEST_F(Staging, ThePointerClicksDragsAndIsBlocked) {
 }
 
 TEST_F(Staging, TheBarOfAListMovesWithTheHandThatDragsIt) {
-    Load(R"(<ScrollView name="down" w="100" h="100"><Node h="300"/></ScrollView>
+    // A row reaches under the bar, as the rows of the game's lists do.
+    Load(R"(<ScrollView name="down" w="100" h="100"><Node h="300"><Button h="300"/></Node></ScrollView>
             <ScrollView name="across" x="200" w="100" h="100" axis="horizontal"><Node w="300"/></ScrollView>)");
     const auto gesture = [&](Vec2 from, Vec2 to) { Mouse(from, true), Mouse(to, true), Mouse(to, false); };
     const auto down = root->Find<ScrollView>("down");

@@ -61,6 +61,10 @@ void PointerRouter::Drag(const Pointer& pointer, Grip& grip) {
     const Ref<ScrollView> view = ScrollViewAround(grip.node);
     if (view && view != grip.node && (pointer.position - grip.start).Length() >= kDragThresholdPixels) {
         Send(std::exchange(grip.node, view), Kind::Up, pointer);
+        // The view learns where the hand went down, which may have been on its bar, over a row.
+        Pointer pressed = pointer;
+        pressed.position = grip.start;
+        Send(view, Kind::Down, pressed);
     }
     Send(grip.node, Kind::Drag, pointer);
 }
