@@ -266,6 +266,25 @@ TEST_F(SaveSlots, WhatOneWhoHasLeftStillWoreComesBackToTheStores) {
     EXPECT_EQ(Ally(kNobunaga).Equip_weapon, heroSword);
 }
 
+TEST_F(SaveSlots, OneWhoHasLeftNeitherLendsToNorBorrowsFromACompanion) {
+    // As earlier builds saved a sub-commander, and a leader, who had left with their fallen house.
+    for (const int leaverId : {kKeiji, kMagoichi}) {
+        AllyStatus& leaver = world.Recruit(leaverId, AllyJob::Party);
+        leaver.nakama_flag = 0;
+        leaver.party_flag = AllyJob::None;
+    }
+    Ally(kNobunaga).subCommanderId = kKeiji;
+    Ally(kNobunaga).subBonusPower = 5;
+    world.Recruit(kOkuni, AllyJob::SubCommander);
+    Ally(kMagoichi).subCommanderId = kOkuni;
+    Ally(kMagoichi).subBonusPower = 4;
+    Continue();
+    EXPECT_THAT(std::tie(Ally(kNobunaga).subCommanderId, Ally(kNobunaga).subBonusPower), FieldsAre(0, 0));
+    EXPECT_EQ(Ally(kNobunaga).raw_power, Ally(kNobunaga).init_power);
+    EXPECT_THAT(std::tie(Ally(kMagoichi).subCommanderId, Ally(kMagoichi).subBonusPower), FieldsAre(0, 0));
+    EXPECT_EQ(Ally(kOkuni).party_flag, AllyJob::None) << "free to be given other work";
+}
+
 TEST_F(SaveSlots, AHeroLastInTheRosterStaysInTheCutParty) {
     world.Recruit(kKeiji, AllyJob::Party);
     world.Recruit(kMagoichi, AllyJob::Party);

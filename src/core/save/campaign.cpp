@@ -118,9 +118,13 @@ void EnsureKonoeLoaded(const Campaign& campaign, const SaveData& save) {
 }
 
 /// Earlier builds let a retainer who left with his fallen house keep what he wore, and saved it as his: nobody could
-/// wear or sell it again. It goes back to the stores.
-void FreeItemsOfThoseWhoLeft(const Campaign& campaign) {
-    for (const AllyStatus& ally : campaign.roster.allyStatusList) {
+/// wear or sell it again. It goes back to the stores. They also kept him as a companion's sub-commander, lending what
+/// he knew, or as the leader of one, who could be given no other work: they part, as when a house falls now.
+void SeeOffThoseWhoLeft(const Campaign& campaign) {
+    AllyStatusManager& roster = campaign.roster;
+    for (AllyStatus& ally : roster.allyStatusList) {
+        const AllyStatus* sub = roster.Find(ally.subCommanderId);
+        if (sub && !(sub->IsCompanion() && ally.IsCompanion())) roster.DetachSubCommander(ally);
         if (!ally.IsCompanion()) campaign.inventory.UnequipAll(ally.chara_id);
     }
 }
@@ -208,7 +212,7 @@ void RestoreCampaign(const Campaign& campaign, const SaveData& save) {
     ForgetMissingSubCommanders(campaign.roster);
     RestoreConquests(campaign);
     EnsureKonoeLoaded(campaign, save);
-    FreeItemsOfThoseWhoLeft(campaign);
+    SeeOffThoseWhoLeft(campaign);
     campaign.roster.RecalculateWeaponTypeCollectionBonuses();
     RestorePools(campaign.roster, origins);
 
