@@ -255,6 +255,18 @@ TEST_F(EquipmentScreen, ThePointerAloneEquips) {
     EXPECT_EQ(Ally(kKatsuie).Equip_Armor, 2);
 }
 
+TEST_F(EquipmentScreen, ATapThatGoesFromTheSlotsToARowLightsItAndOnlyASecondTapAsks) {
+    for (const int row : {0, 2}) {
+        player.Open("Menu2").Heard();
+        player.Tap(Row(row)->ScreenRect().Centre());
+        EXPECT_TRUE(Row(row)->IsLit()) << row;
+        EXPECT_FALSE(player.IsVisible("itemSelectPanel")) << row;
+        EXPECT_THAT(player.Heard(), Contains("select")) << row;
+        player.Tap(Row(row)->ScreenRect().Centre());
+        EXPECT_TRUE(player.IsVisible("itemSelectPanel")) << row;
+    }
+}
+
 TEST_F(EquipmentScreen, AClickOnAnotherSlotWhileAListIsOpenOpensThatSlotsList) {
     player.Open("Menu2").Submit();
     EXPECT_EQ(player.Text("inventoryPanel"), "None\nSword\nGreat Sword\nFamed Blade");

@@ -18,9 +18,9 @@ void ItemList::UpdateInventoryPanel(EquipSlot slot, const ItemOrder& order) {
     cursor.Refresh();
 }
 
-void ItemList::Enter() {
+void ItemList::Enter(int row) {
     cursor.SetShown(true);
-    cursor.MoveTo(0);
+    cursor.MoveTo(row);
     cursor.LockAxes();
 }
 

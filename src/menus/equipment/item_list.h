@@ -12,8 +12,8 @@ public:
 
     /// Lists the items anew. The cursor keeps its place as far as the rows allow.
     void UpdateInventoryPanel(EquipSlot slot, const ItemOrder& order);
-    /// Shows the cursor, on the "none" row.
-    void Enter();
+    /// Shows the cursor, on the "none" row unless told otherwise.
+    void Enter(int row = 0);
     /// Opens the effects of the item under the cursor, and closes the others'.
     void HighlightInventoryItem();
     void ClearInventoryHighlight();

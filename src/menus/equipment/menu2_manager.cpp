@@ -17,8 +17,13 @@ void Menu2Manager::Update() {
     if (const int delta = orderArrows.Update()) CycleSort(delta);
     if (HasModalActive()) return TickModal();
 
-    // The pointer may go straight from the slots to the list, and back.
-    if (inEquipTypeSelection && clicks.Clicked()->IsInside(inventoryPanel)) EnterListMode();
+    // The pointer may go straight from the slots to the list, and back. The click that enters the list lights its
+    // row, whichever it is: only a second click there asks about the item.
+    if (inEquipTypeSelection && clicks.Clicked()->IsInside(inventoryPanel)) {
+        const std::vector<ui::Ref<>> rows = inventoryPanel->Children();
+        EnterListMode(static_cast<int>(std::ranges::find(rows, clicks.Clicked()) - rows.begin()));
+        return music.PlaySelectSE();
+    }
     if (!inEquipTypeSelection && clicks.Clicked()->IsInside(slotPanel)) EnterSlotMode();
     return inEquipTypeSelection ? UpdateSlotMode() : UpdateListMode();
 }
@@ -89,10 +94,10 @@ void Menu2Manager::EnterSlotMode() {
     Redraw();
 }
 
-void Menu2Manager::EnterListMode() {
+void Menu2Manager::EnterListMode(int row) {
     inEquipTypeSelection = false;
     slots.SetFocused(false);
-    items.Enter();
+    items.Enter(row);
     Redraw();
 }
 

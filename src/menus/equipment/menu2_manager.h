@@ -37,7 +37,7 @@ private:
     void UpdateSlotMode();
     void UpdateListMode();
     void EnterSlotMode();
-    void EnterListMode();
+    void EnterListMode(int row = 0);
     void SwitchSelectedCharacter(int delta);
     void CycleSort(int delta);
     void DoSellPendingItem();
