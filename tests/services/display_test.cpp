@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
 #include "support/player.h"
 
@@ -218,6 +219,27 @@ TEST_F(Phone, ADoubleTapMagnifiesAroundItselfAndAnotherReturns) {
     player.Wait(0.4f).Tap({500, 500}).Tap({500, 500}).Tap({500, 500}).Tap({500, 500});
     EXPECT_FALSE(Zoomed());
     EXPECT_TRUE(player.IsVisible("touchPad"));
+}
+
+TEST_F(Phone, TheFingerLeftFromAPinchDragsTheStillAndNotTheListBeneathIt) {
+    player.Open("Title").Submit(2).WaitFor("slots");
+    const auto list = player.Node("slots")->Parent().As<ui::ScrollView>();
+    ASSERT_GT(list->MaxScroll(), 0);
+    const Vec2 start = list->ScreenRect().Centre();
+    touch.TouchDown(1, start);
+    touch.TouchDown(2, start + Vec2{100, 0});
+    player.Step();
+    touch.TouchMove(2, start + Vec2{120, 0});
+    ASSERT_TRUE(Zoomed());
+    touch.TouchUp(2);
+    const float stillTop = player.Step(2).Node("ZoomImage")->ScreenRect().y;
+    for (int frame = 1; frame <= 10; ++frame) {
+        touch.TouchMove(1, start - Vec2{0, 20.0f * static_cast<float>(frame)});
+        player.Step();
+    }
+    touch.TouchUp(1);
+    EXPECT_LT(player.Step().Node("ZoomImage")->ScreenRect().y, stillTop);
+    EXPECT_EQ(list->Scroll(), 0);
 }
 
 TEST_F(Phone, TwoQuickTapsOnAVolumeSliderSetTheVolumeAndDoNotMagnify) {

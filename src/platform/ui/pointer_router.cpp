@@ -32,6 +32,10 @@ void PointerRouter::Route(const InputState& input) {
     for (const Pointer& touch : input.touches) Follow(touch);
 }
 
+void PointerRouter::LetGo() {
+    for (const auto& [id, grip] : std::exchange(grips, {})) Send(grip.node, Kind::Up, {.id = id, .cancelled = true});
+}
+
 void PointerRouter::Follow(const Pointer& pointer) {
     if (pointer.began) Press(pointer);
     const auto held = grips.find(pointer.id);

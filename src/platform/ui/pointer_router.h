@@ -13,6 +13,9 @@ public:
     explicit PointerRouter(Stage& owner) : stage(owner) {}
 
     void Route(const InputState& input);
+    /// Every node held by a pointer hears it come up, without a click, and the pointer holds nothing until its next
+    /// press.
+    void LetGo();
 
 private:
     /// A pointer that is down belongs to the node it went down on, until a scroll view takes over its drag.

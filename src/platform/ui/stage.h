@@ -65,6 +65,8 @@ public:
     Ref<> NodeAt(Vec2 point);
 
     void HandleInput(const InputState& input);
+    /// What the mouse and the fingers hold is let go of, clicking nothing; they reach nodes again once pressed anew.
+    void LetGoOfPointers() { pointers.LetGo(); }
     void Draw(DrawList& list);
     /// The nodes of the layers in sight as they would be drawn now, those out of sight included.
     std::vector<TreeWalk::Placed> Place();

@@ -97,6 +97,8 @@ Sequence<> PinchZoomController::CaptureAndEnter(Vec2 centre) {
     }
     state = State::Capturing;
     controls.SetBlocked(true);
+    // The fingers of the gesture go on to drag the still, not the screen beneath it.
+    engine.stage.LetGoOfPointers();
     co_await EndOfFrame();
 
     SuppressGestures(kGestureGuardAfterCapture);
