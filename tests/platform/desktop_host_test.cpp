@@ -191,6 +191,34 @@ TEST_F(DesktopInput, LosingTheFocusLetsGoOfTheMouse) {
     EXPECT_FALSE(pump.Poll().mouse.cancelled);
 }
 
+TEST_F(DesktopInput, AFingerOrTheMouseIsOnePointerThoughSdlImitatesItWithTheOther) {
+    // One hand on each device, each with the imitation that SDL makes of it when the environment asks.
+    const SDL_Event finger{.tfinger = {.type = SDL_FINGERDOWN, .touchId = 3, .fingerId = 1, .x = 0.5f, .y = 0.5f}};
+    const SDL_Event fingerUp{.tfinger = {.type = SDL_FINGERUP, .touchId = 3, .fingerId = 1, .x = 0.5f, .y = 0.5f}};
+    const SDL_Event mouseOfFinger{
+        .button = {
+            .type = SDL_MOUSEBUTTONDOWN, .which = SDL_TOUCH_MOUSEID, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED}};
+    const SDL_Event mouse{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED}};
+    const SDL_Event mouseUp{.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .state = SDL_RELEASED}};
+    const SDL_Event fingerOfMouse{
+        .tfinger = {.type = SDL_FINGERDOWN, .touchId = SDL_MOUSE_TOUCHID, .x = 0.5f, .y = 0.5f}};
+    const struct {
+        SDL_Event real, imitation, realUp;
+        bool mouseHeld;
+        std::size_t fingers;
+    } cases[] = {{finger, mouseOfFinger, fingerUp, false, 1}, {mouse, fingerOfMouse, mouseUp, true, 0}};
+    for (auto [real, imitation, realUp, mouseHeld, fingers] : cases) {
+        SDL_PushEvent(&real);
+        SDL_PushEvent(&imitation);
+        const InputState frame = pump.Poll();
+        EXPECT_EQ(frame.held.Has(Key::MouseLeft), mouseHeld) << mouseHeld;
+        EXPECT_EQ(frame.touches.size(), fingers) << mouseHeld;
+        SDL_PushEvent(&realUp);
+        pump.Poll();
+        pump.Poll();
+    }
+}
+
 TEST_F(DesktopInput, APadWorksWhenPluggedInAndAgainAfterBeingPulledOut) {
     for (int plugging = 0; plugging < 2; ++plugging) {
         SCOPED_TRACE(plugging);

@@ -97,6 +97,21 @@ Key PadKey(int button) {
     return LookUp(kPadButtons, button).value_or(Key::OtherPadButton);
 }
 
+/// A pointer that SDL makes of the other device when the environment asks it to: the game reads the fingers and the
+/// mouse as they are, so an imitation would be a second pointer for the same hand, and click or scroll twice.
+bool IsImitation(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEMOTION: return event.motion.which == SDL_TOUCH_MOUSEID;
+        case SDL_MOUSEWHEEL: return event.wheel.which == SDL_TOUCH_MOUSEID;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return event.button.which == SDL_TOUCH_MOUSEID;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: return event.tfinger.touchId == SDL_MOUSE_TOUCHID;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 EventPump::EventPump(Window& gameWindow, Mixer& gameSound) : window(gameWindow), sound(gameSound) {
@@ -180,6 +195,7 @@ void EventPump::OnText(const SDL_Event& event) {
 }
 
 void EventPump::OnPointer(const SDL_Event& event) {
+    if (IsImitation(event)) return;
     const auto mouseAt = [&](int x, int y) { recorder.MoveMouse(Cell{x, y}.Centre() * window.PixelsPerPoint()); };
     const auto finger = [&] { return static_cast<int>(event.tfinger.fingerId & INT_MAX); };
     const auto fingerPosition = [&] { return Vec2{event.tfinger.x, event.tfinger.y} * window.Size(); };
