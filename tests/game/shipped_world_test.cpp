@@ -135,6 +135,11 @@ TEST_F(ShippedWorld, EveryTableIsFullEnoughAndSpeaksBothLanguages) {
                          &SkillData::skill_name_en, 90);
     ExpectNamedAndUnique("item_master.csv", tables.itemDataList, &ItemData::item_id, &ItemData::name,
                          &ItemData::name_en, 120);
+    // Two items of one name could not be told apart in the bag or at the forge.
+    ExpectNamedAndUnique("item_master.csv", tables.itemDataList, &ItemData::name, &ItemData::name, &ItemData::name_en,
+                         120);
+    ExpectNamedAndUnique("item_master.csv", tables.itemDataList, &ItemData::name_en, &ItemData::name,
+                         &ItemData::name_en, 120);
     ExpectNamedAndUnique("quarity_master.csv", tables.qualityDataList, &QualityData::quality_level,
                          &QualityData::quarity_name, &QualityData::quarity_name_en, 5);
     ExpectNamedAndUnique("prefix_master.csv", tables.prefixDataList, &PrefixData::prefix_id, &PrefixData::prefix_name,
