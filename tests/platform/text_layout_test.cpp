@@ -23,7 +23,7 @@ std::string Set(std::string_view markup, Vec2 box, TextStyle style = {}) {
 TEST(TextLayout, BreaksLinesWhereEachLanguageAllows) {
     EXPECT_EQ(Set("one two three", {70, 99}), "one two|three");
     EXPECT_EQ(Set("abcdefgh", {50, 99}), "abcde|fgh");
-    EXPECT_EQ(Set("城を落とす。次へ", {50, 99}), "城を落と|す。次へ");
+    EXPECT_EQ(Set("城を持って", {30, 99}), "城を|持って") << "a small kana does not begin a line";
     EXPECT_EQ(Set("a <nobr>b c d</nobr>", {50, 99}), "a|b c d");
     EXPECT_EQ(Set("城<nobr>を落</nobr>とす", {30, 99}), "城を落|とす") << "a line may break where a run ends";
     EXPECT_EQ(Set("Superb Great-Bladed Spear", {180, 99}), "Superb|Great-Bladed Spear") << "a hyphened word kept whole";
@@ -47,10 +47,24 @@ TEST(TextLayout, AParagraphDoesNotEndOnAWordAlone) {
     EXPECT_EQ(Set("aaaa bb cc dd", {50, 99}), "aaaa|bb cc|dd") << "the line above, not the first";
     EXPECT_EQ(Set("aaa bb cc dddddddd", {100, 99}), "aaa bb cc|dddddddd");
     EXPECT_EQ(Set("a aaa <nobr>bb cc</nobr> ddd", {110, 99}), "a aaa|bb cc ddd");
-    EXPECT_EQ(Set("天下布武を目指す。", {40, 99}), "天下布武|を目指|す。");
+    EXPECT_EQ(Set("天下布武を目指そう", {40, 99}), "天下布武|を目指そ|う");
     // What is taken is one word, though hyphens may join it; Japanese with spaces in it keeps its lines.
     EXPECT_EQ(Set("aa bb well-known cc", {170, 99}), "aa bb|well-known cc");
     EXPECT_EQ(Set("幕府はA B Cを参詣道の守護に任じた。", {180, 99}), "幕府はA B Cを参詣道の守護に任じ|た。");
+}
+
+TEST(TextLayout, HangsAJapaneseClosingMarkPastTheEndOfALineRatherThanTakeTheCharacterBeforeItDown) {
+    EXPECT_EQ(Set("城を落とす。次へ", {50, 99}), "城を落とす。|次へ");
+    EXPECT_EQ(Set("名槍「御手杵」を伝え", {60, 99}), "名槍「御手杵」|を伝え") << "which would split a name";
+    EXPECT_EQ(Set("天下布武を目指す。", {40, 99}), "天下布武|を目指す。") << "the end of a paragraph too";
+    EXPECT_EQ(Set("城を落とす」。次", {50, 99}), "城を落と|す」。次") << "but one mark at most";
+    EXPECT_EQ(Set("城を落とす。", {50, 99}, {.wrap = false}), "城を落とす。!") << "and only where lines break";
+
+    SquareFace face;
+    const TextStyle centred{.size = 10, .lineSpacing = 1, .align = {0.5f, 0}};
+    const TextLayout layout = LayOutText("城を落とす。次へ", centred, {50, 99}, face);
+    EXPECT_EQ(layout.size, (Vec2{50, 20})) << "a line is as wide as what it holds within the box";
+    EXPECT_FLOAT_EQ(layout.glyphs.front().pen.x, 0) << "and is placed by that width";
 }
 
 TEST(TextLayout, HandlesWhatDoesNotFit) {

@@ -18,11 +18,18 @@ constexpr char32_t kEllipsis = U'…';
 struct Line {
     std::vector<PlacedGlyph> glyphs;
     float fontSize = 0;
+    /// Without a closing mark that hangs past the end of the line.
     float width = 0;
 };
 
 bool IsSpace(const PlacedGlyph& glyph) {
     return glyph.styled.character == ' ';
+}
+
+/// A Japanese comma, full stop or closing bracket may hang past the end of a line rather than take the character
+/// before it down to the next, which would split a word or a name.
+bool Hangs(const PlacedGlyph& glyph) {
+    return std::u32string_view(U"、。，．」』）】").find(glyph.styled.character) != std::u32string_view::npos;
 }
 
 class Typesetter {
@@ -85,6 +92,10 @@ private:
 
     void AddLine(std::span<const PlacedGlyph> glyphs, float sizeWhenEmpty) {
         Line line{{glyphs.begin(), glyphs.end()}, glyphs.empty() ? sizeWhenEmpty : 0, WidthOf(glyphs)};
+        if (style.wrap && line.width > box.x + kTolerance && !glyphs.empty() && Hangs(glyphs.back()) &&
+            line.width - glyphs.back().advance <= box.x + kTolerance) {
+            line.width -= glyphs.back().advance;
+        }
         for (const PlacedGlyph& glyph : glyphs) line.fontSize = std::max(line.fontSize, glyph.styled.size);
         lines.push_back(std::move(line));
     }
@@ -171,6 +182,10 @@ private:
             }
             width += glyphs[i].advance;
             if (width <= box.x + kTolerance || IsSpace(glyphs[i])) continue;
+            const bool restFits = width - glyphs[i].advance <= box.x + kTolerance;
+            if (Hangs(glyphs[i]) && restFits && (i + 1 == glyphs.size() || MayBreakBefore(glyphs, mayBegin, i + 1))) {
+                return i + 1;
+            }
             if (opportunity > start && glyphs[opportunity - 1].styled.character == '-' && afterSpace > start) {
                 const std::size_t end = EndOfHyphenedWord(glyphs, mayBegin, afterSpace);
                 if (end > opportunity && WidthOf(glyphs.subspan(afterSpace, end - afterSpace)) <= box.x + kTolerance)
