@@ -69,10 +69,13 @@ TEST(TextLayout, HangsAJapaneseClosingMarkPastTheEndOfALineRatherThanTakeTheChar
 
 TEST(TextLayout, HandlesWhatDoesNotFit) {
     EXPECT_EQ(Set("aa bb cc", {20, 20}), "aa|bb|cc!");
-    EXPECT_EQ(Set("aa bb cc", {20, 20}, {.overflow = Overflow::Ellipsis}), "aa|b…");
+    EXPECT_EQ(Set("aa bb cc", {40, 20}, {.overflow = Overflow::Ellipsis}), "aa|b...");
     EXPECT_EQ(Set("aa bb", {20, 20}, {.overflow = Overflow::Ellipsis}), "aa|bb") << "what fits is not cut";
     EXPECT_EQ(Set("a <nobr>bcdefg</nobr>", {40, 99}), "a|bcdefg!") << "an unbreakable word sticks out whole";
     EXPECT_EQ(Set("天下布武", {30, 10}, {.wrap = false, .overflow = Overflow::Ellipsis}), "天下…");
+    // The text face sets its ellipsis at mid-height, as Japanese wants it; English trails off on the line.
+    EXPECT_EQ(Set("Sixth Heaven", {40, 10}, {.wrap = false, .overflow = Overflow::Ellipsis}), "S...");
+    EXPECT_EQ(Set("Cry… 城……", {120, 10}), "Cry... 城……");
     EXPECT_EQ(Set("abcd", {32, 10}, {.minSize = 8, .wrap = false}), "abcd");
     EXPECT_EQ(Set("abcd", {31, 10}, {.minSize = 8, .wrap = false}), "abcd!");
 }

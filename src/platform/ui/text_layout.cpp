@@ -32,6 +32,12 @@ bool Hangs(const PlacedGlyph& glyph) {
     return std::u32string_view(U"、。，．」』）】").find(glyph.styled.character) != std::u32string_view::npos;
 }
 
+/// Of a Latin script, as English is written; a sprite is none.
+bool IsLatin(const PlacedGlyph& glyph) {
+    const char32_t c = glyph.styled.character;
+    return glyph.styled.sprite == 0 && c > ' ' && c <= U'\u024F';
+}
+
 class Typesetter {
 public:
     Typesetter(const TextStyle& textStyle, Vec2 textBox, Typefaces& fonts)
@@ -47,6 +53,9 @@ public:
             if (c.character == '\n') {
                 BreakParagraph(paragraph, c.size);
                 paragraph.clear();
+            } else if (c.character == kEllipsis && !paragraph.empty() && IsLatin(paragraph.back())) {
+                const std::vector<PlacedGlyph> dots = FullStopsFor(paragraph.back());
+                paragraph.insert(paragraph.end(), dots.begin(), dots.end());
             } else {
                 paragraph.push_back({.styled = c, .advance = Advance(c)});
             }
@@ -214,16 +223,28 @@ private:
         lines.resize(kept);
     }
 
+    /// The text face sets its ellipsis at mid-height, as Japanese wants it; English trails off in three full stops,
+    /// which sit on the line.
+    std::vector<PlacedGlyph> FullStopsFor(const PlacedGlyph& before) const {
+        PlacedGlyph stop = before;
+        stop.styled.character = '.';
+        stop.styled.sprite = 0;
+        stop.advance = Advance(stop.styled);
+        return {stop, stop, stop};
+    }
+
     void EndWithEllipsis(Line& line) const {
         if (line.glyphs.empty()) return;
-        PlacedGlyph dots = line.glyphs.back();
-        dots.styled.character = kEllipsis;
-        dots.styled.sprite = 0;
-        dots.advance = Advance(dots.styled);
-        for (line.width += dots.advance; line.width > box.x && !line.glyphs.empty(); line.glyphs.pop_back()) {
+        std::vector<PlacedGlyph> dots = FullStopsFor(line.glyphs.back());
+        if (!IsLatin(line.glyphs.back())) {
+            dots.resize(1);
+            dots.front().styled.character = kEllipsis;
+            dots.front().advance = Advance(dots.front().styled);
+        }
+        for (line.width += WidthOf(dots); line.width > box.x && !line.glyphs.empty(); line.glyphs.pop_back()) {
             line.width -= line.glyphs.back().advance;
         }
-        line.glyphs.push_back(dots);
+        line.glyphs.insert(line.glyphs.end(), dots.begin(), dots.end());
     }
 
     void Place(TextLayout& layout) const {
