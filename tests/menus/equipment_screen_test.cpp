@@ -298,7 +298,11 @@ TEST_F(EquipmentScreen, AsAPickerItAnswersTheForge) {
 }
 
 TEST_F(EquipmentScreen, OnlyWhatTheHeroWearsIsCarriedOver) {
+    // A hero without a status sets out alone, made a companion in the party whatever his row says.
     BeginNextPlaythrough().TheGame().roster.allyStatusList.pop_front();
+    for (AllyData& row : TheGame().masterData.allyDataList) {
+        if (row.chara_id == kShingen) MakeRonin(row);
+    }
     player.Open("ItemTransfer").Submit().Right(3).Submit().Cancel().Left().Submit();
     EXPECT_EQ(Items().size(), 4U) << "left toggled to No";
     player.Down().Submit().Right().Submit().Cancel().Click("YesButton");
@@ -308,6 +312,7 @@ TEST_F(EquipmentScreen, OnlyWhatTheHeroWearsIsCarriedOver) {
     EXPECT_THAT(Items(), ElementsAre(4, 2));
     EXPECT_THAT(Ally(kShingen).Equipment(), ElementsAre(4, 2, 0, 0, 0));
     EXPECT_TRUE(Ally(kShingen).IsInParty());
+    EXPECT_EQ(TheGame().roster.allyStatusList.size(), 1U);
 }
 
 TEST_F(EquipmentScreen, AHeroWhoseCarriedGearRaisesHisMaximumSetsOutAtFullHp) {
@@ -321,6 +326,7 @@ TEST_F(EquipmentScreen, AHeroWhoseCarriedGearRaisesHisMaximumSetsOutAtFullHp) {
     EXPECT_NE(hero.Equip_weapon, 0);
     EXPECT_EQ(hero.current_maxHP, 130);
     EXPECT_EQ(hero.currentHP, 130);
+    EXPECT_NE(TheGame().roster.Find(kMasakage), nullptr) << "a hero who has his status keeps his companions";
 }
 
 TEST_F(EquipmentScreen, WhileTheCarryOverAsksToSetOutTheHintNamesTheKeysOfTheQuestion) {

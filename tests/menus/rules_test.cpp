@@ -51,6 +51,13 @@ TEST_F(MenuRules, TheEquipmentScreenSwitchesBetweenPartyMembersInTheOrderOfTheir
     std::ranges::reverse(world->roster.allyStatusList);
     Ally(kKatsuie).party_flag = AllyJob::None;
     EXPECT_THAT(BuildEquipTargetOrder(world->roster), ElementsAre(kNobunaga, kHideyoshi));
+
+    world->gameData.mainCharaId = kHideyoshi;
+    EXPECT_EQ(DefaultEquipTarget(*world), kHideyoshi) << "the hero first";
+    world->gameData.mainCharaId = kShingen;
+    EXPECT_EQ(DefaultEquipTarget(*world), kNobunaga) << "a hero without a status gives way to the first by id";
+    for (AllyStatus& ally : world->roster.allyStatusList) ally.party_flag = AllyJob::None;
+    EXPECT_EQ(DefaultEquipTarget(*world), 0);
 }
 
 TEST_F(MenuRules, EquippingFreesTheOldItemAndTakesTheNewOneFromItsWearer) {
