@@ -98,6 +98,7 @@ TEST_F(EquipmentScreen, AnItemIsComparedEquippedAndTakenOverByAnotherMember) {
 
     player.Press(Key::Q);
     EXPECT_EQ(Row(2)->State(), "taken");
+    EXPECT_TRUE(Row(2)->Find("wornMark")->IsVisible()) << "worn, if by another";
     player.Submit().Down().Submit(2);
     EXPECT_EQ(Ally(kHideyoshi).Equip_weapon, 3);
     EXPECT_EQ(Ally(kNobunaga).Equip_weapon, 0);
@@ -133,6 +134,7 @@ TEST_F(EquipmentScreen, TheLastSlotNamesItsCrystalOrStandsDimmedEmpty) {
 TEST_F(EquipmentScreen, OnlyTheLitItemShowsWhatItDoes) {
     player.Data().selectedAllyID = 0;
     player.Open("Menu2").Submit();
+    EXPECT_FALSE(Row(0)->Find("ItemStatus")->IsVisible()) << "the none row does nothing";
     const int last = player.Node("inventoryPanel")->ChildCount() - 1;
     ASSERT_GE(last, 2);
     player.Right(last);
@@ -169,7 +171,9 @@ TEST_F(EquipmentScreen, TheHintNamesTheWornColoursInTheColoursOfTheRows) {
 
 TEST_F(EquipmentScreen, TheShouldersSortTheListEvenBehindTheChoice) {
     player.Open("Menu2").Submit().Right().Heard();
+    ASSERT_NE(player.Text("AllySampleStatusText"), player.Text("statusText"));
     player.Press(Key::Q);
+    EXPECT_EQ(player.Text("AllySampleStatusText"), player.Text("statusText")) << "the none row, compared";
     EXPECT_EQ(player.Text("OrderText"), "By Speed");
     EXPECT_THAT(player.Heard(), ElementsAre("select"));
     EXPECT_EQ(player.Text("inventoryPanel"), "None\nFamed Blade\nSword\nGreat Sword");
@@ -219,13 +223,14 @@ TEST_F(EquipmentScreen, ALoneMemberIsSwitchedToNobodyAndSilently) {
 }
 
 TEST_F(EquipmentScreen, SellingAsksThePriceAndRefusesWhatIsWorn) {
+    TheGame().roster.gold = 1000;
     player.Open("Menu2").Submit().Right(3).Submit().Right().Submit();
     EXPECT_EQ(player.Text("sellPriceText"), "¥25で売却してよろしいですか？\nWould you sell it for 25 gold ?");
     player.Right().Submit();
     EXPECT_TRUE(player.Node("itemSelectEquipButton")->IsLit());
     player.Right().Submit(2);
     EXPECT_THAT(Items(), ElementsAre(1, 2, 3));
-    EXPECT_EQ(player.Text("goldText"), "125");
+    EXPECT_EQ(player.Text("goldText"), "1,025");
     EXPECT_TRUE(Row(2)->IsLit());
 
     player.Submit(3).Down().Submit().Right().Heard();
@@ -239,6 +244,35 @@ TEST_F(EquipmentScreen, SubmitAndCancelTogetherOnThePriceGoBackToTheChoice) {
     player.Hold(Key::Enter).Hold(Key::Escape).Step().Release(Key::Enter).Release(Key::Escape).Step(2);
     EXPECT_TRUE(player.IsVisible("itemSelectPanel"));
     EXPECT_THAT(Items(), ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(EquipmentScreen, SwitchingTheMemberTheListAndItsQuestionsAreHeard) {
+    player.Open("Menu2").Heard();
+    const auto heard = [&](Key key) {
+        player.Press(key);
+        return player.Heard();
+    };
+    EXPECT_THAT(heard(Key::E), ElementsAre("select")) << "the next member";
+    player.Submit().Heard();
+    EXPECT_THAT(heard(Key::Right), ElementsAre("select"));
+    EXPECT_THAT(heard(Key::Enter), ElementsAre("confirm")) << "a row chosen";
+    EXPECT_THAT(heard(Key::Escape), ElementsAre("cancel")) << "the choice withdrawn";
+    player.Submit().Right().Heard();
+    EXPECT_THAT(heard(Key::Enter), ElementsAre("confirm")) << "Sell, which asks the price";
+    player.Right().Heard();
+    EXPECT_THAT(heard(Key::Enter), ElementsAre("cancel")) << "No to the price";
+    player.Right().Submit().Heard();
+    EXPECT_THAT(heard(Key::Enter), ElementsAre("confirm")) << "sold";
+    EXPECT_THAT(Items(), ElementsAre(2, 3, 4));
+}
+
+TEST_F(EquipmentScreen, TheNoneRowOffersToTakeOffAndItsSellLooksRefused) {
+    player.Open("Menu2").Submit().Submit();
+    EXPECT_EQ(player.Text("itemSelectEquipButton"), "Take Off");
+    const float refused = player.BrightestIn("itemSelectSellButton");
+    player.Cancel().Right().Submit();
+    EXPECT_EQ(player.Text("itemSelectEquipButton"), "Equip");
+    EXPECT_GT(player.BrightestIn("itemSelectSellButton"), refused);
 }
 
 TEST_F(EquipmentScreen, EnterOnASlotIsHeardAsAClickOnItIs) {
@@ -265,6 +299,12 @@ TEST_F(EquipmentScreen, ATapThatGoesFromTheSlotsToARowLightsItAndOnlyASecondTapA
         player.Tap(Row(row)->ScreenRect().Centre());
         EXPECT_TRUE(player.IsVisible("itemSelectPanel")) << row;
     }
+}
+
+TEST_F(EquipmentScreen, AClickOnARowFromTheSlotsTakesTheCursorToIt) {
+    player.Open("Menu2").ClickAt(Row(2)->ScreenRect().Centre());
+    EXPECT_TRUE(Row(2)->IsLit());
+    EXPECT_NE(player.Text("AllySampleStatusText"), player.Text("statusText")) << "the Great Sword compared";
 }
 
 TEST_F(EquipmentScreen, AClickOnAnotherSlotWhileAListIsOpenOpensThatSlotsList) {
