@@ -93,13 +93,18 @@ TEST_F(Bar, TheHintNamesOnlyTheKeysOfThePartyRowUntilAPlaceIsChosen) {
     EXPECT_EQ(player.Text("hint"), "←→ Choose    Enter / Z Confirm    Esc / X Back");
 }
 
-TEST_F(Bar, TheHintNamesTheKeysOfTheSwapOrSetChoiceWhileItIsAsked) {
+TEST_F(Bar, TheSwapOrSetChoiceAsksItsQuestionAndItsHintNamesItsKeys) {
     // No sorting behind the choice; and the hero's is Set alone, which no arrow moves.
-    const std::pair<int, std::string_view> kCases[] = {{1, "←→ Choose    Enter / Z Confirm    Esc / X Back"},
-                                                       {0, "Enter / Z Confirm    Esc / X Back"}};
-    for (const auto& [slot, hint] : kCases) {
+    const struct {
+        int slot;
+        std::string_view question, hint;
+    } kCases[] = {{1, "Swap Shibata Katsuie for Maeda Keiji,\nor make the newcomer sub-commander?",
+                   "←→ Choose    Enter / Z Confirm    Esc / X Back"},
+                  {0, "Make Maeda Keiji\nsub-commander to Oda Nobunaga?", "Enter / Z Confirm    Esc / X Back"}};
+    for (const auto& [slot, question, hint] : kCases) {
         Enter("barButton", "Bar").Right(slot);
         PickOfficer("Maeda Keiji");
+        EXPECT_EQ(player.Text("swapQuestion"), question) << "slot " << slot;
         EXPECT_EQ(player.Text("hint"), hint) << "slot " << slot;
         player.Cancel().Submit();
         EXPECT_EQ(player.Text("hint"), "↑↓←→ Choose    Enter / Z Confirm    Q / E Sort    Esc / X Back");
@@ -162,6 +167,11 @@ TEST_F(Bar, OffersOnlyIdleOfficersAndBeginsEachVisitInNameOrder) {
 
     player.Cancel().Submit().Right(2);
     EXPECT_EQ(Lit("AllAllyPanel"), "Izumo no Okuni");
+
+    // Nor does an edit keep the order that chose the newcomer.
+    player.Press(Key::E, 2).Right(2).Submit();
+    const auto firstOfficer = player.Node("AllAllyPanel")->Child(2)->TryFind<ui::Label>("NameText");
+    EXPECT_EQ(ui::StripMarkup(firstOfficer->Text()), "Izumo no Okuni");
 }
 
 TEST_F(Bar, APushOffTheTopOfTheRosterKeepsTheCursorAndIsHeard) {
