@@ -65,6 +65,14 @@ TEST_F(FieldMenu, CommandsLeadToTheirScenes) {
     EXPECT_TRUE(player.Data().continueBGMFromMenu1);
 }
 
+TEST_F(FieldMenu, ComingBackToTheCommandsIsHeard) {
+    player.Open("Menu1");
+    for (const char* command : {"equipButton", "skillButton"}) {
+        player.Choose(command).Heard();
+        EXPECT_THAT(player.Cancel().Heard(), ElementsAre("select")) << command;
+    }
+}
+
 TEST_F(FieldMenu, OpensOnTheSelectSound) {
     player.Heard();
     EXPECT_THAT(player.Open("Menu1").Step().Heard(), ElementsAre("select"));
@@ -386,13 +394,15 @@ TEST_F(FieldMenu, HealingAllPaysOnceAndRaisesTheFallen) {
     Ally(kNobunaga).currentHP = 99;
     Ally(kKatsuie).currentHP = 0;
     Ally(kHideyoshi).currentHP = 1;
-    OpenHealersSkills().Right().Submit();
+    OpenHealersSkills().Right().Heard();
+    EXPECT_THAT(player.Submit().Heard(), ElementsAre("enter"));
     EXPECT_EQ(Frames(), "111");
     player.Cancel();
     EXPECT_EQ(Frames(), "000") << "back to the skills";
     player.Submit();
     ASSERT_EQ(Frames(), "111");
-    player.Submit().Step();
+    player.Heard();
+    EXPECT_THAT(player.Submit().Step().Heard(), ElementsAre("heal"));
     for (const auto& card : player.Node("allyStatusPanel")->Children()) {
         EXPECT_EQ(card->Find("FrameRect")->State(), "healing") << "every card blinks in the heal's colour";
     }
@@ -443,6 +453,9 @@ TEST_F(FieldMenu, AHealOnAnotherShowsWhatItCostOnTheHealersCard) {
     const AllyStatus& healer = Ally(kHideyoshi);
     OpenHealersSkills().Submit().Submit().Wait(1);
     EXPECT_EQ(Ally(kNobunaga).currentHP, Ally(kNobunaga).current_maxHP);
+    EXPECT_THAT(player.Node("allyStatusPanel")->Child(0)->Find<ui::Label>("statusText")->Text(),
+                StartsWith(fmt::format("{0}/{0}\n", Ally(kNobunaga).current_maxHP)))
+        << "and the healed one's what it gave";
     ASSERT_LT(healer.currentMP, healer.current_maxMP) << "the heal cost something to show";
     EXPECT_TRUE(player.Sees(fmt::format("{}/{}", healer.currentMP, healer.current_maxMP)));
 }

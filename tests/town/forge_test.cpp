@@ -86,7 +86,9 @@ TEST_F(Forge, IsHeardOrderingAndLeaving) {
     Enter("forgeButton", "Forge").Step(12).Heard();
     player.Submit();
     EXPECT_THAT(player.Heard(), ElementsAre("confirm")) << "a new item, with its price asked";
-    player.Cancel().Wait(0.2f).Right().Heard();
+    player.Submit();
+    EXPECT_THAT(player.Heard(), ElementsAre("confirm")) << "the price agreed to";
+    WaitForResult().Submit().Wait(0.2f).Right().Heard();
     player.Submit().WaitForScene("Menu2");
     EXPECT_THAT(player.Heard(), ElementsAre("confirm")) << "a reforge, with its item to pick";
     player.Cancel().WaitForScene("Forge").Step(12).Heard();
@@ -112,7 +114,9 @@ TEST_F(Forge, ForeseesThePickerWhileTheCursorIsOnReforgeAndTheTownOtherwise) {
 }
 
 TEST_F(Forge, ReforgesAnItemPickedOnTheEquipmentScreen) {
+    data.selectedAllyID = kKatsuie;
     Enter("forgeButton", "Forge").Right().Submit().WaitForScene("Menu2");
+    EXPECT_EQ(data.selectedAllyID, kNobunaga) << "the picker shows the hero";
     EXPECT_THAT(player.Step().Foreseen(), Contains("forge")) << "the forge, which the picker leads back to";
     player.Submit().Right().Hold(Key::Enter).Step(2).Release(Key::Enter).Step(2);
     ASSERT_EQ(player.Scene(), "Forge");
