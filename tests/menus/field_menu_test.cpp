@@ -130,13 +130,23 @@ TEST_F(FieldMenu, TheHintNamesTheArrowsThatMoveWhatIsChosen) {
     EXPECT_EQ(player.Text("hint"), kColumn);
 }
 
-TEST_F(FieldMenu, ACardShowsRaisedStatsInBlueAndTheSubCommander) {
+TEST_F(FieldMenu, ACardShowsItsBarsRaisedStatsInBlueAndTheSubCommander) {
     Ally(kNobunaga).subCommanderId = kKeiji;
     Ally(kNobunaga).subBonusPower = 2;
     Ally(kNobunaga).sessionBonusMag = 4;
+    Ally(kHideyoshi).subCommanderId = kMusashi;
+    Ally(kHideyoshi).subBonusMag = 3;
+    Ally(kKatsuie).currentHP = Ally(kKatsuie).current_maxHP / 4;
+    Ally(kKatsuie).currentMP = 0;
     player.Open("Menu1");
+    const ui::Ref<> katsuie = player.Node("allyStatusPanel")->Child(1);
+    EXPECT_NEAR(katsuie->Find<ui::Image>("hpFill")->Fill(), 0.25f, 0.01f);
+    EXPECT_EQ(katsuie->Find<ui::Image>("mpFill")->Fill(), 0);
     EXPECT_EQ(player.Node<ui::Label>("statusText")->Text(),
               "100/100\n41/41\n\n<color=#648CFF>92</color>\n84\n70\n\n46\n42\n0\n35\n1\n20");
+    EXPECT_THAT(player.Node("allyStatusPanel")->Child(2)->Find<ui::Label>("statusText")->Text(),
+                HasSubstr("\n40\n<color=#648CFF>93</color>\n80\n"))
+        << "the intellect a sub-commander lends";
     EXPECT_TRUE(player.IsVisible("subIcon"));
     EXPECT_FALSE(player.Node("allyStatusPanel")->Child(1)->Find("subIcon")->IsShown());
 }
@@ -220,10 +230,24 @@ TEST_F(FieldMenu, NothingIsSavedWithoutYesAndAnEmptySlotLoadsNothing) {
     EXPECT_FALSE(player.IsVisible("panelTitle")) << "the question stands where the title was";
     player.Submit().Right().Submit().Cancel();
 
-    player.Choose("loadButton").Submit(2);
+    player.Choose("loadButton").Submit().Right().Submit();
+    EXPECT_EQ(player.Text("panelTitle"), "Load") << "after No";
+    player.Submit(2);
     EXPECT_THAT(player.log.problems, Contains("[Menu1] slot1 のロードに失敗しました"));
     EXPECT_FALSE(player.IsVisible("saveDataPanel"));
     EXPECT_TRUE(player.Down().Node("musicButton")->IsLit());
+}
+
+TEST_F(FieldMenu, TheSlotsAndTheirQuestionAreHeard) {
+    player.Open("Menu1").MoveTo("saveButton").Wait(1).Heard();
+    const auto heard = [&](Key key) {
+        player.Press(key).Wait(1);
+        return player.Heard();
+    };
+    EXPECT_THAT(heard(Key::Enter), ElementsAre("confirm", "select")) << "the command, then its slots";
+    EXPECT_THAT(heard(Key::Enter), ElementsAre("enter")) << "a slot, which asks";
+    EXPECT_THAT(heard(Key::Right), ElementsAre("select"));
+    EXPECT_THAT(heard(Key::Enter), ElementsAre("enter")) << "the answer";
 }
 
 TEST_F(FieldMenu, TheBattleSpeedChosenHereGoesWithTheCampaignAlone) {
