@@ -29,16 +29,16 @@ protected:
 };
 
 TEST_F(Forge, ChargesOnceForEachTryAndGivesOnlyTheItemThatIsTaken) {
-    gold = 60;
+    gold = 50;
     Enter("forgeButton", "Forge").Submit().Submit().Heard();
-    EXPECT_EQ(gold, 35);
+    EXPECT_EQ(gold, 25);
     player.Submit(3).Cancel(3).Right();
     WaitForResult();
     EXPECT_THAT(player.Heard(), ElementsAre("reel_stop", "reel_stop", "reel_stop", "enter"));
 
     player.Cancel().Right().Submit();
     WaitForResult().Right();
-    EXPECT_EQ(player.Text("goldText"), "10 gold");
+    EXPECT_EQ(player.Text("goldText"), "0 gold") << "the last of it was enough";
     EXPECT_TRUE(player.Node("btnAcquire")->IsLit());
     EXPECT_EQ(items.size(), 2);
 
@@ -46,7 +46,7 @@ TEST_F(Forge, ChargesOnceForEachTryAndGivesOnlyTheItemThatIsTaken) {
     player.Submit();
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items.back().displayName, shown);
-    EXPECT_EQ(gold, 10);
+    EXPECT_EQ(gold, 0);
     EXPECT_FALSE(player.IsVisible("messageText"));
     ExpectCancelLeadsToTown();
 }
