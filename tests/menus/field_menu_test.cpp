@@ -230,7 +230,9 @@ TEST_F(FieldMenu, NothingIsSavedWithoutYesAndAnEmptySlotLoadsNothing) {
     EXPECT_FALSE(player.IsVisible("panelTitle")) << "the question stands where the title was";
     player.Submit().Right().Submit().Cancel();
 
-    player.Choose("loadButton").Submit().Right().Submit();
+    EXPECT_EQ(player.Choose("loadButton").Text("saveLoadText"), "Load which save?");
+    EXPECT_EQ(player.Submit().Text("confirmPanel/question"), "Load this save?");
+    player.Right().Submit();
     EXPECT_EQ(player.Text("panelTitle"), "Load") << "after No";
     player.Submit(2);
     EXPECT_THAT(player.log.problems, Contains("[Menu1] slot1 のロードに失敗しました"));
@@ -368,6 +370,7 @@ TEST_F(FieldMenu, SkillsThatCannotBeUsedSayWhy) {
     EXPECT_EQ(player.Choose("skillButton").Text("messagePanel"), "Whose skills will you look at?");
     player.Submit(2);
     EXPECT_EQ(player.Text("skillItems"), "Heavy Blow\n+First Aid\n+Resupply");
+    EXPECT_EQ(player.Node("allyStatusPanel")->Child(0)->State(), "chosen") << "the caster is marked";
     EXPECT_EQ(Message(), "That skill can only be used in battle.");
     player.Right();
     EXPECT_EQ(Message(), "『First Aid』\nHeals one ally.  (MP cost: 5)\nCan be used here.");
@@ -475,7 +478,9 @@ TEST_F(FieldMenu, AClickedCardIsHealedButAFallenOneIsNotChosenByAClick) {
 TEST_F(FieldMenu, AHealOnAnotherShowsWhatItCostOnTheHealersCard) {
     Ally(kNobunaga).currentHP -= 3;
     const AllyStatus& healer = Ally(kHideyoshi);
-    OpenHealersSkills().Submit().Submit().Wait(1);
+    OpenHealersSkills().Submit().Right();
+    EXPECT_EQ(Frames(), "010");
+    player.Left().Submit().Wait(1);
     EXPECT_EQ(Ally(kNobunaga).currentHP, Ally(kNobunaga).current_maxHP);
     EXPECT_THAT(player.Node("allyStatusPanel")->Child(0)->Find<ui::Label>("statusText")->Text(),
                 StartsWith(fmt::format("{0}/{0}\n", Ally(kNobunaga).current_maxHP)))
