@@ -1,3 +1,5 @@
+#include <set>
+
 #include "in_town.h"
 #include "support/square_text.h"
 #include "town/forge/forge_manager.h"
@@ -133,6 +135,15 @@ TEST_F(Forge, ReforgesAnItemPickedOnTheEquipmentScreen) {
     EXPECT_EQ(game.inventory.Find(1), nullptr);
     EXPECT_EQ(items.back().item_id, "w_001");
     EXPECT_EQ(player.Text("messageText"), items.back().displayName + " is ready.");
+}
+
+TEST_F(Forge, TheItemReelSpinsThroughTheRareItemsToo) {
+    Enter("forgeButton", "Forge").Submit(2);
+    std::set<std::string> shown;
+    for (int frame = 0; frame < 600 && !player.IsVisible("postConfirmPanel"); ++frame) {
+        shown.insert(player.Step().Text("reelBaseText"));
+    }
+    EXPECT_THAT(shown, ::testing::IsSupersetOf({"Sword", "Cuirass", "War Hat", "Prayer Beads", "Famed Blade"}));
 }
 
 TEST_F(Forge, TheResultShowsTheKindOfTheItemForged) {
