@@ -131,6 +131,12 @@ TEST_F(EquipmentScreen, TheLastSlotNamesItsCrystalOrStandsDimmedEmpty) {
     EXPECT_EQ(player.Node("crystalButton/itemName")->State(), "");
 }
 
+TEST_F(EquipmentScreen, AMemberWithoutAPortraitShowsTheScreensStandIn) {
+    player.Data().selectedAllyID = kNobunaga;
+    Ally(kNobunaga).chara_img = "nobody";
+    EXPECT_EQ(player.Open("Menu2").Node<ui::Image>("portraitImage")->PictureName(), "Images/Icons/option_add");
+}
+
 TEST_F(EquipmentScreen, OnlyTheLitItemShowsWhatItDoes) {
     player.Data().selectedAllyID = 0;
     player.Open("Menu2").Submit();

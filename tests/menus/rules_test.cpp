@@ -45,6 +45,10 @@ TEST_F(MenuRules, ItemsAreListedBestFirstAndOldestFirstAmongEquals) {
     EXPECT_THAT(Listed(kShingen, Weapon, 3), ElementsAre(0, 1, 3, 4, 5, 6)) << "nobody to try them on";
     EXPECT_THAT(Listed(kNobunaga, Armor, 5), ElementsAre(0, 2));
     EXPECT_THAT(Listed(kNobunaga, Acce2, 5), ElementsAre(0));
+    const int crystal = Add("c_101");
+    const int hat = Add("s_001");
+    EXPECT_THAT(Listed(kNobunaga, Crystal, 0), ElementsAre(0, crystal));
+    EXPECT_THAT(Listed(kNobunaga, Acce1, 0), ElementsAre(0, hat));
 }
 
 TEST_F(MenuRules, TheEquipmentScreenSwitchesBetweenPartyMembersInTheOrderOfTheirIds) {
