@@ -393,6 +393,11 @@ TEST_F(FieldMenu, ALoneSkillHasNothingBesideItButUpAndDownStillAnswer) {
     player.Up();
     EXPECT_THAT(player.Heard(), ElementsAre("select"));
     EXPECT_THAT(Message(), StartsWith("『Heavy Blow』"));
+
+    player.Cancel().Left().Submit();
+    ASSERT_EQ(player.Text("skillItems"), "First Aid\nResupply");
+    player.Heard();
+    EXPECT_THAT(player.Left().Heard(), ElementsAre("select")) << "a skill with another beside it answers every push";
 }
 
 TEST_F(FieldMenu, HealingOneReportsTheGainAndWaitsForAFreshPressUnderItsMarkAndNoHint) {
