@@ -243,6 +243,21 @@ TEST_F(EquipmentScreen, SellingAsksThePriceAndRefusesWhatIsWorn) {
     player.Submit();
     EXPECT_THAT(player.Heard(), ElementsAre("cancel"));
     EXPECT_TRUE(player.IsVisible("itemSelectPanel"));
+    player.Hold(Key::Enter).Step(2).Hold(Key::Left).Step(2);
+    EXPECT_TRUE(player.Node("itemSelectSellButton")->IsLit()) << "nothing is heard until the refused press is let go";
+}
+
+TEST_F(EquipmentScreen, TheChoiceAndThePriceHearNothingUntilTheSubmitThatOpenedThemIsReleased) {
+    player.Open("Menu2").Submit().Right(3);
+    const std::pair<const char*, const char*> kOpened[] = {{"itemSelectEquipButton", "itemSelectSellButton"},
+                                                           {"sellOkButton", "sellNoButton"}};
+    for (const auto& [first, second] : kOpened) {
+        player.Hold(Key::Enter).Step(2).Hold(Key::Right).Step(2);
+        EXPECT_TRUE(player.Node(first)->IsLit()) << first;
+        player.Release(Key::Right).Release(Key::Enter).Step(2).Right();
+        EXPECT_TRUE(player.Node(second)->IsLit()) << second;
+    }
+    EXPECT_THAT(Items(), ElementsAre(1, 2, 3, 4));
 }
 
 TEST_F(EquipmentScreen, SubmitAndCancelTogetherOnThePriceGoBackToTheChoice) {
