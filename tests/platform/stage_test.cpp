@@ -238,8 +238,16 @@ TEST_F(Staging, TheBarOfAListMovesWithTheHandThatDragsIt) {
     EXPECT_EQ(down->Scroll(), 100);
     gesture({210, 95}, {240, 95});
     EXPECT_EQ(across->Scroll(), 100);
-    gesture({50, 60}, {50, 30});
-    EXPECT_EQ(down->Scroll(), 130) << "away from the bar, the list follows the hand";
+    gesture({50, 60}, {90, 30});
+    EXPECT_EQ(down->Scroll(), 130) << "a hand that goes down away from the bar drags the list, wherever it goes";
+
+    // However slowly the hand goes, and however far past the end, the thumb stays where it was gripped: 12 below
+    // its top, which is at 39 of the 60 it travels.
+    Mouse({95, 51}, true);
+    for (float y = 53; y <= 201; y += 2) Mouse({95, y}, true);
+    for (float y = 201; y >= 43; y -= 2) Mouse({95, y}, true);
+    Mouse({95, 42}, false);
+    EXPECT_EQ(down->Scroll(), 100);
 }
 
 TEST_F(Staging, AButtonShowsWhatItIsAndAPressSelectsOnlyOneThatTakesIt) {

@@ -41,10 +41,8 @@ void ScrollView::DrawOverChildren(const Brush& brush) {
         return axis == Axis::Vertical ? Rect{area.width - kBarThickness, start, kBarThickness, length}
                                       : Rect{start, area.height - kBarThickness, length, kBarThickness};
     };
-    const float view = ViewLength();
-    const float thumb = ThumbLength();
-    brush.Fill(bar(0, view), barColor.WithAlpha(barColor.a * kTrackOpacity));
-    brush.Fill(bar((view - thumb) * Scroll() / hidden, thumb), barColor);
+    brush.Fill(bar(0, ViewLength()), barColor.WithAlpha(barColor.a * kTrackOpacity));
+    brush.Fill(bar(ThumbStart(), ThumbLength()), barColor);
 }
 
 float ScrollView::ThumbLength() {
@@ -52,21 +50,26 @@ float ScrollView::ThumbLength() {
     return std::max(view * view / (view + MaxScroll()), kMinThumbLength);
 }
 
+float ScrollView::ThumbStart() {
+    const float hidden = MaxScroll();
+    return hidden > 0 ? (ViewLength() - ThumbLength()) * Scroll() / hidden : 0;
+}
+
 void ScrollView::HandlePointer(const PointerEvent& event) {
     switch (event.kind) {
         case PointerEvent::Kind::Down: {
             const Axis across = axis == Axis::Vertical ? Axis::Horizontal : Axis::Vertical;
             barHeld = MaxScroll() >= 1 && Along(across, event.position) >= Along(across, Size()) - kBarGrip;
+            barGrip = Along(axis, event.position) - ThumbStart();
             break;
         }
         case PointerEvent::Kind::Drag: {
-            const float along = Along(axis, event.movement);
             const float track = ViewLength() - ThumbLength();
             if (!barHeld) {
-                SetScroll(Scroll() - along);
+                SetScroll(Scroll() - Along(axis, event.movement));
             } else if (track > 0) {
-                // On the bar the thumb follows the hand, and the list goes the other way.
-                SetScroll(Scroll() + along * MaxScroll() / track);
+                // On the bar the thumb stays under the hand, where it was gripped, and the list goes the other way.
+                SetScroll((Along(axis, event.position) - barGrip) * MaxScroll() / track);
             }
             break;
         }

@@ -27,11 +27,14 @@ protected:
 
 private:
     float ThumbLength();
+    float ThumbStart();
 
     Axis axis = Axis::Vertical;
     float scroll = 0;
     /// The press that is dragging went down on the bar.
     bool barHeld = false;
+    /// How far along the thumb the bar was pressed.
+    float barGrip = 0;
     Color barColor = kClear;
 };
 
