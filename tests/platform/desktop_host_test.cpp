@@ -217,6 +217,10 @@ TEST_F(DesktopInput, AFingerOrTheMouseIsOnePointerThoughSdlImitatesItWithTheOthe
         pump.Poll();
         pump.Poll();
     }
+    const Vec2 mouseAt = pump.Poll().mouse.position;
+    SDL_Event motionOfFinger{.motion = {.type = SDL_MOUSEMOTION, .which = SDL_TOUCH_MOUSEID, .x = 300, .y = 200}};
+    SDL_PushEvent(&motionOfFinger);
+    EXPECT_EQ(pump.Poll().mouse.position, mouseAt) << "a finger that slides does not take the mouse along";
 }
 
 TEST_F(DesktopInput, APadWorksWhenPluggedInAndAgainAfterBeingPulledOut) {
