@@ -19,7 +19,11 @@ TEST(CommandInput, SkipsTheFallenGoesBackAndRemembersEachCursorIntoTheNextBattle
     player.Meet("1").Up();
     EXPECT_TRUE(IsLit(player, "fullPowerAutoButton"));
     EXPECT_EQ(player.Text("commandHint/label"), "Q Auto    E Full Auto") << "no one to go back to";
-    player.Down(3).Submit();
+    player.Down(3).Heard();
+    player.Hold(Key::Enter).Step(4);
+    EXPECT_THAT(player.Heard(), ::testing::ElementsAre("enter"));
+    EXPECT_TRUE(IsLit(player, "ally0")) << "a tenth of a second passes before the next member's turn";
+    player.Step(4).Release(Key::Enter).Step(9);
     EXPECT_TRUE(IsLit(player, "ally2") && IsLit(player, "attackButton"));
     EXPECT_THAT(player.Text("commandHint/label"), HasSubstr("Esc / X Back"));
     player.Cancel(2);
@@ -109,10 +113,17 @@ TEST(CommandInput, TheSkillTargetHearsAPushAndSubmitBeforeCancel) {
 }
 
 TEST(CommandInput, AKeyDuringAutoBattleHandsTheCommandsBackAfterTheRound) {
-    for (const bool fullPower : {false, true}) {
+    for (const auto& [fullPower, byShoulder] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+        SCOPED_TRACE(::testing::Message() << (fullPower ? "full power" : "auto") << (byShoulder ? ", shoulder" : ""));
         Fighter player(5);
         player.Meet("1").Enemy(0).currentHP = 100000;
-        player.Choose("defendButton").Choose(fullPower ? "fullPowerAutoButton" : "autoButton").Wait(20);
+        player.Choose("defendButton");
+        if (byShoulder) {
+            player.Press(fullPower ? Key::E : Key::Q);
+        } else {
+            player.Choose(fullPower ? "fullPowerAutoButton" : "autoButton");
+        }
+        player.Wait(20);
         EXPECT_FALSE(player.IsVisible("commandHint"));
         EXPECT_EQ(player.log.Has("uses Rally"), !fullPower);
         player.Cancel();
@@ -156,6 +167,7 @@ TEST(CommandInput, ASkillForTheWholePartyIsConfirmedByAClickOnAMemberNotOnAFoe) 
     EXPECT_FALSE(IsLit(player, "ally1")) << "Rally still waits for its confirmation";
     player.Click("ally2").Wait(0.3f);
     EXPECT_TRUE(IsLit(player, "ally1"));
+    EXPECT_EQ(player.LogText(), "") << "the skill's note goes with the choice";
     player.Defend(2);
     EXPECT_TRUE(player.log.Has("Oda Nobunaga uses Rally"));
 }

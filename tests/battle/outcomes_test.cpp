@@ -55,13 +55,22 @@ TEST(Victory, RevivesTheFallenDropsModifiersAndPaysEveryone) {
     ModifierEngine(player.Field()).Apply(AllyAt(2), ModType::Debuff, "def-50%");
     katsuie.currentHP = hideyoshi.currentHP = 0;
     EXPECT_FALSE(player.IsVisible("ally1/portraitImage"));
-    player.FightItOut();
-    EXPECT_TRUE(player.log.Has("Shibata Katsuie struggles up"));
-    EXPECT_TRUE(player.log.Has("Victory! The enemy is routed."));
-    EXPECT_THAT(player.LogText(), HasSubstr("Hashiba Hideyoshi struggles up")) << "the last member as well";
-    EXPECT_TRUE(player.IsVisible("ally1/portraitImage")) << "the fallen look leaves him with his HP";
-    EXPECT_TRUE(player.IsVisible("ally2/portraitImage"));
+    // The victory and each member who gets up are given half a second apiece.
+    const auto secondsUntil = [&](std::string_view line) {
+        int frames = 0;
+        for (; player.LogText().find(line) == std::string::npos; ++frames) player.Step();
+        return frames * kFrameSeconds;
+    };
+    player.Press(Key::E).WaitUntil([&] { return player.log.Has("Victory! The enemy is routed."); }, 300);
+    EXPECT_NEAR(secondsUntil("Shibata Katsuie struggles up"), 0.5, 0.05);
+    EXPECT_NEAR(secondsUntil("Hashiba Hideyoshi struggles up"), 0.5, 0.05);
+    player.WaitFor("nextMark");
+    for (const char* panel : {"ally1", "ally2"}) {
+        EXPECT_TRUE(player.IsVisible(fmt::format("{}/portraitImage", panel))) << "the fallen look leaves with his HP";
+        EXPECT_GT(player.Node<ui::Image>(fmt::format("{}/hpNowImage", panel))->Fill(), 0) << "and his gauge shows it";
+    }
     player.ReadOn();
+    EXPECT_TRUE(player.log.Has("Gained 10 EXP and 20 gold."));
 
     // A level-2 bandit is worth 10 experience and 20 gold.
     EXPECT_EQ(katsuie.currentHP, 1);
@@ -84,7 +93,12 @@ TEST(Victory, ALeapOfLevelsNamesEachNewSkillAndGivesTheCrystal) {
     Fighter player(15);
     player.Meet("1").Enemy(0).exp = 3 * (9300 - 2100);
     player.Heard();
-    player.Win();
+    player.Doom(Side::Enemies).FightItOut();
+    player.PressUntil(Key::Enter, [&] { return player.LogText().find("Learned") != std::string::npos; });
+    const std::string firstSkill = player.LogText();
+    player.Wait(1);
+    EXPECT_EQ(player.LogText(), firstSkill) << "each skill waits for its own press";
+    player.ReadOn();
     EXPECT_THAT(player.Heard(), ::testing::Contains("level_up"));
     for (const char* skill : {"Daunt", "Thrust"}) {
         EXPECT_TRUE(
@@ -96,6 +110,41 @@ TEST(Victory, ALeapOfLevelsNamesEachNewSkillAndGivesTheCrystal) {
     EXPECT_EQ(hero.current_level, 31);
     EXPECT_EQ(hero.currentMP, hero.current_maxMP);
     EXPECT_EQ(player.TheGame().inventory.CountByType(ItemType::Consumable), 3);
+}
+
+TEST(Victory, AMasterlessOfficerWhoIsBeatenMayOfferToJoin) {
+    Fighter player;
+    // A visit to each of a hundred famous places makes the offer sure.
+    for (int place = 1; place <= 100; ++place) player.Data().visitedMeishoIds.insert(place);
+    player.Meet(fmt::format("busho{}", kKeiji)).Win();
+    EXPECT_EQ(player.Data().pendingBushoCharaId, kKeiji);
+    EXPECT_GE(player.Data().pendingBushoLevel, 1);
+}
+
+TEST(Victory, TheChestNamesItsItemAfterTheIconOfItsKindWithTheQualityAndPrefixRolledForIt) {
+    const struct {
+        const char *item, *shown;
+    } drops[] = {
+        {"w_001", "<sprite name=\"item_weapon\">Superb Keen Sword"},
+        {"a_001", "<sprite name=\"item_armor\">Superb Keen Cuirass"},
+        {"s_001", "<sprite name=\"item_shield\">Superb Keen War Hat"},
+        {"r_001", "<sprite name=\"item_ring\">Superb Keen Prayer Beads"},
+        {"c_102", "<sprite name=\"item_crystal\">Superb Keen Officer's Crystal"},
+    };
+    for (const auto& [item, shown] : drops) {
+        SCOPED_TRACE(item);
+        Fighter player;
+        MasterTables& tables = player.TheGame().masterData;
+        tables.qualityDataList = {{2, 1, "極上の", "Superb"}};
+        tables.prefixDataList = {{1, 1, "鋭き", "Keen", ""}};
+        tables.FindAlly(50001)->crystal = item;
+        player.Meet("busho50001", "oie").Doom(Side::Enemies).FightItOut();
+        player.PressUntil(Key::Enter, [&] { return player.LogText().find("Obtained") != std::string::npos; });
+        EXPECT_THAT(player.Node<ui::Label>("battleLogText")->Text(), HasSubstr(shown));
+        player.ReadOn();
+        const InventoryRecord& dropped = player.TheGame().inventory.inventoryList.back();
+        EXPECT_EQ(std::tuple(dropped.item_id, dropped.quality_level, dropped.prefix_id), std::tuple(item, 2, 1));
+    }
 }
 
 TEST(Victory, ADropIntoAFullKindIsSoldOffBeforeTheExperience) {
@@ -320,6 +369,7 @@ TEST(Exits, TheRebellionEndsTheRebelOrTheCampaign) {
     EXPECT_EQ(roster.Find(kHideyoshi)->current_level, 1);
     EXPECT_FALSE(player.log.Has("Hideyoshi reached"));
     EXPECT_EQ(player.Data().triggerEventOnMapLoadId, 13);
+    EXPECT_FALSE(player.Data().IsSpecialBattle()) << "the next battle is an ordinary one";
 
     roster.Find(kKatsuie)->party_flag = AllyJob::None;
     player.Data().honnoujiSavedParty = {kKatsuie};
