@@ -63,6 +63,16 @@ TEST(CommandInput, TheTargetCursorOpensForMoreThanOneFoeAndPassesOverTheFallen) 
     EXPECT_TRUE(IsLit(player, "enemy1"));
     player.Right();
     EXPECT_TRUE(IsLit(player, "enemy1"));
+    player.Click("enemy0").Wait(0.2f);
+    EXPECT_TRUE(IsLit(player, "enemy1") && !IsLit(player, "ally1")) << "a fallen foe is no target";
+
+    player.Enemy(0).currentHP = 1;
+    player.Heard();
+    player.Click("enemy0").Wait(0.2f);
+    EXPECT_THAT(player.Heard(), ::testing::ElementsAre("enter"));
+    EXPECT_TRUE(IsLit(player, "ally1"));
+    player.Meet("1_1_1").Submit();
+    EXPECT_TRUE(IsLit(player, "enemy0")) << "the foe clicked is remembered";
 }
 
 TEST(CommandInput, TheSkillListShowsLentSkillsAndRefusesWhatCannotBePaid) {
@@ -73,12 +83,17 @@ TEST(CommandInput, TheSkillListShowsLentSkillsAndRefusesWhatCannotBePaid) {
     hero.currentMP = 6;
     player.Meet("1_1").Choose("skillButton");
     EXPECT_EQ(player.Text("skillContent"), "Heavy Blow(4)\nRally(7)\n+Charge(6)");
+    EXPECT_EQ(player.LogText(), "Heavy Blow\nStrikes one foe hard.");
 
     player.Down();
     EXPECT_EQ(player.LogText(), "Rally\nStrengthens every ally.");
     player.Submit();
     EXPECT_THAT(player.LogText(), HasSubstr("Not enough MP"));
-    player.Cancel().Down().Submit();
+    player.Cancel();
+    EXPECT_EQ(player.LogText(), "\n");
+    player.Down().Heard();
+    player.Submit();
+    EXPECT_THAT(player.Heard(), ::testing::ElementsAre("enter"));
     EXPECT_TRUE(IsLit(player, "enemy0"));
     player.Cancel();
     EXPECT_TRUE(player.IsVisible("skillContent") && player.Node("skillContent")->Child(2)->IsLit());
@@ -96,7 +111,26 @@ TEST(CommandInput, ASkillOnAWholeSideMarksTheSideItActsOn) {
         player.Meet("1_1").Choose("skillButton").Down(downs).Submit();
         EXPECT_EQ(IsLit(player, "enemy0") && IsLit(player, "enemy1"), onFoes);
         EXPECT_EQ(player.IsVisible("ally0/SkillSelectFrame"), !onFoes);
+        player.Submit();
+        EXPECT_TRUE(IsLit(player, "ally1"));
+        EXPECT_FALSE(player.IsVisible("ally0/SkillSelectFrame") || IsLit(player, "enemy0"));
     }
+}
+
+TEST(CommandInput, ASkillOnOneAllyAndASkillOnOneFoeEachRememberTheirOwnTarget) {
+    Fighter player(5);
+    player.TheGame().roster.Hero()->skill_g = "手当";
+    player.Meet("1_1").Choose("skillButton").Submit().Right();
+    ASSERT_TRUE(IsLit(player, "enemy1"));
+    player.Cancel().Down(2).Submit();
+    EXPECT_TRUE(player.IsVisible("ally0/SkillSelectFrame")) << "First Aid begins on the party";
+    player.Right().Cancel().Up(2).Submit();
+    EXPECT_TRUE(IsLit(player, "enemy1"));
+    player.Cancel().Down(2).Submit();
+    EXPECT_TRUE(player.IsVisible("ally1/SkillSelectFrame"));
+    player.Submit();
+    EXPECT_TRUE(IsLit(player, "ally1"));
+    EXPECT_FALSE(player.IsVisible("ally1/SkillSelectFrame")) << "the mark goes with the choice";
 }
 
 TEST(CommandInput, TheSkillTargetHearsAPushAndSubmitBeforeCancel) {

@@ -82,6 +82,16 @@ TEST(Victory, RevivesTheFallenDropsModifiersAndPaysEveryone) {
     EXPECT_TRUE(hideyoshi.activeDebuffs.empty() && hideyoshi.def == defence) << "every member's modifiers end";
 }
 
+TEST(Victory, TheIconsOfTheBattlesModifiersLeaveThePanels) {
+    Fighter player(5);
+    player.Meet("1").Enemy(0).currentHP = 100000;
+    player.Choose("skillButton").Down().Submit().Submit();
+    player.Defend(2);
+    ASSERT_FALSE(player.Node("ally1/BuffIconPanel")->Children().empty()) << "Rally shows";
+    player.Doom(Side::Enemies).FightItOut();
+    EXPECT_TRUE(player.Node("ally1/BuffIconPanel")->Children().empty());
+}
+
 TEST(Victory, ALevelWithoutANewSkillIsAnnouncedAllTheSame) {
     Fighter player;
     player.Meet("1").Enemy(0).exp = 60;
@@ -140,7 +150,9 @@ TEST(Victory, TheChestNamesItsItemAfterTheIconOfItsKindWithTheQualityAndPrefixRo
         tables.FindAlly(50001)->crystal = item;
         player.Meet("busho50001", "oie").Doom(Side::Enemies).FightItOut();
         player.PressUntil(Key::Enter, [&] { return player.LogText().find("Obtained") != std::string::npos; });
-        EXPECT_THAT(player.Node<ui::Label>("battleLogText")->Text(), HasSubstr(shown));
+        const std::string logged = player.Node<ui::Label>("battleLogText")->Text();
+        EXPECT_THAT(logged, HasSubstr("<color=#FFB0A0>Amago Katsuhisa</color> dropped")) << "in the foes' colour";
+        EXPECT_THAT(logged, HasSubstr(shown));
         player.ReadOn();
         const InventoryRecord& dropped = player.TheGame().inventory.inventoryList.back();
         EXPECT_EQ(std::tuple(dropped.item_id, dropped.quality_level, dropped.prefix_id), std::tuple(item, 2, 1));
