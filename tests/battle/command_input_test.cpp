@@ -89,8 +89,10 @@ TEST(CommandInput, TheSkillListShowsLentSkillsAndRefusesWhatCannotBePaid) {
     EXPECT_EQ(player.LogText(), "Rally\nStrengthens every ally.");
     player.Submit();
     EXPECT_THAT(player.LogText(), HasSubstr("Not enough MP"));
+    player.Heard();
     player.Cancel();
     EXPECT_EQ(player.LogText(), "\n");
+    EXPECT_THAT(player.Heard(), ::testing::IsEmpty()) << "a cancel reads on in silence";
     player.Down().Heard();
     player.Submit();
     EXPECT_THAT(player.Heard(), ::testing::ElementsAre("enter"));

@@ -319,6 +319,7 @@ TEST(Exits, ASpecialBattleRefusesEscapeAndTheOthersAttack) {
     player.Heard();
     player.Submit();
     EXPECT_THAT(player.Heard(), ::testing::Contains("enter")) << "the press that reads on is heard";
+    EXPECT_FALSE(player.IsVisible("nextMark") || player.IsVisible("proceedArea")) << "and puts the mark away";
     player.WaitFor("commandHint");
     EXPECT_FALSE(player.log.Has("Hideyoshi attacks"));
     EXPECT_TRUE(player.log.Has("Nobunaga attacks") && player.log.Has("Katsuie attacks"));
