@@ -452,13 +452,19 @@ TEST(Panels, ShowHeartsWeaponsModifiersAndCyclingPortraits) {
         for (const char* buff : {"spd+10%", "atk+20%", "spell+9%"}) engine.Apply(AllyAt(member), ModType::Buff, buff);
         for (const char* debuff : {"atk-20%", "def-10%"}) engine.Apply(AllyAt(member), ModType::Debuff, debuff);
     }
+    engine.Apply(AllyAt(1), ModType::Buff, "spell+10%");
+    engine.Apply(AllyAt(1), ModType::Debuff, "spd-10%");
     player.TheGame().engine.scenes.Controller<BattleManager>()->RefreshAllAllyHPBars();
-    for (const char* panel : {"ally0/BuffIconPanel", "ally2/BuffIconPanel"}) {
-        std::vector<std::string> icons;
-        for (const ui::Ref<>& icon : player.Node(panel)->Children())
-            icons.push_back(icon.As<ui::Image>()->PictureName());
-        EXPECT_THAT(icons, ElementsAre("Images/Icons/debuff_def", "Images/Icons/buff_spd")) << panel;
+    const auto icons = [&](const std::string& member) {
+        std::vector<std::string> pictures;
+        for (const ui::Ref<>& icon : player.Node(member + "/BuffIconPanel")->Children())
+            pictures.push_back(icon.As<ui::Image>()->PictureName());
+        return pictures;
+    };
+    for (const char* member : {"ally0", "ally2"}) {
+        EXPECT_THAT(icons(member), ElementsAre("Images/Icons/debuff_def", "Images/Icons/buff_spd")) << member;
     }
+    EXPECT_THAT(icons("ally1"), ElementsAre("Images/Icons/buff_spell", "Images/Icons/debuff_spd"));
 
     AllyStatus& hero = player.Ally(0);
     hero.currentHP = hero.current_maxHP / 4;
