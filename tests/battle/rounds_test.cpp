@@ -216,6 +216,9 @@ TEST(Rounds, ASkillThatFellsAFoeSaysSoAndShadesIt) {
     CastFirst(player, strike);
     EXPECT_THAT(player.LogText(), ::testing::HasSubstr("Takeda Shingen falls!"));
     EXPECT_FALSE(player.IsVisible("enemy0/portraitImage"));
+    EXPECT_EQ(player.Node<ui::Image>("enemy0/shadeImage")->PictureName(),
+              player.Node<ui::Image>("enemy0/portraitImage")->PictureName())
+        << "his shade stays behind";
 }
 
 TEST(Rounds, EveryTypeOfEnemySkill) {
@@ -471,6 +474,9 @@ TEST(Panels, ShowHeartsWeaponsModifiersAndCyclingPortraits) {
     EXPECT_EQ(player.Step().Node("ally0/hpRow")->State(), "low") << "a quarter of his HP left";
     hero.currentHP += 1;
     EXPECT_EQ(player.Step().Node("ally0/hpRow")->State(), "");
+    hero.currentMP = hero.current_maxMP / 2;
+    EXPECT_FLOAT_EQ(player.Step().Node<ui::Image>("ally0/mpNowImage")->Fill(),
+                    static_cast<float>(hero.currentMP) / static_cast<float>(hero.current_maxMP));
 }
 
 }  // namespace
