@@ -438,12 +438,14 @@ TEST(Panels, ShowHeartsWeaponsModifiersAndCyclingPortraits) {
     Fighter player;
     player.TheGame().masterData.enemyDataList[0].image = "wolf&nothing&boar.png";
     player.TheGame().masterData.enemyDataList[0].weapon_type = 0;
+    player.TheGame().masterData.FindAlly(fixture::kKeiji)->weapon_type = 4;
     player.Meet("busho401_busho201_1");
     const auto picture = [&](std::string_view node) { return player.Node<ui::Image>(node)->PictureName(); };
     EXPECT_EQ(player.Text("enemy0"), "Maeda Keiji  Lv2");
     EXPECT_TRUE(player.IsVisible("enemy0/Heart"));
     EXPECT_FALSE(player.IsVisible("enemy1/Heart") || player.IsVisible("enemy2/weaponIcon"));
     EXPECT_EQ(picture("enemy1/weaponIcon"), "Images/Icons/weapon_cavalry");
+    EXPECT_EQ(picture("enemy0/weaponIcon"), "Images/Icons/weapon_other") << "the last weapon type";
     EXPECT_TRUE(player.log.Has("Images/Enemy/nothing"));
     for (const char* shown : {"Images/Enemy/wolf", "Images/Enemy/boar", "Images/Enemy/wolf"}) {
         EXPECT_EQ(picture("enemy2/portraitImage"), shown);
@@ -477,6 +479,11 @@ TEST(Panels, ShowHeartsWeaponsModifiersAndCyclingPortraits) {
     hero.currentMP = hero.current_maxMP / 2;
     EXPECT_FLOAT_EQ(player.Step().Node<ui::Image>("ally0/mpNowImage")->Fill(),
                     static_cast<float>(hero.currentMP) / static_cast<float>(hero.current_maxMP));
+
+    // A lord whose house has fallen serves no one, but a foe who only bears his number is no officer.
+    player.TheGame().masterData.FindAlly(fixture::kNobunaga)->shikanID = 0;
+    player.Meet("101");
+    EXPECT_FALSE(player.IsVisible("enemy0/Heart"));
 }
 
 }  // namespace
