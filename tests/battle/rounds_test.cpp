@@ -446,6 +446,7 @@ TEST(Panels, ShowHeartsWeaponsModifiersAndCyclingPortraits) {
     EXPECT_FALSE(player.IsVisible("enemy1/Heart") || player.IsVisible("enemy2/weaponIcon"));
     EXPECT_EQ(picture("enemy1/weaponIcon"), "Images/Icons/weapon_cavalry");
     EXPECT_EQ(picture("enemy0/weaponIcon"), "Images/Icons/weapon_other") << "the last weapon type";
+    EXPECT_THAT(picture("enemy0/portraitImage"), ::testing::StartsWith("Images/Ally/")) << "an officer's own face";
     EXPECT_TRUE(player.log.Has("Images/Enemy/nothing"));
     for (const char* shown : {"Images/Enemy/wolf", "Images/Enemy/boar", "Images/Enemy/wolf"}) {
         EXPECT_EQ(picture("enemy2/portraitImage"), shown);
