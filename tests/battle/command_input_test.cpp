@@ -73,6 +73,8 @@ TEST(CommandInput, TheTargetCursorOpensForMoreThanOneFoeAndPassesOverTheFallen) 
     EXPECT_TRUE(IsLit(player, "ally1"));
     player.Meet("1_1_1").Submit();
     EXPECT_TRUE(IsLit(player, "enemy0")) << "the foe clicked is remembered";
+    player.Hold(Key::Right).Hold(Key::Escape).Step().Release(Key::Right).Release(Key::Escape).Step(2);
+    EXPECT_TRUE(IsLit(player, "ally0") && !IsLit(player, "enemy1")) << "an attack's target hears Cancel before a push";
 }
 
 TEST(CommandInput, TheSkillListShowsLentSkillsAndRefusesWhatCannotBePaid) {

@@ -122,6 +122,15 @@ TEST(Victory, ALeapOfLevelsNamesEachNewSkillAndGivesTheCrystal) {
     EXPECT_EQ(player.TheGame().inventory.CountByType(ItemType::Consumable), 3);
 }
 
+TEST(Victory, ACrystalIntoAFullKindIsSoldOffAsWell) {
+    Fighter player(15);
+    InventoryManager& inventory = player.TheGame().inventory;
+    while (inventory.CountByType(ItemType::Consumable) < 27) inventory.AddItemFromParams("c_102", 0, 0);
+    player.Meet("1").Enemy(0).exp = 3 * (9300 - 2100);
+    player.Win();
+    EXPECT_EQ(inventory.CountByType(ItemType::Consumable), 27);
+}
+
 TEST(Victory, AMasterlessOfficerWhoIsBeatenMayOfferToJoin) {
     Fighter player;
     // A visit to each of a hundred famous places makes the offer sure.
