@@ -32,6 +32,11 @@ TEST(Typewriter, KeepsThePaceOfUtf16UnitsButShowsOnlyWholeCharactersAndNoTag) {
     label->SetText("set by hand");
     EXPECT_EQ(label->VisibleText(), "set by hand") << "a text set by hand shows whole";
 
+    typewriter.PlayText("a𠮷");
+    for (; typewriter.IsPlaying(); player.Wait(0.05f)) {
+        EXPECT_EQ(typewriter.IsComplete(), label->VisibleText() == "a𠮷") << label->VisibleText();
+    }
+
     player.Data().typewriterEnabled = false;
     typewriter.PlayText("at once");
     EXPECT_EQ(label->VisibleText(), "at once");
@@ -51,6 +56,10 @@ TEST(Tutorial, OnePressCompletesTheTextWhichThenShowsItsMarkAndTheNextTurnsThePa
     EXPECT_TRUE(player.IsVisible("panel1"));
     player.Release(Key::Right).Step(3);
     EXPECT_TRUE(player.IsVisible("panel2"));
+
+    const auto typed = player.Node<ui::Label>("panel2/text");
+    player.WaitUntil([&] { return typed->VisibleText() == player.Text("panel2/text"); });
+    EXPECT_TRUE(player.Step(2).IsVisible("panel2/nextMark")) << "as soon as the text is whole";
 }
 
 TEST(Tutorial, APushThatCompletesTheTextDoesNotAlsoTurnThePage) {
@@ -103,6 +112,7 @@ TEST(Tutorial, ReturnsToTheTownItWasOpenedFrom) {
     player.Submit();
     EXPECT_THAT(foreseen, ElementsAre("Town")) << "while the cover closes, so that the town's pictures are ready";
     EXPECT_EQ(player.Scene(), "Tutorial");
+    EXPECT_FALSE(player.IsVisible("pageText")) << "the count of pages goes with the last";
     player.WaitForScene("Town", 1);
     EXPECT_TRUE(player.Data().showTownOverlayRequest);
     EXPECT_EQ(player.TheGame().handOver.tutorial.ReturnTo, "MainMap");
