@@ -56,6 +56,7 @@ TEST(Tutorial, OnePressCompletesTheTextWhichThenShowsItsMarkAndTheNextTurnsThePa
     EXPECT_TRUE(player.IsVisible("panel1"));
     player.Release(Key::Right).Step(3);
     EXPECT_TRUE(player.IsVisible("panel2"));
+    EXPECT_FALSE(player.IsVisible("panel1")) << "the page turned goes away";
 
     const auto typed = player.Node<ui::Label>("panel2/text");
     player.WaitUntil([&] { return typed->VisibleText() == player.Text("panel2/text"); });
@@ -113,6 +114,8 @@ TEST(Tutorial, ReturnsToTheTownItWasOpenedFrom) {
     EXPECT_THAT(foreseen, ElementsAre("Town")) << "while the cover closes, so that the town's pictures are ready";
     EXPECT_EQ(player.Scene(), "Tutorial");
     EXPECT_FALSE(player.IsVisible("pageText")) << "the count of pages goes with the last";
+    const float closing = player.Node("fader")->Alpha();
+    EXPECT_GT(player.Step(3).Node("fader")->Alpha(), closing) << "the cover darkens as it closes";
     player.WaitForScene("Town", 1);
     EXPECT_TRUE(player.Data().showTownOverlayRequest);
     EXPECT_EQ(player.TheGame().handOver.tutorial.ReturnTo, "MainMap");
