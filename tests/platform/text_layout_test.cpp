@@ -119,10 +119,17 @@ TEST(Markup, TagsNestAndStyleTheirText) {
     EXPECT_EQ(text.characters[2].color, std::nullopt);
     EXPECT_EQ(text.characters[2].size, 30);
     EXPECT_THAT(text.sprites, ::testing::ElementsAre("coin"));
-    for (const auto& [markup, size] :
-         {std::pair("<size=+4>d", 34), std::pair("<size=-4>d", 26), std::pair("<size=-40>d", 0)}) {
+    for (const auto& [markup, size] : {std::pair("<size=+4>d", 34), std::pair("<size=-4>d", 26),
+                                       std::pair("<size=-40>d", 0), std::pair("<size=999>d", 400)}) {
         EXPECT_EQ(ParseMarkup(markup, 30).characters[0].size, size) << markup;
     }
+
+    const StyledText aligned = ParseMarkup("<align=left>a<align=center>b</align>c</align>d", 30);
+    std::vector<std::optional<float>> aligns;
+    for (const StyledCharacter& c : aligned.characters) aligns.push_back(c.align);
+    EXPECT_THAT(aligns, ::testing::ElementsAre(0.0f, 0.5f, 0.0f, std::nullopt));
+    EXPECT_THAT(ParseMarkup(R"(<sprite name="the_icon_of_a_rather_long_name">)", 30).sprites,
+                ::testing::ElementsAre("the_icon_of_a_rather_long_name"));
 }
 
 TEST(Markup, WhatIsMalformedOrLiteralIsShownAsText) {
