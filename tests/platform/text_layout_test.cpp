@@ -133,13 +133,19 @@ TEST(Markup, TagsNestAndStyleTheirText) {
 }
 
 TEST(Markup, WhatIsMalformedOrLiteralIsShownAsText) {
-    for (const char* text : {"<color=#12>a", "a < b > c", "<size=big>", "<color=red", "<sprite name=\"../x\">"}) {
+    for (const char* text : {"<color=#12>a", "a < b > c", "<size=big>", "<color=red", "<sprite name=\"../x\">",
+                             "<sprite name=\"x.png\">"}) {
         EXPECT_EQ(StripMarkup(text), text);
     }
     EXPECT_EQ(StripMarkup(Literal("<size=99>Bob")), "<size=99>Bob");
     EXPECT_EQ(StripMarkup("a\xC3</color>"), "a\uFFFD");
     EXPECT_EQ(StripMarkup("</size>a</color>b"), "ab") << "a tag closed before any was opened";
     EXPECT_EQ(StripMarkup("a\tb\u0007c"), "a bc") << "a tab is a space, and other controls are dropped";
+    std::string sprites;
+    for (int i = 0; i <= 1000; ++i) sprites += "<sprite name=\"coin\">";
+    const StyledText many = ParseMarkup(sprites, 30);
+    EXPECT_EQ(many.sprites.size(), 1000);
+    EXPECT_EQ(StripMarkup(sprites), "<sprite name=\"coin\">") << "the sprite beyond the last is text";
 }
 
 }  // namespace
