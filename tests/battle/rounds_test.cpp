@@ -345,6 +345,11 @@ TEST(Rounds, ABlowShowsItsEffectOnThePanelItStrikes) {
     EXPECT_EQ(effectOn("enemy0"), "SlashEffect") << "an ally's blow";
     player.WaitUntil([&] { return !(effectOn("ally0") + effectOn("ally1") + effectOn("ally2")).empty(); });
     EXPECT_EQ(effectOn("ally0") + effectOn("ally1") + effectOn("ally2"), "DamageEffect") << "the foe's blow";
+    // Eight pictures at twenty-seven a second, and a tenth of a second more.
+    player.Wait(0.35f);
+    EXPECT_EQ(effectOn("ally0") + effectOn("ally1") + effectOn("ally2"), "DamageEffect");
+    player.Wait(0.1f);
+    EXPECT_EQ(effectOn("ally0") + effectOn("ally1") + effectOn("ally2"), "");
 }
 
 TEST(Rounds, OnceARoundIsOverOnlyTheOneToBeOrderedIsFramed) {
