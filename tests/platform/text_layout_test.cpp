@@ -119,6 +119,7 @@ TEST(Markup, TagsNestAndStyleTheirText) {
     EXPECT_EQ(text.characters[2].color, std::nullopt);
     EXPECT_EQ(text.characters[2].size, 30);
     EXPECT_THAT(text.sprites, ::testing::ElementsAre("coin"));
+    EXPECT_EQ(StripMarkup(R"(<color=#FF0000>a</color><sprite name="coin">b)"), "ab") << "a sprite is no text";
     for (const auto& [markup, size] : {std::pair("<size=+4>d", 34), std::pair("<size=-4>d", 26),
                                        std::pair("<size=-40>d", 0), std::pair("<size=999>d", 400)}) {
         EXPECT_EQ(ParseMarkup(markup, 30).characters[0].size, size) << markup;
@@ -134,7 +135,7 @@ TEST(Markup, TagsNestAndStyleTheirText) {
 
 TEST(Markup, WhatIsMalformedOrLiteralIsShownAsText) {
     for (const char* text : {"<color=#12>a", "a < b > c", "<size=big>", "<color=red", "<sprite name=\"../x\">",
-                             "<sprite name=\"x.png\">"}) {
+                             "<sprite name=\"x.png\">", "<sprite=\"coin\">", "<nobr=1>"}) {
         EXPECT_EQ(StripMarkup(text), text);
     }
     EXPECT_EQ(StripMarkup(Literal("<size=99>Bob")), "<size=99>Bob");
