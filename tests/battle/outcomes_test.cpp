@@ -95,8 +95,11 @@ TEST(Victory, TheIconsOfTheBattlesModifiersLeaveThePanels) {
 TEST(Victory, ALevelWithoutANewSkillIsAnnouncedAllTheSame) {
     Fighter player;
     player.Meet("1").Enemy(0).exp = 60;
-    player.Win();
-    EXPECT_TRUE(player.log.Has("Oda Nobunaga reached level 2!"));
+    player.Doom(Side::Enemies).Ally(0).currentHP = 10;
+    player.FightItOut();
+    player.PressUntil(Key::Enter, [&] { return player.log.Has("Oda Nobunaga reached level 2!"); });
+    EXPECT_EQ(player.Node<ui::Image>("ally0/hpNowImage")->Fill(), 1) << "restored as his new level is read";
+    player.ReadOn();
 }
 
 TEST(Victory, ALeapOfLevelsNamesEachNewSkillAndGivesTheCrystal) {
