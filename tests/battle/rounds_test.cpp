@@ -431,9 +431,10 @@ TEST(Rounds, TheFastSpeedHalvesTheirWaits) {
 }
 
 TEST(Panels, TheSkillListCoversNoEnemy) {
-    for (const char* enemies : {"1_1_1", "1_1_1_1", "1_1_1_1_1"}) {
+    for (const auto& [enemies, crowded] : {std::pair{"1_1_1", false}, {"1_1_1_1", true}, {"1_1_1_1_1", true}}) {
         Fighter player;
         player.Meet(enemies).Choose("skillButton");
+        EXPECT_EQ(player.Node("enemyAreaContainer")->State() == "crowded", crowded) << "three foes have room";
         const Rect lastEnemy = player.Node("enemyAreaContainer")->Children().back()->ScreenRect();
         EXPECT_LE(lastEnemy.Right(), player.Node("skillCommandArea")->ScreenRect().x) << enemies;
     }
