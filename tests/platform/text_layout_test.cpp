@@ -89,6 +89,7 @@ TEST(TextLayout, ShrinksRatherThanCutAWordUnlessItMust) {
     const TextStyle shrinking{.size = 10, .minSize = 7, .lineSpacing = 1};
     EXPECT_FLOAT_EQ(LayOutText("ab cdefgh", shrinking, {50, 30}, face).shrink, 0.8f);
     EXPECT_FLOAT_EQ(LayOutText("ab cdefg", shrinking, {50, 30}, face).shrink, 1);
+    EXPECT_FLOAT_EQ(LayOutText("abcdefghij", shrinking, {50, 30}, face).shrink, 1) << "cut at every size";
 }
 
 TEST(TextLayout, PlacesLinesByTheirAlignmentWithTheLeadingAroundThemHoldingNoInk) {
@@ -102,6 +103,10 @@ TEST(TextLayout, PlacesLinesByTheirAlignmentWithTheLeadingAroundThemHoldingNoInk
     EXPECT_NEAR(layout.glyphs[0].pen.y - topBaseline, 10 + 2.5, 1e-4) << "ten to spare, and half the leading";
     EXPECT_NEAR(layout.glyphs[2].pen.x, 80, 1e-4);
     EXPECT_NEAR(layout.glyphs[2].pen.y - layout.glyphs[0].pen.y, 15, 1e-4);
+    EXPECT_FLOAT_EQ(LayOutText("ab\n\ncd", style, {100, 99}, face).size.y, 45) << "a blank line keeps its height";
+    const TextLayout withSprite = LayOutText("<sprite name=\"coin\">a", style, {100, 40}, face);
+    ASSERT_EQ(withSprite.glyphs.size(), 2);
+    EXPECT_NEAR(withSprite.glyphs[1].pen.x - withSprite.glyphs[0].pen.x, 13, 1e-4) << "a sprite is wider than a letter";
     // Fifteen a line, but the outer halves of the leading may lie outside the box.
     for (const Overflow overflow : {Overflow::Visible, Overflow::Ellipsis}) {
         const TextLayout snug =
