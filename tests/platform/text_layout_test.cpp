@@ -107,6 +107,13 @@ TEST(TextLayout, PlacesLinesByTheirAlignmentWithTheLeadingAroundThemHoldingNoInk
     const TextLayout withSprite = LayOutText("<sprite name=\"coin\">a", style, {100, 40}, face);
     ASSERT_EQ(withSprite.glyphs.size(), 2);
     EXPECT_NEAR(withSprite.glyphs[1].pen.x - withSprite.glyphs[0].pen.x, 13, 1e-4) << "a sprite is wider than a letter";
+    const float unbounded = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(LayOutText("ab", style, {unbounded, unbounded}, face).glyphs[0].pen.x, 0) << "no room to share out";
+    const TextLayout cut = LayOutText("aa<sprite name=\"coin\">\nbb",
+                                      {.size = 10, .lineSpacing = 1, .overflow = Overflow::Ellipsis}, {40, 10}, face);
+    ASSERT_FALSE(cut.glyphs.empty());
+    EXPECT_EQ(cut.glyphs.back().styled.character, U'…');
+    EXPECT_EQ(cut.glyphs.back().styled.sprite, 0) << "the dots that take a sprite's place are no sprite";
     // Fifteen a line, but the outer halves of the leading may lie outside the box.
     for (const Overflow overflow : {Overflow::Visible, Overflow::Ellipsis}) {
         const TextLayout snug =
