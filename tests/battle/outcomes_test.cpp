@@ -355,6 +355,7 @@ TEST(Exits, TheFinalBattleRunsThroughThreePhasesToAnEnding) {
         EXPECT_TRUE(player.log.Has("The vanguard is broken.") && player.log.Has("At last their main camp marches out."))
             << "each phase announced as the one before it is won";
         player.PressUntil(Key::Enter, [&] { return player.LogText().find("united the realm") != std::string::npos; });
+        EXPECT_THAT(player.LogText(), HasSubstr("Oda Nobunaga has won the day"));
         EXPECT_THAT(player.Foreseen(), Contains("ending_field")) << "the ending's first picture, decoded meanwhile";
         player.ReadOn();
     }
@@ -367,8 +368,11 @@ TEST(Exits, AnEncirclementComesInTwoWaves) {
     Fighter player;
     player.Data().houiBattlePhase = 1;
     player.Data().houiReserveString = "busho301";
-    player.Meet("busho201", "houi").Win();
-    EXPECT_TRUE(player.log.Has("There is no time to rest: the second wave closes in!"));
+    player.Meet("busho201", "houi").Doom(Side::Enemies).FightItOut();
+    player.PressUntil(Key::Enter, [&] { return player.LogText().find("second wave") != std::string::npos; });
+    player.Wait(1);
+    EXPECT_THAT(player.LogText(), HasSubstr("There is no time to rest: the second wave closes in!")) << "until read";
+    player.ReadOn();
     EXPECT_EQ(player.Enemy(0).enemy_id, kKenshin);
     EXPECT_TRUE(player.Device().audio.IsMusicPlaying());
     player.Win();
@@ -398,8 +402,10 @@ TEST(Exits, TheRebellionEndsTheRebelOrTheCampaign) {
 
     roster.Find(kKatsuie)->party_flag = AllyJob::None;
     player.Data().honnoujiSavedParty = {kKatsuie};
+    player.TheGame().localization.SetLanguage(GameLanguage::Japanese);
     player.Meet("busho103", "honnouji").Doom(Side::Allies).FightItOut();
-    player.PressUntil(Key::Enter, [&] { return player.LogText().find("into the flames") != std::string::npos; });
+    player.PressUntil(Key::Enter, [&] { return player.LogText().find("炎の中に消えた") != std::string::npos; });
+    EXPECT_THAT(player.LogText(), HasSubstr(roster.Hero()->chara_name + "は炎の中に消えた")) << "by his own name";
     EXPECT_THAT(player.Foreseen(), Contains("ending_flames")) << "the ending's first picture, decoded meanwhile";
     player.Step(2);
     // Up to the battle's last picture, which is drawn in the frame that reads the line.
