@@ -112,9 +112,13 @@ TEST(CommandInput, ASkillOnAWholeSideMarksTheSideItActsOn) {
         SCOPED_TRACE(onFoes ? "Taunt" : "Rally");
         Fighter player(5);
         player.TheGame().roster.Hero()->skill_a = "挑発";
-        player.Meet("1_1").Choose("skillButton").Down(downs).Submit();
+        player.Meet("1_1_1").Enemy(2).currentHP = 0;
+        player.Ally(2).currentHP = 0;
+        player.Choose("skillButton").Down(downs).Submit();
         EXPECT_EQ(IsLit(player, "enemy0") && IsLit(player, "enemy1"), onFoes);
         EXPECT_EQ(player.IsVisible("ally0/SkillSelectFrame"), !onFoes);
+        EXPECT_FALSE(IsLit(player, "enemy2") || player.IsVisible("ally2/SkillSelectFrame"))
+            << "the fallen are left out";
         player.Submit();
         EXPECT_TRUE(IsLit(player, "ally1"));
         EXPECT_FALSE(player.IsVisible("ally0/SkillSelectFrame") || IsLit(player, "enemy0"));
@@ -135,6 +139,9 @@ TEST(CommandInput, ASkillOnOneAllyAndASkillOnOneFoeEachRememberTheirOwnTarget) {
     player.Submit();
     EXPECT_TRUE(IsLit(player, "ally1"));
     EXPECT_FALSE(player.IsVisible("ally1/SkillSelectFrame")) << "the mark goes with the choice";
+
+    player.Meet("1_1").Choose("attackButton");
+    EXPECT_TRUE(IsLit(player, "enemy0")) << "an attack keeps a target of its own";
 }
 
 TEST(CommandInput, TheSkillTargetHearsAPushAndSubmitBeforeCancel) {
