@@ -306,10 +306,13 @@ TEST(Exits, EscapeLeadsToTheEncounterOrTheCastlesEntrance) {
         inDungeon ? climb.FightAbove(player) : void(player.Open("Battle"));
         const int attack = player.Ally(0).atk;
         ModifierEngine(player.Field()).Apply(AllyAt(0), ModType::Buff, "atk+50%");
-        player.Choose("runButton");
+        player.MoveTo("runButton").Hold(Key::Enter).Step(3).Release(Key::Enter);
+        int framesAfterTheLine = 0;
         for (int frame = 0; frame < 600 && player.Scene() == "Battle"; ++frame, player.Step()) {
             EXPECT_THAT(player.Text("ally1/hpText"), HasSubstr("HP: 0/")) << "fallen, up to the battle's last picture";
+            if (player.LogText().find("sounds the retreat") != std::string::npos) ++framesAfterTheLine;
         }
+        EXPECT_NEAR(framesAfterTheLine * kFrameSeconds, 0.5, 0.05) << "the retreat is given half a second";
         player.WaitForScene("MainMap");
         EXPECT_TRUE(player.log.Has("sounds the retreat, and the party gets away!"));
         const AllyStatus& hero = *player.TheGame().roster.Hero();
