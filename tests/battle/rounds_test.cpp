@@ -164,7 +164,7 @@ TEST(Rounds, AHealedPanelBlinksTwiceInItsColourAndThenShowsAsBefore) {
     const ui::Color cyan{0, 1, 1, 1};
     std::vector<std::pair<bool, int>> blink;  // Each stretch of the blink: shown or not, and for how many frames.
     player.WaitUntil([&] { return frame->GetColor() == cyan; });
-    while (frame->GetColor() == cyan) {
+    for (int frames = 0; frame->GetColor() == cyan && frames < 120; ++frames) {
         if (blink.empty() || blink.back().first != frame->IsShown()) blink.emplace_back(frame->IsShown(), 0);
         ++blink.back().second;
         player.Step();
