@@ -326,6 +326,31 @@ TEST_F(Staging, WhatOpensOrMovesUnderAStillMouseTakesItsHover) {
     EXPECT_EQ(root->Find("behind")->State(), "hover");
 }
 
+TEST_F(Staging, KeysOrAPadPutTheMouseDownUntilItMovesAgain) {
+    Load(R"(<Button name="behind" w="300" h="300"/>
+            <Node name="dialog" shown="false"><Button name="front" w="100" h="100"/></Node>)");
+    const auto press = [&](Key key) {
+        device.input.KeyDown(key);
+        engine.Step();
+        device.input.KeyUp(key);
+        engine.Step();
+    };
+    for (const Key key : {Key::Down, Key::PadSouth}) {
+        root->Find("dialog")->Hide();
+        Mouse({50, 60}, false);
+        ASSERT_EQ(root->Find("behind")->State(), "hover");
+
+        press(key);
+        EXPECT_EQ(root->Find("behind")->State(), "") << "a player at the keys sees one lit button, not two";
+        root->Find("dialog")->Show();
+        engine.Step();
+        EXPECT_EQ(root->Find("front")->State(), "") << "nor does what opens under the mouse light";
+
+        Mouse({51, 50}, false);
+        EXPECT_EQ(root->Find("front")->State(), "hover") << "until the mouse moves";
+    }
+}
+
 TEST_F(Staging, ANewSizeOfTheWindowHoversTheButtonNowUnderTheStillMouse) {
     Load(R"(<Button name="near" w="100" h="100"/><Button name="far" x="200" w="100" h="100"/>)");
     const auto resize = [&](Vec2 size) {

@@ -24,6 +24,12 @@ void PointerRouter::Route(const InputState& input) {
         view->SetScroll(view->Scroll() - input.wheel * kUnitsPerWheelNotch);
     }
     const bool mouseMoved = input.mouse.movement != Vec2() || input.mouse.began;
+    // A player who turns to the keys or a pad has put the mouse down: what lies under it is lit no more, and nothing
+    // that opens there later is, until it moves again.
+    const bool keysTookOver = input.pressed.HasAny(KeySet::Keyboard() | KeySet::Gamepad()) || input.stick != Vec2();
+    if (keysTookOver && !mouseMoved && std::exchange(mouseSeen, false)) {
+        Send(std::exchange(hovered, {}), Kind::Exit, input.mouse);
+    }
     mouseSeen = mouseSeen || mouseMoved;
     // What lies under a mouse that stays where it is changes too: a list scrolls, a panel opens or its rows close up,
     // the window takes a new size.

@@ -35,7 +35,7 @@ private:
     Stage& stage;
     std::map<int, Grip> grips;
     Ref<> hovered;
-    /// A phone has no mouse, whose position then means nothing.
+    /// A phone has no mouse, whose position then means nothing; nor has a player at the keys until he moves it.
     bool mouseSeen = false;
 };
 
