@@ -32,6 +32,21 @@ TEST(SaveSlotList, DescribesEachSlotAndGoesRound) {
     EXPECT_THAT(rig.VisualFaults(), IsEmpty());
 }
 
+TEST(SaveSlotList, EachOpeningPausesLongerAfterItsFirstMove) {
+    Rig rig("Shared/SaveSlots");
+    SaveSlotList list(rig.TheGame(), rig.Add("SaveSlotPanel"), {.pushes = {.initialDelay = 0.5f, .repeatDelay = 0.1f}});
+    std::vector<CursorEvent> events;
+    rig.Drive(list, events);
+    for (int opening = 1; opening <= 2; ++opening) {
+        list.Open();
+        rig.Down().Wait(0.2f).Down();
+        EXPECT_EQ(list.Slot(), 2) << "opening " << opening;
+        rig.Wait(0.4f).Down().Wait(0.2f).Down();
+        EXPECT_EQ(list.Slot(), 4) << "opening " << opening;
+        rig.Cancel();
+    }
+}
+
 TEST(SaveSlotList, AHeroIsNamedInTheCurrentLanguageAndNoSavedNameIsMarkup) {
     Rig rig;
     const auto shown = [&](const std::string& hero) {
