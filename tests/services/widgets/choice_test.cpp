@@ -121,6 +121,38 @@ TEST(YesNoButtons, ASelectionTakenFromBothLeavesTheCursorWhereItWas) {
     }
 }
 
+TEST(YesNoButtons, SubmitAnswersWithTheButtonThePointerSelected) {
+    Rig rig("Shared/YesNo");
+    YesNoButtons choice(rig.TheGame(), rig.Add("YesNoDialog"));
+    std::vector<Answer> answers;
+    rig.Drive(choice, answers);
+    choice.Open();
+    rig.Step();
+    // Pressed on No and let go of away from both buttons: no click, but No holds the selection.
+    const Rect no = choice.NoButton()->ScreenRect();
+    rig.Drag(no.Centre(), {no.Right() + 200, no.Bottom() + 200}).Step();
+    EXPECT_TRUE(choice.NoButton()->IsSelected());
+    EXPECT_THAT(answers, IsEmpty());
+    rig.Submit();
+    EXPECT_THAT(answers, ElementsAre(No));
+}
+
+TEST(YesNoButtons, EachOpeningPausesLongerAfterItsFirstPush) {
+    Rig rig("Shared/YesNo");
+    YesNoButtons choice(rig.TheGame(), rig.Add("YesNoDialog"),
+                        {.sideways = Sideways::Toggles, .pushes = {.initialDelay = 0.5f, .repeatDelay = 0.1f}});
+    std::vector<Answer> answers;
+    rig.Drive(choice, answers);
+    for (int opening = 1; opening <= 2; ++opening) {
+        choice.Open();
+        rig.Right().Wait(0.2f).Right();
+        EXPECT_EQ(choice.Cursor(), No) << "opening " << opening;
+        rig.Wait(0.4f).Right().Wait(0.2f).Right();
+        EXPECT_EQ(choice.Cursor(), No) << "opening " << opening;
+        choice.Close();
+    }
+}
+
 TEST(YesNoText, WritesTheMarkWhereTheCursorIs) {
     Rig rig;
     const auto label = rig.Add<ui::Label>("Text");
