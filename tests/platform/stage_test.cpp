@@ -248,6 +248,8 @@ TEST_F(Staging, TheBarOfAListMovesWithTheHandThatDragsIt) {
     for (float y = 201; y >= 43; y -= 2) Mouse({95, y}, true);
     Mouse({95, 42}, false);
     EXPECT_EQ(down->Scroll(), 100);
+    gesture({95, 40}, {60, 25});
+    EXPECT_EQ(down->Scroll(), 50) << "a hand that took hold of the bar keeps it as it strays off it";
 }
 
 TEST_F(Staging, AButtonShowsWhatItIsAndAPressSelectsOnlyOneThatTakesIt) {
@@ -441,6 +443,15 @@ TEST_F(Staging, TheSelectionMovesOnlyOntoANeighbourInSightThatTakesInput) {
     EXPECT_EQ(moved(Direction::Down), "bottom");
     EXPECT_EQ(moved(Direction::Left), "bottom") << "no neighbour that way";
     EXPECT_EQ(moved(Direction::Up), "middle");
+
+    int clicks = 0;
+    middle->OnClick([&] { ++clicks; });
+    root->Find("box")->Hide();
+    middle->Submit();
+    EXPECT_EQ(clicks, 0) << "a selection hidden with its panel is not clicked by Submit";
+    root->Find("box")->Show();
+    middle->Submit();
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Staging, ATextFieldComposesEditsAndSubmits) {
