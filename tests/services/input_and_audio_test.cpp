@@ -227,6 +227,7 @@ TEST_F(Services, AHighlightFollowsThePointerAndStaysWithTheSelection) {
         player.Step();
         return button->Scale();
     };
+    EXPECT_EQ(button->GetColor().r, 0.3f) << "it starts with the deselected look";
     EXPECT_EQ(scaleWithMouseAt(30), 1.05f);
     EXPECT_EQ(scaleWithMouseAt(500), 1);
     EXPECT_EQ(button->GetColor().r, 0.3f);

@@ -99,12 +99,14 @@ TEST(GridRules, EachListMovesItsOwnWay) {
         {"candidates", {8, 3}, RowEnd::FlowAround, ColumnEnd::Wrap,
          {{2, Up, 5}, {1, Up, 7}, {5, Down, 2}, {6, Down, 0}, {0, Left, 7}, {7, Right, 0}, {2, Right, 3}}},
         {"job board", {8, 4}, RowEnd::Stop, ColumnEnd::Stop,
-         {{0, Left, 0}, {3, Right, 3}, {4, Left, 4}, {5, Down, 5}, {1, Up, 1}, {1, Down, 5}}},
+         {{0, Left, 0}, {3, Right, 3}, {4, Left, 4}, {5, Down, 5}, {1, Up, 1}, {1, Down, 5}, {3, Down, 7}}},
         {"skills", {5, 2}, RowEnd::Stop, ColumnEnd::Clamp, {{3, Down, 4}, {1, Up, 0}, {4, Right, 4}}},
         {"equipment slots", {5, 3}, RowEnd::Stop, ColumnEnd::StopNearest, {{2, Down, 4}, {3, Down, 3}, {0, Up, 0}}},
         {"items", {5, 2}, RowEnd::Flow, ColumnEnd::Wrap, {{1, Right, 2}, {4, Right, 4}, {0, Left, 0}}},
         {"one short row", {2, 3}, RowEnd::Wrap, ColumnEnd::WrapNearest, {{1, Down, 1}, {1, Up, 1}, {1, Right, 0}}},
         {"no columns", {3, 0}, RowEnd::Wrap, ColumnEnd::Wrap, {{0, Up, 2}, {1, Right, 1}}},
+        {"strip", {4, CursorOptions::kOneRow}, RowEnd::Stop, ColumnEnd::Wrap,
+         {{1, Down, 1}, {2, Up, 2}, {3, Right, 3}}},
         {"empty", {0, 3}, RowEnd::Wrap, ColumnEnd::Wrap, {{0, Up, 0}, {0, Left, 0}}},
     };
     // clang-format on
