@@ -473,6 +473,7 @@ TEST_F(Staging, ATextFieldComposesEditsAndSubmits) {
     engine.Step();
     EXPECT_EQ(submitted, "織田nobr");
     EXPECT_FALSE(device.input.textEntry);
+    for (const DrawCommand& drawn : Drawn()) EXPECT_NE(drawn.character, 0) << "a caret in a field no longer edited";
 }
 
 TEST_F(Staging, ATextFieldKeepsItsCaretInItsTextAndItsTextWithinItsLength) {
