@@ -179,6 +179,24 @@ TEST(YesNoText, WritesTheMarkWhereTheCursorIs) {
     EXPECT_THAT(answers, ElementsAre(No, Yes, No));
 }
 
+TEST(YesNoText, ThePressThatOpensItDoesNotAnswerIt) {
+    Rig rig;
+    YesNoText choice(rig.TheGame(), rig.Add<ui::Label>("Text"), kMapYesNo);
+    bool opened = false;
+    std::vector<Answer> answers;
+    rig.EveryFrame([&] {
+        if (!opened && rig.TheGame().input.SubmitPressedThisFrame()) {
+            choice.Open("Hire him?\n");
+            opened = true;
+        }
+        if (const auto answer = opened ? choice.Update() : std::nullopt) answers.push_back(*answer);
+    });
+    rig.Submit();
+    EXPECT_THAT(answers, IsEmpty());
+    rig.Submit();
+    EXPECT_THAT(answers, ElementsAre(Yes));
+}
+
 Sequence<> Ask(Game& game, GameLanguage hint, std::optional<GameLanguage>& chosen) {
     chosen = co_await AskLanguage(game, hint);
 }
