@@ -291,6 +291,11 @@ TEST_F(DesktopInput, AStickPushedAndLetBackWithinAFrameIsPushedForThatFrame) {
     EXPECT_EQ(pump.Poll().stick, Vec2()) << "a stick let go of is at rest at once";
     SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX / 8);
     EXPECT_EQ(pump.Poll().stick, Vec2()) << "and so is a worn one that comes back a little off its centre";
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX / 6);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN / 6);
+    EXPECT_EQ(pump.Poll().stick, Vec2()) << "or off it on both axes at once, as far as a new pad's stick may rest";
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN / 3);
+    EXPECT_GT(pump.Poll().stick.y, 0.3f) << "a light push beyond it is heard";
 }
 
 TEST_F(DesktopInput, AButtonStaysDownWhileAnotherPadOrAnotherOfItsButtonsHoldsIt) {

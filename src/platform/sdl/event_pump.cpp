@@ -6,8 +6,9 @@
 namespace gorvane::sdl {
 namespace {
 
-/// No real stick comes back to exactly zero, and several screens wait until it has.
-constexpr float kStickSlack = 0.2f;
+/// No real stick comes back to exactly zero, and several screens wait until it has. A pad's stick may come to rest
+/// anywhere within about a quarter of its travel, in any direction, even when new.
+constexpr float kStickSlack = 0.25f;
 /// A stick pushed out at least this far and let back while a frame stalled is still a push, seen for one frame; less
 /// is a stick at rest that trembles.
 constexpr float kLeastFlick = 0.5f;
