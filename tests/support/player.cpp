@@ -138,13 +138,55 @@ Player& Player::WaitFor(std::string_view visibleNode, float atMostSeconds) {
     return WaitUntil([&] { return IsVisible(visibleNode); }, atMostSeconds);
 }
 
+Key Player::OnDevice(Key key) const {
+    if (setup.hands == Hands::Keyboard) return key;
+    switch (key) {
+        case Key::Enter:
+        case Key::KeypadEnter:
+        case Key::Space:
+        case Key::Z: return Key::PadSouth;
+        case Key::Escape:
+        case Key::X: return Key::PadEast;
+        case Key::Up:
+        case Key::W: return Key::PadUp;
+        case Key::Down:
+        case Key::S: return Key::PadDown;
+        case Key::Left:
+        case Key::A: return Key::PadLeft;
+        case Key::Right:
+        case Key::D: return Key::PadRight;
+        case Key::Q: return Key::PadLeftShoulder;
+        case Key::E: return Key::PadRightShoulder;
+        default: return key;
+    }
+}
+
+std::optional<Vec2> Player::StickFor(Key key) const {
+    if (setup.hands != Hands::Stick) return std::nullopt;
+    switch (OnDevice(key)) {
+        case Key::PadUp: return Vec2{0, 1};
+        case Key::PadDown: return Vec2{0, -1};
+        case Key::PadLeft: return Vec2{-1, 0};
+        case Key::PadRight: return Vec2{1, 0};
+        default: return std::nullopt;
+    }
+}
+
 Player& Player::Hold(Key key) {
-    device->input.KeyDown(key);
+    if (const auto push = StickFor(key)) {
+        device->input.MoveStick(*push);
+    } else {
+        device->input.KeyDown(OnDevice(key));
+    }
     return *this;
 }
 
 Player& Player::Release(Key key) {
-    device->input.KeyUp(key);
+    if (StickFor(key)) {
+        device->input.MoveStick({});
+    } else {
+        device->input.KeyUp(OnDevice(key));
+    }
     return *this;
 }
 

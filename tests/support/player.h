@@ -9,6 +9,9 @@ namespace gorvane::testing {
 
 enum class World { Fixture, Shipped };
 
+/// What the player holds: the keyboard, or a gamepad whose directions come from its pad or from its stick.
+enum class Hands { Keyboard, Pad, Stick };
+
 struct PlayerSetup {
     /// Whose tables and map. Texts, layouts, pictures and sounds are the shipped ones, unless `dataFiles` adds or
     /// replaces one: they are read from the same folder as the tables, as the game reads them.
@@ -20,6 +23,9 @@ struct PlayerSetup {
     std::uint64_t seed = 1;
     /// Files of the data folder to replace, by relative path.
     std::map<std::string, std::string> dataFiles = {};
+    /// With a gamepad, the keys that a player presses come from its buttons: Submit, Cancel, the directions and the
+    /// shoulders.
+    Hands hands = Hands::Keyboard;
 };
 
 /// Plays the real game on the simulated device. Whatever it is asked to do and cannot, it throws about.
@@ -33,6 +39,7 @@ public:
     Game& TheGame() { return *game; }
     GameData& Data() { return game->gameData; }
     SimulatedDevice& Device() { return *device; }
+    bool HoldsAGamepad() const { return setup.hands != Hands::Keyboard; }
     const TemporaryFolder& UserFolder() const { return userFolder; }
     /// Quits and starts again, on the same user folder.
     Player& Restart();
@@ -121,6 +128,10 @@ private:
     void AssembleDataFolder();
     ui::Ref<> Search(std::string_view path) const;
     ui::Ref<> Require(std::string_view path) const;
+    /// The key, or the pad's button in its place when the player holds a gamepad.
+    Key OnDevice(Key key) const;
+    /// Where the stick is pushed in place of that key, when the player steers with it.
+    std::optional<Vec2> StickFor(Key key) const;
 
     PlayerSetup setup;
     TemporaryFolder userFolder;

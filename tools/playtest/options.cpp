@@ -15,6 +15,7 @@ using Choices = std::map<std::string_view, Value>;
 
 const Choices<Start> kStarts{
     {"daimyo", Start::Daimyo}, {"hell", Start::Hell}, {"officer", Start::Officer}, {"custom", Start::Custom}};
+const Choices<Hands> kHands{{"pad", Hands::Pad}, {"stick", Hands::Stick}};
 const Choices<GameDifficulty> kDifficulties{{"normal", GameDifficulty::Normal}, {"hard", GameDifficulty::Hard}};
 const Choices<Aim> kAims{{"End_1", {.manyOfficers = true, .muchGold = true}},
                          {"End_2", {.manyOfficers = true}},
@@ -42,7 +43,9 @@ Options ParseOptions(std::span<char* const> arguments) {
             return chosen->second;
         };
 
-        if (name == "--random-input") {
+        if (name == "--gamepad") {
+            options.hands = oneOf(kHands);
+        } else if (name == "--random-input") {
             options.randomInput = true;
         } else if (name == "--seed") {
             options.seed = number();

@@ -83,7 +83,7 @@ private:
 
     const Options& options;
     Referee referee;
-    Robot robot{options.seed};
+    Robot robot{options.seed, options.hands};
 };
 
 }  // namespace

@@ -27,7 +27,8 @@ Key KeyTowards(Vec2 from, Vec2 to) {
 
 }  // namespace
 
-Robot::Robot(std::uint64_t seed) : Player({.world = World::Shipped, .seed = seed * kSeedsPerRobot}) {}
+Robot::Robot(std::uint64_t seed, Hands hands)
+    : Player({.world = World::Shipped, .seed = seed * kSeedsPerRobot, .hands = hands}) {}
 
 void Robot::StartAgain() {
     earlierFrames = Frames();

@@ -10,7 +10,7 @@ namespace gorvane::testing {
 /// What he does on each screen is in screens/, and what he decides is in strategy/.
 class Robot : public Player {
 public:
-    explicit Robot(std::uint64_t seed);
+    explicit Robot(std::uint64_t seed, Hands hands = Hands::Keyboard);
 
     /// All that he may do with the game's state is read it.
     const Core& State() { return TheGame(); }

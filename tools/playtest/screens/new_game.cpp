@@ -50,7 +50,13 @@ void CreateHero(Robot& robot, std::uint64_t seed) {
 
     robot.Pick(isStrategist ? "spellButton" : "spearButton").Think().Submit();
     robot.AnswerYes("skillKakuninPanel").Pick("imageList", 0).Think();
-    robot.Type("Tomoe").Edit({TextEdit::Kind::Submit});
+    if (robot.HoldsAGamepad()) {
+        // A pad cannot type: its Submit fills in a name, and the next accepts it.
+        robot.Think().Submit();
+        robot.Think().Submit();
+    } else {
+        robot.Type("Tomoe").Edit({TextEdit::Kind::Submit});
+    }
     robot.Pick("finalConfirmButton");
 }
 
