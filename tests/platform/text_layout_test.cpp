@@ -76,6 +76,10 @@ TEST(TextLayout, HandlesWhatDoesNotFit) {
     // The text face sets its ellipsis at mid-height, as Japanese wants it; English trails off on the line.
     EXPECT_EQ(Set("Sixth Heaven", {40, 10}, {.wrap = false, .overflow = Overflow::Ellipsis}), "S...");
     EXPECT_EQ(Set("Cry… 城……", {120, 10}), "Cry... 城……");
+    EXPECT_EQ(Set("回復はHP", {40, 10}, {.wrap = false, .overflow = Overflow::Ellipsis}), "回復は…")
+        << "the dots follow what is left of the line";
+    EXPECT_EQ(Set("城を落とす。次へ", {50, 10}, {.overflow = Overflow::Ellipsis}), "城を落と…")
+        << "a mark that hung past the end makes room for them as well";
     EXPECT_EQ(Set("abcd", {32, 10}, {.minSize = 8, .wrap = false}), "abcd");
     EXPECT_EQ(Set("abcd", {31, 10}, {.minSize = 8, .wrap = false}), "abcd!");
 }
@@ -109,11 +113,15 @@ TEST(TextLayout, PlacesLinesByTheirAlignmentWithTheLeadingAroundThemHoldingNoInk
     EXPECT_NEAR(withSprite.glyphs[1].pen.x - withSprite.glyphs[0].pen.x, 13, 1e-4) << "a sprite is wider than a letter";
     const float unbounded = std::numeric_limits<float>::infinity();
     EXPECT_EQ(LayOutText("ab", style, {unbounded, unbounded}, face).glyphs[0].pen.x, 0) << "no room to share out";
-    const TextLayout cut = LayOutText("aa<sprite name=\"coin\">\nbb",
+    const TextLayout cut = LayOutText("城城<sprite name=\"coin\">\nbb",
                                       {.size = 10, .lineSpacing = 1, .overflow = Overflow::Ellipsis}, {40, 10}, face);
     ASSERT_FALSE(cut.glyphs.empty());
     EXPECT_EQ(cut.glyphs.back().styled.character, U'…');
     EXPECT_EQ(cut.glyphs.back().styled.sprite, 0) << "the dots that take a sprite's place are no sprite";
+    const TextLayout trailing = LayOutText("Wait…", style, {100, 40}, face);
+    ASSERT_EQ(trailing.glyphs.size(), 7);
+    EXPECT_EQ(trailing.glyphs.back().styled.sourceEnd, std::string_view("Wait…").size())
+        << "full stops that stand for an ellipsis are typed with it, not with the letter before it";
     // Fifteen a line, but the outer halves of the leading may lie outside the box.
     for (const Overflow overflow : {Overflow::Visible, Overflow::Ellipsis}) {
         const TextLayout snug =

@@ -54,7 +54,7 @@ public:
                 BreakParagraph(paragraph, c.size);
                 paragraph.clear();
             } else if (c.character == kEllipsis && !paragraph.empty() && IsLatin(paragraph.back())) {
-                const std::vector<PlacedGlyph> dots = FullStopsFor(paragraph.back());
+                const std::vector<PlacedGlyph> dots = FullStopsFor({.styled = c});
                 paragraph.insert(paragraph.end(), dots.begin(), dots.end());
             } else {
                 paragraph.push_back({.styled = c, .advance = Advance(c)});
@@ -233,17 +233,32 @@ private:
         return {stop, stop, stop};
     }
 
-    void EndWithEllipsis(Line& line) const {
-        if (line.glyphs.empty()) return;
-        std::vector<PlacedGlyph> dots = FullStopsFor(line.glyphs.back());
-        if (!IsLatin(line.glyphs.back())) {
+    /// The dots that end a cut line take the script of what they follow.
+    std::vector<PlacedGlyph> DotsAfter(const PlacedGlyph& last) const {
+        std::vector<PlacedGlyph> dots = FullStopsFor(last);
+        if (!IsLatin(last)) {
             dots.resize(1);
             dots.front().styled.character = kEllipsis;
             dots.front().advance = Advance(dots.front().styled);
         }
-        for (line.width += WidthOf(dots); line.width > box.x && !line.glyphs.empty(); line.glyphs.pop_back()) {
+        return dots;
+    }
+
+    void EndWithEllipsis(Line& line) const {
+        if (line.glyphs.empty()) return;
+        // A mark that hung past the end is counted again, since the dots take its place.
+        line.width = WidthOf(line.glyphs);
+        std::vector<PlacedGlyph> dots = DotsAfter(line.glyphs.back());
+        while (line.glyphs.size() > 1 && line.width + WidthOf(dots) > box.x) {
             line.width -= line.glyphs.back().advance;
+            line.glyphs.pop_back();
+            dots = DotsAfter(line.glyphs.back());
         }
+        if (line.width + WidthOf(dots) > box.x) {
+            line.width = 0;
+            line.glyphs.clear();
+        }
+        line.width += WidthOf(dots);
         line.glyphs.insert(line.glyphs.end(), dots.begin(), dots.end());
     }
 
