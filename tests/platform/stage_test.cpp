@@ -1,3 +1,4 @@
+#include <functional>
 #include <ranges>
 #include <thread>
 
@@ -337,12 +338,19 @@ TEST_F(Staging, KeysOrAPadPutTheMouseDownUntilItMovesAgain) {
         device.input.KeyUp(key);
         engine.Step();
     };
-    for (const Key key : {Key::Down, Key::PadSouth}) {
+    const auto push = [&] {
+        device.input.MoveStick({0, -1});
+        engine.Step();
+        device.input.MoveStick({});
+        engine.Step();
+    };
+    const std::function<void()> turnsAway[] = {[&] { press(Key::Down); }, [&] { press(Key::PadSouth); }, push};
+    for (const auto& turnAway : turnsAway) {
         root->Find("dialog")->Hide();
         Mouse({50, 60}, false);
         ASSERT_EQ(root->Find("behind")->State(), "hover");
 
-        press(key);
+        turnAway();
         EXPECT_EQ(root->Find("behind")->State(), "") << "a player at the keys sees one lit button, not two";
         root->Find("dialog")->Show();
         engine.Step();
