@@ -373,7 +373,11 @@ TEST_F(Staging, ANewSizeOfTheWindowHoversTheButtonNowUnderTheStillMouse) {
     resize(kReferenceSize);
     Mouse({250, 50}, false);
     ASSERT_EQ(root->Find("far")->State(), "hover");
-    // Three times the size: the mouse, which stays where it is on the screen, is now over the other button.
+    // Three times the size: the mouse, which stays where it is on the screen, is now over the other button. The
+    // key that fills the screen is no turn to the keys.
+    device.input.KeyDown(Key::F11);
+    engine.Step();
+    device.input.KeyUp(Key::F11);
     resize(kReferenceSize * 3);
     EXPECT_EQ(root->Find("far")->State(), "");
     EXPECT_EQ(root->Find("near")->State(), "hover");

@@ -25,8 +25,10 @@ void PointerRouter::Route(const InputState& input) {
     }
     const bool mouseMoved = input.mouse.movement != Vec2() || input.mouse.began;
     // A player who turns to the keys or a pad has put the mouse down: what lies under it is lit no more, and nothing
-    // that opens there later is, until it moves again.
-    const bool keysTookOver = input.pressed.HasAny(KeySet::Keyboard() | KeySet::Gamepad()) || input.stick != Vec2();
+    // that opens there later is, until it moves again. The key that fills the screen moves through nothing.
+    KeySet steering = KeySet::Keyboard() | KeySet::Gamepad();
+    steering.Set(Key::F11, false);
+    const bool keysTookOver = input.pressed.HasAny(steering) || input.stick != Vec2();
     if (keysTookOver && !mouseMoved && std::exchange(mouseSeen, false)) {
         Send(std::exchange(hovered, {}), Kind::Exit, input.mouse);
     }
