@@ -80,6 +80,7 @@ TEST(TextLayout, HandlesWhatDoesNotFit) {
         << "the dots follow what is left of the line";
     EXPECT_EQ(Set("城を落とす。次へ", {50, 10}, {.overflow = Overflow::Ellipsis}), "城を落と…")
         << "a mark that hung past the end makes room for them as well";
+    EXPECT_EQ(Set("天下", {15, 10}, {.wrap = false, .overflow = Overflow::Ellipsis}), "…") << "or they stand alone";
     EXPECT_EQ(Set("abcd", {32, 10}, {.minSize = 8, .wrap = false}), "abcd");
     EXPECT_EQ(Set("abcd", {31, 10}, {.minSize = 8, .wrap = false}), "abcd!");
 }
