@@ -519,6 +519,23 @@ TEST_F(Staging, ATextFieldKeepsItsCaretInItsTextAndItsTextWithinItsLength) {
     EXPECT_FALSE(field->IsActive());
 }
 
+TEST_F(Staging, ATextFieldPutsItsCaretAfterACharacterSetAsSeveralGlyphs) {
+    // An ellipsis after a Latin letter is set as three full stops.
+    const auto field =
+        Load("<TextField name='field' w='600' h='60' size='30' wrap='false'/>")->Find<TextField>("field");
+    field->SetValue("Ab…C");
+    field->Activate();
+    using enum TextEdit::Kind;
+    for (const TextEdit::Kind kind : {Home, Right, Right, Right}) device.input.Edit({kind});
+    engine.Step();
+    const DrawList drawn = Drawn();
+    const auto caret = std::ranges::find_if(drawn, [](const DrawCommand& c) { return !c.character; });
+    const auto letter = std::ranges::find_if(drawn, [](const DrawCommand& c) { return c.character == U'C'; });
+    ASSERT_NE(caret, drawn.end());
+    ASSERT_NE(letter, drawn.end());
+    EXPECT_NEAR(caret->target.x, letter->target.x, 4) << "between the dots and the letter after them";
+}
+
 TEST_F(Staging, ATextFieldTooNarrowForItsTextKeepsTheCaretInSight) {
     const auto field = Load("<TextField name='field' x='100' w='300' h='60' size='30' wrap='false' align='center'/>")
                            ->Find<TextField>("field");

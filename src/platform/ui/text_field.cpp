@@ -88,9 +88,15 @@ void TextField::Refresh() {
 
 void TextField::Draw(const Brush& brush) {
     const std::vector<PlacedGlyph>& glyphs = Typeset().glyphs;
-    const auto before = [&](std::size_t index) {
+    // A character may be set as several glyphs, as an ellipsis after a Latin letter is; they end where it ends.
+    std::vector<std::size_t> firstGlyphs;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        if (i == 0 || glyphs[i].styled.sourceEnd != glyphs[i - 1].styled.sourceEnd) firstGlyphs.push_back(i);
+    }
+    const auto before = [&](std::size_t character) {
         if (glyphs.empty()) return LocalRect().width * Style().align.x;
-        return index < glyphs.size() ? glyphs[index].pen.x : glyphs.back().pen.x + glyphs.back().advance;
+        return character < firstGlyphs.size() ? glyphs[firstGlyphs[character]].pen.x
+                                              : glyphs.back().pen.x + glyphs.back().advance;
     };
     const float start = before(caret);
     const float end = before(caret + composition.size());
@@ -100,7 +106,7 @@ void TextField::Draw(const Brush& brush) {
     // the text that stands still.
     float slide = 0;
     const float width = LocalRect().width;
-    const float textWidth = before(glyphs.size()) - before(0);
+    const float textWidth = before(firstGlyphs.size()) - before(0);
     if (!glyphs.empty() && textWidth > width) {
         const float caretInText = end - before(0);
         textLeft = std::clamp(textLeft, std::max(width - textWidth, -caretInText), std::min(0.0f, width - caretInText));
