@@ -25,6 +25,10 @@ TEST(Creator, MakesTheHeroWhoArrivesOnTheMap) {
     NewGame(player).Down().Submit(2).WaitForScene("NewBusho").Left().Submit(4);
     const std::array rolled{player.Text("powerReel/value"), player.Text("magReel/value"), player.Text("agiReel/value")};
     EXPECT_EQ(player.Submit().Text("weaponDescription"), "Swordplay.") << "the first weapon, before any move";
+    EXPECT_THAT(
+        (std::array{player.Text("heroPower/value"), player.Text("heroMag/value"), player.Text("heroAgi/value")}),
+        ::testing::ElementsAreArray(rolled))
+        << "the sheet keeps the stats";
     player.Right().Submit(2);
     const std::string sixthSkill = player.Text("skillName");
     player.Submit().Right().Submit();
@@ -43,7 +47,8 @@ TEST(Creator, MakesTheHeroWhoArrivesOnTheMap) {
     EXPECT_THAT(rolled, ElementsAre(std::to_string(hero.power), std::to_string(hero.mag), std::to_string(hero.agi)));
     EXPECT_EQ(std::tuple(hero.skill_01, hero.weapon_type, hero.resist_light), std::tuple("3", 2, 20)) << "the spear";
     EXPECT_EQ(game.masterData.GetSkillByName(hero.skill_30)->skill_name_en, sixthSkill);
-    EXPECT_EQ(std::tuple(data.newBushoType, data.heroRowIndexHint, game.roster.gold), std::tuple(2, 76, 300));
+    EXPECT_EQ(std::tuple(data.newBushoType, data.newBushoHeroImageId, data.heroRowIndexHint, game.roster.gold),
+              std::tuple(2, 2, 76, 300));
     EXPECT_EQ(std::tuple(data.mainCharaId, data.playerDaimyoId, data.clearMarkDaimyoId),
               std::tuple(kFirstHero, 0, 300));
 }
@@ -52,6 +57,7 @@ TEST(Creator, CancelLeavesAReelButNotAQuestion) {
     Player player;
     player.Open("NewBusho").Submit(2).Cancel();
     EXPECT_EQ(player.Text("reels"), "STR\n-\nINT\n-\nAGI\n-");
+    for (const char* reel : {"powerReel", "magReel"}) EXPECT_FALSE(player.Node(reel)->IsLit()) << reel;
     player.Submit(4).Cancel();
     EXPECT_TRUE(player.IsVisible("statusKakuninPanel"));
 
@@ -148,6 +154,30 @@ TEST(Creator, APictureTakenAndANameGivenAreHeardAndANameRefusedToo) {
     EXPECT_THAT(player.Heard(), ElementsAre("select"));
 }
 
+TEST(Creator, EachTypeRollsItsOwnStatHighest) {
+    struct Case {
+        BushoType type;
+        int GameData::*high;
+        int GameData::*low;
+    };
+    for (const Case& each : {Case{BushoType::Str, &GameData::newBushoPower, &GameData::newBushoMag},
+                             Case{BushoType::Int, &GameData::newBushoMag, &GameData::newBushoPower},
+                             Case{BushoType::Agi, &GameData::newBushoAgi, &GameData::newBushoPower}}) {
+        SCOPED_TRACE(static_cast<int>(each.type));
+        Player player;
+        player.Data().newBushoType = static_cast<int>(each.type);
+        player.Open("NewBusho");
+        EXPECT_TRUE(player.Node("typeButtons")->Child(static_cast<int>(each.type))->IsLit()) << "the type kept";
+        int lead = 0;
+        for (int roll = 0; roll < 40; ++roll) {
+            const GameData& data = player.Submit(4).Data();
+            lead += data.*each.high - data.*each.low;
+            player.Right().Submit();
+        }
+        EXPECT_GT(lead, 400) << "forty rolls around means 30 or 40 apart";
+    }
+}
+
 TEST(Creator, TheTypeCannotBeChangedUnderARunningReel) {
     Player player;
     auto& creator = *player.Open("NewBusho").TheGame().engine.scenes.Controller<NewBushoController>();
@@ -166,6 +196,7 @@ TEST(Creator, AWeaponWithoutCandidatesCannotBeTaken) {
     UntilThePictures(player.Right());
     EXPECT_EQ(player.Text("heroWeapon/value"), "Spear") << "the sword was refused";
     EXPECT_EQ(player.Data().newBushoSkill6Id, -1) << "the table has no skill 404";
+    EXPECT_EQ(player.Text("heroSkill/value"), "-");
 }
 
 TEST(Creator, TheFinalPanelRenamesAndBeginsAgain) {
@@ -182,8 +213,11 @@ TEST(Creator, TheFinalPanelRenamesAndBeginsAgain) {
     player.Type("x").Edit({TextEdit::Kind::Cancel});
     EXPECT_THAT(player.Text("heroNameText"), ::testing::EndsWith(">"));
 
+    player.Heard();
     player.Choose("finalRedoAllButton");
+    EXPECT_THAT(player.Heard(), Contains("cancel"));
     EXPECT_TRUE(player.IsVisible("statPage"));
+    EXPECT_FALSE(player.IsVisible("heroImage"));
     EXPECT_EQ(player.Text("heroNameText"), "");
     for (const char* line : {"heroPower/value", "heroWeapon/value", "heroSkill/value"}) {
         EXPECT_EQ(player.Text(line), "-") << line << " is blank for the next hero";
