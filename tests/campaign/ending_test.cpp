@@ -34,8 +34,11 @@ TEST(Ending, SlidesWaitForTheirTextAndThenForAKeyOrTheirTime) {
     EXPECT_EQ(player.TheGame().handOver.endingContext.EndingId, "");
     player.Submit();
     EXPECT_EQ(player.Node<ui::Image>("imageArea")->PictureName(), "Images/Ending/ending_road");
+    EXPECT_FALSE(player.IsVisible("nextMark")) << "this slide goes on by itself";
     player.WaitFor("gameCredit", 2);
     EXPECT_FALSE(player.IsVisible("slideShow")) << "the credits stand on their own backdrop";
+    EXPECT_TRUE(player.Wait(3.8f).IsVisible("gameCredit"));
+    EXPECT_FALSE(player.Wait(0.4f).IsVisible("gameCredit")) << "each panel stands for four seconds";
     player.WaitFor("lastCredit").Wait(10);
     EXPECT_FALSE(player.IsVisible("gameCredit")) << "a panel before the last leaves when its time is up";
 
@@ -45,6 +48,7 @@ TEST(Ending, SlidesWaitForTheirTextAndThenForAKeyOrTheirTime) {
     EXPECT_LT(player.Device().audio.masterVolume, volume);
     EXPECT_FALSE(player.IsVisible("continuePrompt")) << "the press it asks for has been heard";
     player.WaitFor("endingSavePanelRoot");
+    EXPECT_FALSE(player.IsVisible("creditsRoot"));
     EXPECT_EQ(player.Music(), "");
     EXPECT_EQ(player.Device().audio.masterVolume, volume);
 }
@@ -55,7 +59,12 @@ TEST(Ending, EachSlidesPictureIsDecodedWhileTheOneBeforeIsRead) {
                    "Three,1,ending_field,一,One.,0\n"
                    "Three,2,ending_road,二,Two.,0\n"
                    "Three,3,ending_city,三,Three.,0\n"));
-    OpenEnding(player, "Three").Wait(1);
+    BeginCampaign(player, {.daimyo = kOda}).TheGame().handOver.endingContext.EndingId = "Three";
+    player.TheGame().engine.scenes.Load("Ending");
+    EXPECT_EQ(player.Step(2).Scene(), "Ending");
+    EXPECT_EQ(player.Node<ui::Image>("imageArea")->PictureName(), "Images/Ending/ending_field") << "under the fade";
+    EXPECT_GT(player.Node("fader")->Alpha(), 0.5f);
+    player.Wait(1.5f);
     EXPECT_THAT(player.Foreseen(), Contains("ending_road"));
     player.Submit().Wait(1);
     ASSERT_EQ(player.Node<ui::Image>("imageArea")->PictureName(), "Images/Ending/ending_road");
@@ -64,11 +73,21 @@ TEST(Ending, EachSlidesPictureIsDecodedWhileTheOneBeforeIsRead) {
 
 TEST(Ending, APushThatCompletesASlidesTextDoesNotAlsoMoveOn) {
     Player player(WithScript());
-    OpenEnding(player, "Short").Wait(0.2f).Press(Key::Down).Wait(1);
-    EXPECT_EQ(player.Text("textArea"), "Oda Nobunaga won.");
+    OpenEnding(player, "Short").Press(Key::Down);
+    EXPECT_EQ(player.Node<ui::Label>("textArea")->VisibleText(), "Oda Nobunaga won.");
     EXPECT_EQ(player.Node<ui::Image>("imageArea")->PictureName(), "Images/Ending/ending_field");
     player.Press(Key::Down);
     EXPECT_EQ(player.Node<ui::Image>("imageArea")->PictureName(), "Images/Ending/ending_road");
+}
+
+TEST(Ending, ASlideWhosePictureIsMissingShowsNoneAndGoesOn) {
+    Player player(
+        WithScript("ending_id,order,image,text,text_en,auto_next_seconds\n"
+                   "Gap,1,ending_field,一,One.,1\n"
+                   "Gap,2,ending_lost,二,Two.,1\n"));
+    OpenEnding(player, "Gap").WaitUntil([&] { return player.Text("textArea") == "Two."; }, 5);
+    EXPECT_EQ(player.Node<ui::Image>("imageArea")->PictureName(), "");
+    EXPECT_TRUE(player.log.Has("[EndingPlayer] 画像が見つかりません: Images/Ending/ending_lost"));
 }
 
 TEST(Ending, SavesAndLeavesItsMarkOnTheNextStart) {
@@ -94,7 +113,8 @@ TEST(Ending, QuitOnTheQuestionLeavesTheSlotAsItWasAndStillRecordsTheProgress) {
 
 TEST(Ending, TheSavePanelIsHeardMovingAskingAndGoingBack) {
     Player player(WithScript());
-    UntilTheSavePanel(OpenEnding(player, "Short")).Wait(0.3f).Heard();
+    UntilTheSavePanel(OpenEnding(player, "Short"));
+    EXPECT_THAT(player.Wait(0.3f).Heard(), Contains("select")) << "the panel opening";
     const auto heard = [&](Key key) {
         player.Press(key);
         return player.Heard();
@@ -103,6 +123,8 @@ TEST(Ending, TheSavePanelIsHeardMovingAskingAndGoingBack) {
     EXPECT_THAT(heard(Key::Enter), ElementsAre("enter"));
     EXPECT_THAT(heard(Key::Right), ElementsAre("select"));
     EXPECT_THAT(heard(Key::Escape), ElementsAre("select")) << "the cursor back on its slot";
+    player.Submit().Heard();
+    EXPECT_THAT(heard(Key::Enter), Contains("enter")) << "the answer";
 }
 
 TEST(Ending, AFailedSaveIsShownAndCanBeTriedAgain) {
@@ -113,6 +135,7 @@ TEST(Ending, AFailedSaveIsShownAndCanBeTriedAgain) {
     EXPECT_TRUE(player.Sees("The game could not be saved."));
 
     player.Device().disk.full = false;
+    EXPECT_EQ(player.Cancel().Submit().Text("confirmPanel/question"), "Save to this slot?") << "asked anew";
     UntilItQuits(player.Submit());
     EXPECT_TRUE(player.TheGame().saves.GetSaveDataSummary(1).value().isCleared);
 }
