@@ -53,6 +53,19 @@ TEST(Creator, MakesTheHeroWhoArrivesOnTheMap) {
               std::tuple(kFirstHero, 0, 300));
 }
 
+TEST(Creator, AStatReelTurnsTwentyTimesASecond) {
+    Player player;
+    std::string shown = player.Open("NewBusho").Submit().Text("powerReel/value");
+    int turns = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const std::string now = player.Step().Text("powerReel/value");
+        turns += now != shown;
+        shown = now;
+    }
+    EXPECT_THAT(turns, ::testing::AllOf(::testing::Ge(17), ::testing::Le(20)))
+        << "a second of frames, one draw in a hundred the same as the last";
+}
+
 TEST(Creator, CancelLeavesAReelButNotAQuestion) {
     Player player;
     player.Open("NewBusho").Submit(2).Cancel();
@@ -199,6 +212,16 @@ TEST(Creator, AWeaponWithoutCandidatesCannotBeTaken) {
     EXPECT_EQ(player.Text("heroSkill/value"), "-");
 }
 
+TEST(Creator, ASpinOntoAnUnknownSkillKeepsTheOneShownAndTaken) {
+    Player player({.dataFiles = {{"NewBushoSkill_master.csv",
+                                  "skill_type_id,description,description_en,skill6_list,skill6_2,skill6_3,skill6_4\n"
+                                  "sword,剣の技。,Swordplay.,404,404,404,5\n"}}});
+    player.Open("NewBusho").Submit(6).Wait(1).Submit();
+    EXPECT_EQ(player.Text("skillName"), "Fire Plot");
+    player.Submit();
+    EXPECT_EQ(player.Data().newBushoSkill6Id, 5);
+}
+
 TEST(Creator, TheFinalPanelRenamesAndBeginsAgain) {
     Player player;
     UntilThePictures(player.Open("NewBusho")).Submit().Edit({TextEdit::Kind::Cancel});
@@ -294,6 +317,10 @@ TEST(Creator, AHeroWhoCannotBeStoredChangesNothing) {
     EXPECT_THAT(player.Text("finalPage"), HasSubstr("The game could not be saved."));
     EXPECT_TRUE(player.Data() == before);
     EXPECT_TRUE(player.TheGame().masterData.allyDataList == table);
+
+    player.Choose("finalRenameButton").Edit({TextEdit::Kind::Submit});
+    EXPECT_TRUE(player.IsVisible("finalPage"));
+    EXPECT_FALSE(player.IsVisible("saveFailedText")) << "until the next try";
 
     player.Device().disk.full = false;
     player.Submit().WaitForScene("TownSelect", 1);
