@@ -11,6 +11,7 @@ namespace {
 using namespace fixture;
 using enum GameLanguage;
 using ::testing::ElementsAre;
+using ::testing::Field;
 using ::testing::FieldsAre;
 using ::testing::IsEmpty;
 
@@ -97,16 +98,24 @@ TEST_F(Items, RemovingOneTakesItOffEveryWearerAndItsIdIsNotReused) {
 }
 
 TEST_F(Items, TheStartingItemsAreGivenOnce) {
-    // Rows that are passed over come before the one that is kept.
-    world.data.Write("Inventory_master.csv", "h\nx,w_001,0,0,0\n9,gone,0,0,0\n7,w_001,1,x,101\n8,w_001,0\n");
+    // Rows that are passed over come before the one that is kept, and a smaller id after it.
+    world.data.Write("Inventory_master.csv",
+                     "h\nx,w_001,0,0,0\n9,gone,0,0,0\n7,w_001,1,x,101\n8,w_001,0\n3,a_001,0,0,0\n");
     const LogCapture log;
+    const int held = inventory.AddItemFromParams("r_001", 0, 0);
+    inventory.LoadInitialInventory();
+    EXPECT_THAT(inventory.inventoryList, ElementsAre(Field(&InventoryRecord::inv_id, held)))
+        << "one who already holds something is given nothing";
+
+    inventory.RemoveItemByInvId(held);
     inventory.LoadInitialInventory();
     EXPECT_THAT(inventory.inventoryList,
-                ElementsAre(FieldsAre(7, "w_001", 1, 0, 101, 12, 0, 0, 0, 0, 0, 0, 0, "良い刀")));
+                ElementsAre(FieldsAre(7, "w_001", 1, 0, 101, 12, 0, 0, 0, 0, 0, 0, 0, "良い刀"),
+                            Field(&InventoryRecord::inv_id, 3)));
     EXPECT_EQ(inventory.nextInvId, 8);
     EXPECT_THAT(log.problems, ElementsAre("LoadInitialInventory: baseItemが見つかりません item_id=gone"));
 
-    inventory.RemoveItemByInvId(7);
+    for (const int id : {7, 3}) inventory.RemoveItemByInvId(id);
     inventory.LoadInitialInventory();
     EXPECT_THAT(inventory.inventoryList, IsEmpty());
 }

@@ -55,10 +55,12 @@ TEST(Carryover, KeepsTheOldestOfEachKindUnequipped) {
     EXPECT_EQ(world->saves.carryover.TryLoadCarryoverPool(), std::nullopt);
     std::vector<InventoryRecord>& items = world->inventory.inventoryList;
     for (int id = 30; id >= 1; --id) items.push_back({.inv_id = id, .item_id = "W_1", .owner = 101});
-    for (const char* item : {"a", "a", "c", "c", "c", "s", "x", ""}) items.push_back({.inv_id = 99, .item_id = item});
+    for (const char* item : {"a", "A", "c", "c", "c", "s", "x", ""}) items.push_back({.inv_id = 99, .item_id = item});
     const LogCapture log;
     ASSERT_TRUE(world->saves.carryover.SaveCarryoverPoolFromCurrentInventory());
     EXPECT_TRUE(log.Has("Carryover saved (lap=1)  W:27 A:2 C:3 S:1 R:0"));
+    EXPECT_THAT(world->settings.GetString(CarryoverStore::CARRYOVER_KEY),
+                HasSubstr(R"("weapons":[{"inv_id":1,"item_id":"W_1",)"));
 
     world.Restart();
     const auto pool = world->saves.carryover.TryLoadCarryoverPool();

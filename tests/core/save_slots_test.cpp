@@ -131,6 +131,48 @@ TEST_F(SaveSlots, TheFileKeepsItsLayout) {
     EXPECT_THAT(world.user.Read("saveData1.json"), HasSubstr("{\n\t\"playerDaimyoId\": ")) << "one member a line";
 }
 
+TEST_F(SaveSlots, EachValueIsFiledUnderItsOwnName) {
+    // Writing and reading share one layout, so a value filed under another's name still comes back whole. Only the
+    // names show it, and the files of earlier builds rely on them.
+    GameData& data = world->gameData;
+    std::tie(data.ippanSelectedHeroId, data.ippanSelectedMateId) = std::pair(kKeiji, kMasakage);
+    data.homeCastlePos = {1.5f, 2.5f, 3.5f};
+    data.resumePos = {4.5f, 5.5f, 6.5f};
+    AllyStatus& hero = Ally(kNobunaga);
+    int next = 0;
+    for (int* slot : hero.EquipmentSlots()) *slot = ++next;
+    for (int* bonus : {&hero.subBonusPower, &hero.subBonusMag, &hero.subBonusAgi, &hero.sessionBonusPower,
+                       &hero.sessionBonusMag, &hero.sessionBonusAgi}) {
+        *bonus = ++next;
+    }
+    world->inventory.AddItemFromParams("w_002", 2, 1);
+    const Json save = Saved();
+    const std::pair<std::string, Json> filed[] = {
+        {"/ippanSelectedHeroId", kKeiji},
+        {"/ippanSelectedMateId", kMasakage},
+        {"/homePosX", 1.5},
+        {"/homePosY", 2.5},
+        {"/homePosZ", 3.5},
+        {"/resumePosX", 4.5},
+        {"/resumePosY", 5.5},
+        {"/resumePosZ", 6.5},
+        {"/allyStatusList/0/Equip_weapon", 1},
+        {"/allyStatusList/0/Equip_Armor", 2},
+        {"/allyStatusList/0/Equip_Crystal", 3},
+        {"/allyStatusList/0/Equip_Acce1", 4},
+        {"/allyStatusList/0/Equip_Acce2", 5},
+        {"/allyStatusList/0/subBonusPower", 6},
+        {"/allyStatusList/0/subBonusMag", 7},
+        {"/allyStatusList/0/subBonusAgi", 8},
+        {"/allyStatusList/0/sessionBonusPower", 9},
+        {"/allyStatusList/0/sessionBonusMag", 10},
+        {"/allyStatusList/0/sessionBonusAgi", 11},
+    };
+    for (const auto& [pointer, value] : filed) EXPECT_EQ(save.at(Json::json_pointer(pointer)), value) << pointer;
+    EXPECT_THAT(std::tie(save["inventoryList"].back()["quality_level"], save["inventoryList"].back()["prefix_id"]),
+                FieldsAre(2, 1));
+}
+
 TEST_F(SaveSlots, LoadingDropsWhatTheRunningCampaignHandedOver) {
     ASSERT_TRUE(world->saves.SaveGame(2));
     world.Recruit(kKeiji);
@@ -175,6 +217,9 @@ TEST_F(SaveSlots, OddValuesAreRepaired) {
                 FieldsAre(true, false, -1));
     EXPECT_FALSE(data.encounterPosition.IsSet());
     EXPECT_THAT(world->inventory.inventoryList, IsEmpty());
+
+    Continue([](Json& save) { save["battleSpeedMode"] = 5; });
+    EXPECT_EQ(world->gameData.battleSpeedMode, 1);
 }
 
 TEST_F(SaveSlots, CharactersAreRebuiltFromTheTable) {
@@ -303,6 +348,9 @@ TEST_F(SaveSlots, ADefeatedLordTakesNeitherTheGuardNorTheFirstCompanion) {
     world->gameData.defeatedDaimyoIds = {kTakeda};
     Continue();
     EXPECT_THAT(world->gameData.partyDisplayOrderNonHero, ElementsAre(kMasakage, KONOE_ALLY_ID));
+    const AllyData& guard = *world->masterData.FindAlly(KONOE_ALLY_ID);
+    EXPECT_THAT(std::tie(guard.shikanID, guard.nakama_flag, guard.party_flag), FieldsAre(kTakeda, 1, AllyJob::Party))
+        << "nor is he left free to be recruited again";
     EXPECT_EQ(Ally(kMasakage).shikanID, kOrdinaryOfficerDaimyoId);
     EXPECT_EQ(world->masterData.FindAlly(kShingen)->shikanID, 0);
 }
@@ -375,6 +423,7 @@ TEST_F(SaveSlots, SummariesSpeakTheCurrentLanguage) {
     };
     world->gameData.lap = 1;
     world->gameData.difficulty = GameDifficulty::Hard;
+    world->gameData.ippanSelectedHeroId = kKeiji;  // chosen once, but this campaign was begun as a lord
     EXPECT_THAT(summary(), Optional(FieldsAre(1, "織田信長", "Kiyosu Castle (1)", "Oda Nobunaga", 1, true)));
 
     world->gameData = {
@@ -382,6 +431,8 @@ TEST_F(SaveSlots, SummariesSpeakTheCurrentLanguage) {
     EXPECT_THAT(summary(), Optional(FieldsAre(_, "前田慶次", "Castle 77", "前田慶次", _, _)));
     world->gameData = {};
     EXPECT_THAT(summary(), Optional(FieldsAre(_, "Unknown", "—", "", _, _)));
+    world->gameData = {.selectedShiroId = 0, .startTownId = 2, .ippanSelectedHeroId = kKeiji};
+    EXPECT_THAT(summary(), Optional(FieldsAre(_, "前田慶次", "Sakai", _, _, _))) << "nobody else to lead it";
     world->roster.allyStatusList.clear();
     EXPECT_EQ(summary(), std::nullopt);
     EXPECT_EQ(world->saves.GetSaveDataSummary(2), std::nullopt);
