@@ -31,6 +31,8 @@ TEST_F(Items, QualityRoundsUpAndNamesFollowTheLanguage) {
     EXPECT_EQ(BuildItemDisplayName(tables, "w_001", 0, 99, English), "Sword");
     EXPECT_EQ(BuildItemDisplayName(tables, "x_1", 1, 0, English), "Fine x_1");
     EXPECT_EQ(BuildItemDisplayName(tables, "w_001", 1, 1, English, ItemNameStyle::Bracketed), "[Keen] Sword (Fine)");
+    tables.prefixDataList[0].prefix_name.clear();
+    EXPECT_EQ(BuildItemDisplayName(tables, "w_001", 0, 1, Japanese), "刀") << "no English word in a Japanese name";
 }
 
 TEST_F(Items, TheTwentyEighthOfAKindIsKeptButReported) {
