@@ -88,6 +88,9 @@ TEST(CustomAllies, AreStoredInOrderAndOnlyOneJoinsTheTable) {
     EXPECT_THAT(store.LoadCustomAllies(),
                 ElementsAre(hero, Field(&AllyData::chara_id, 30004), Field(&AllyData::chara_id, 50010)));
     EXPECT_EQ(store.GetMaxCustomCharaIdOr30000(), 30004);
+    world->masterData.allyDataList.push_back({.chara_id = 30007});  // in play, though his file was never written
+    EXPECT_EQ(store.GetMaxCustomCharaIdOr30000(), 30007);
+    world->masterData.allyDataList.pop_back();
 
     store.AppendCustomAlliesToMasterList(30004);
     store.AppendCustomAlliesToMasterList(30002);
