@@ -11,8 +11,9 @@
 namespace gorvane::testing {
 namespace {
 
-/// Logic and draw list of every frame while the cursor roams a screen, with every officer recruited, and a mouse
-/// resting in the middle of the screen, as on a desktop, so that what lies under it is sought in every frame.
+/// Logic and draw list of every frame while the cursor roams a screen, with every officer recruited, and a mouse in
+/// the middle of the screen, as on a desktop. A key puts the mouse down, so it is stirred by a pixel in the frame after
+/// each press, and what lies under it is sought in every frame but those of the presses.
 void FrameOf(benchmark::State& state, const char* scene) {
     constexpr std::array kKeys{Key::Down, Key::Right, Key::Down, Key::Left, Key::Up, Key::Right};
     constexpr std::size_t kFramesPerPress = 12;
@@ -21,12 +22,15 @@ void FrameOf(benchmark::State& state, const char* scene) {
     player.Data().currentDungeonID = 1;
     player.TheGame().handOver.endingContext.EndingId = "End_1";
     player.Open(scene).Device().display.watched = true;
-    player.Device().input.MoveMouse(player.Device().display.size / 2);
+    const Vec2 middle = player.Device().display.size / 2;
+    player.Device().input.MoveMouse(middle);
 
     std::vector<double> milliseconds;
     for (std::size_t frame = 0; state.KeepRunning(); ++frame) {
         const Key key = kKeys[frame / kFramesPerPress % kKeys.size()];
         if (frame % kFramesPerPress == 0) player.Hold(key).Release(key);
+        if (frame % kFramesPerPress == 1)
+            player.Device().input.MoveMouse(middle + Vec2{static_cast<float>(frame / kFramesPerPress % 2), 0});
         const auto start = std::chrono::steady_clock::now();
         player.Step();
         milliseconds.push_back(
